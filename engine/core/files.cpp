@@ -1,0 +1,82 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+/// An open file. Every operation leaves the reason of its failure in `errno`.
+class File {
+ public:
+  File(const std::filesystem::path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  File(const File&) = delete;
+  ~File() {
+    if (IsOpen()) ::close(descriptor);
+  }
+
+  bool IsOpen() const { return descriptor >= 0; }
+  bool Flush() const { return ::fsync(descriptor) == 0; }
+
+  bool ReadAll(std::string& bytes) const {
+    char buffer[16 * 1024];
+    while (const ssize_t count = ::read(descriptor, buffer, sizeof buffer)) {
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.append(buffer, count);
+    }
+    return true;
+  }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+ private:
+  int descriptor;
+};
+
+bool Report(bool succeeded, std::error_code* error) {
+  if (error) *error = succeeded ? std::error_code() : std::error_code(errno, std::generic_category());
+  return succeeded;
+}
+
+// A failure here shows when the file is opened.
+void CreateFolderOf(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code* error) {
+  const File file(path, O_RDONLY);
+  std::string bytes;
+  if (!Report(file.IsOpen() && file.ReadAll(bytes), error)) return std::nullopt;
+  return bytes;
+}
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code* error) {
+  CreateFolderOf(path);
+  const std::filesystem::path temporary = path.native() + ".tmp";
+  const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  const bool written = file.IsOpen() && file.WriteAll(bytes) && file.Flush();
+  if (Report(written && std::rename(temporary.c_str(), path.c_str()) == 0, error)) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::error_code* error) {
+  CreateFolderOf(path);
+  const File file(path, O_WRONLY | O_CREAT | O_APPEND);
+  return Report(file.IsOpen() && file.WriteAll(bytes), error);
+}
+
+}  // namespace engine

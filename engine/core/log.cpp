@@ -1,0 +1,122 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Listener {
+  Log::CallbackId id;
+  Log::Callback callback;
+  int runningCalls = 0;
+  bool removed = false;
+};
+
+struct Listeners {
+  std::mutex mutex;
+  std::condition_variable callEnded;
+  std::vector<std::shared_ptr<Listener>> all;
+  std::uint64_t lastId = 0;
+};
+
+// Never destroyed, so that destructors of static objects may log.
+Listeners& GetListeners() {
+  static auto* listeners = new Listeners;
+  return *listeners;
+}
+
+std::atomic<int> errorCount = 0;
+std::atomic<LogLevel> consoleLevel = LogLevel::kInfo;
+
+/// One callback on this thread's stack.
+class RunningCall {
+ public:
+  explicit RunningCall(Listener& listener) : listener(listener), outer(innermost) { innermost = this; }
+  RunningCall(const RunningCall&) = delete;
+  ~RunningCall() {
+    innermost = outer;
+    std::lock_guard lock(GetListeners().mutex);
+    --listener.runningCalls;
+    GetListeners().callEnded.notify_all();
+  }
+
+  static bool IsOnThisThread(const Listener& listener) {
+    for (const RunningCall* call = innermost; call; call = call->outer) {
+      if (&call->listener == &listener) return true;
+    }
+    return false;
+  }
+
+ private:
+  static inline thread_local const RunningCall* innermost = nullptr;
+  Listener& listener;
+  const RunningCall* outer;
+};
+
+void WriteToConsole(LogLevel level, std::string_view message) {
+  static constexpr const char* kLabels[] = {"info", "warning", "error"};
+  const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void Announce(LogLevel level, const std::string& message) {
+  Listeners& listeners = GetListeners();
+  std::unique_lock lock(listeners.mutex);
+  const auto snapshot = listeners.all;
+  for (const auto& listener : snapshot) {
+    if (listener->removed || RunningCall::IsOnThisThread(*listener)) continue;
+    ++listener->runningCalls;
+    lock.unlock();
+    {
+      const RunningCall call(*listener);
+      listener->callback(level, message);
+    }
+    lock.lock();
+  }
+  lock.unlock();
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  if (level == LogLevel::kError) ++errorCount;
+  if (level >= consoleLevel) WriteToConsole(level, message);
+  Announce(level, std::string(message));
+}
+
+void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
+  Write(level, fmt::vformat(format, arguments));
+}
+
+int Log::ErrorCount() { return errorCount; }
+
+void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
+
+Log::CallbackId Log::AddCallback(Callback callback) {
+  Listeners& listeners = GetListeners();
+  std::lock_guard lock(listeners.mutex);
+  const CallbackId id{++listeners.lastId};
+  listeners.all.push_back(std::make_shared<Listener>(Listener{id, std::move(callback)}));
+  return id;
+}
+
+void Log::RemoveCallback(CallbackId id) {
+  Listeners& listeners = GetListeners();
+  std::shared_ptr<Listener> listener;
+  std::unique_lock lock(listeners.mutex);
+  const auto found = std::ranges::find(listeners.all, id, &Listener::id);
+  if (found == listeners.all.end()) return;
+  listener = *found;
+  listeners.all.erase(found);
+  listener->removed = true;
+  const int ownCalls = RunningCall::IsOnThisThread(*listener) ? 1 : 0;
+  listeners.callEnded.wait(lock, [&] { return listener->runningCalls == ownCalls; });
+}
+
+}  // namespace engine
