@@ -1,0 +1,1 @@
+"""The drawing kit and the sprite families of generate_sprites.py."""
