@@ -1,0 +1,94 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/date_time.h"
+
+namespace engine {
+
+/// Where time comes from. Any thread may ask.
+class TimeSource {
+ public:
+  virtual ~TimeSource() = default;
+
+  /// Seconds since start-up. Never goes back, and runs on in the background.
+  virtual double RealTime() const = 0;
+  virtual DateTime UtcNow() const = 0;
+  /// Local time minus universal time, at the given universal time.
+  virtual TimeSpan UtcOffset(DateTime utc) const = 0;
+  virtual bool IsSimulated() const = 0;
+};
+
+/// Time that passes only when told to, in a zone without an offset.
+class SimulatedTime final : public TimeSource {
+ public:
+  explicit SimulatedTime(DateTime start) : start(start) {}
+
+  void Advance(double seconds) { elapsed.store(elapsed.load() + seconds); }
+
+  double RealTime() const override { return elapsed; }
+  DateTime UtcNow() const override;
+  TimeSpan UtcOffset(DateTime) const override { return {}; }
+  bool IsSimulated() const override { return true; }
+
+ private:
+  DateTime start;
+  std::atomic<double> elapsed = 0;
+};
+
+/// The one clock. Frame time is for the main thread; any thread may read real and calendar time.
+class Clock {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  /// A longer frame, as after a suspension, counts as this long.
+  static constexpr float kMaxFrameTime = 1.0f / 3;
+
+  /// Scaled seconds of this frame; `kFixedStep` during a fixed step.
+  static float DeltaTime() { return frame.deltaTime; }
+  static float UnscaledDeltaTime() { return frame.unscaledDeltaTime; }
+  static float SmoothDeltaTime() { return frame.smoothDeltaTime; }
+  /// Scaled seconds from start-up to this frame.
+  static double Time() { return frame.time; }
+  static double UnscaledTime() { return frame.unscaledTime; }
+  static std::int64_t FrameCount() { return frame.count; }
+
+  static float TimeScale() { return frame.timeScale; }
+  /// Clamped to 0..10. It counts from the next frame.
+  static void SetTimeScale(float scale);
+  static int TargetFrameRate() { return frame.targetRate; }
+  static void SetTargetFrameRate(int framesPerSecond) { frame.targetRate = framesPerSecond; }
+
+  /// Seconds since start-up, now. It runs on in the background.
+  static double RealTime();
+  /// The local calendar time.
+  static DateTime Now();
+  static DateTime UtcNow();
+  /// Local time minus universal time, at the given universal time.
+  static TimeSpan UtcOffset(DateTime utc);
+  static bool IsSimulated();
+
+  /// Replaces the system's time and starts frame time afresh. Call before any other thread runs.
+  static void SetSource(std::shared_ptr<const TimeSource> source);
+  /// Moves the calendar, as a person who sets the device's date does. Real time is not affected.
+  static void ShiftCalendar(TimeSpan shift);
+
+ private:
+  friend class World;
+
+  struct Frame {
+    float deltaTime, unscaledDeltaTime, smoothDeltaTime, timeScale;
+    double time, unscaledTime, fixedTime, realTime;
+    std::int64_t count;
+    int targetRate;
+  };
+
+  static void BeginFrame();
+  /// Enters the next fixed step of this frame; false, and back in frame time, when none is due.
+  static bool NextFixedStep();
+
+  static Frame frame;
+};
+
+}  // namespace engine
