@@ -1,0 +1,214 @@
+#include "engine/core/tasks/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/tasks/main_thread.h"
+
+namespace engine::detail {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStallTime = 25ms;
+constexpr double kLongestSleepSeconds = 1;
+// A simulated clock sums frame times, and may fall short of a due time by a rounding error.
+constexpr double kDueTolerance = 1e-7;
+
+void RunGuarded(Scheduler::Work work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    Log::Error("Queued work failed: {}", failure.what());
+  }
+}
+
+}  // namespace
+
+// Never destroyed, since static objects hold timers.
+Scheduler& Scheduler::Instance() {
+  static auto* scheduler = new Scheduler;
+  return *scheduler;
+}
+
+void Scheduler::Start() {
+  Lock lock(mutex);
+  stopped = false;
+}
+
+void Scheduler::Stop() {
+  Lock lock(mutex);
+  stopped = true;
+  lock.unlock();
+  workQueued.notify_all();
+  supervisorNeeded.notify_all();
+  if (supervisor.joinable()) supervisor.join();
+  for (std::thread& worker : std::exchange(workers, {})) worker.join();
+
+  lock.lock();
+  const auto hooks = std::exchange(stopHooks, {});
+  // Destroyed after the lock is released: what work holds may call back in.
+  const std::tuple dropped(std::exchange(mainQueue, {}), std::exchange(poolQueue, {}), std::exchange(timers, {}));
+  lock.unlock();
+  for (const Work& hook : hooks) hook();
+}
+
+bool Scheduler::IsStopped() {
+  Lock lock(mutex);
+  return stopped;
+}
+
+void Scheduler::AtStop(Work stop) {
+  Lock lock(mutex);
+  stopHooks.push_back(std::move(stop));
+}
+
+void Scheduler::PostToPool(Work work) {
+  Lock lock(mutex);
+  if (stopped) return;
+  StartThreads();
+  if (poolQueue.empty()) {
+    lastPoolProgress = MachineClock::now();
+    supervisorNeeded.notify_one();
+  }
+  poolQueue.push_back(std::move(work));
+  workQueued.notify_one();
+}
+
+void Scheduler::PostToMain(Work work) {
+  Lock lock(mutex);
+  if (!stopped) mainQueue.push_back(std::move(work));
+}
+
+void Scheduler::ContinueOnMain(Work work) {
+  if (MainThread::IsCurrent() && pumping) {
+    batch.push_back(std::move(work));
+  } else {
+    PostToMain(std::move(work));
+  }
+}
+
+void Scheduler::Pump() {
+  Lock lock(mutex);
+  FireDueTimers(lock);
+  std::ranges::move(mainQueue, std::back_inserter(batch));
+  mainQueue.clear();
+  lock.unlock();
+
+  const bool wasPumping = std::exchange(pumping, true);
+  while (!batch.empty()) {
+    Work work = std::move(batch.front());
+    batch.pop_front();
+    RunGuarded(std::move(work));
+  }
+  pumping = wasPumping;
+}
+
+bool Scheduler::HasMainWork() {
+  Lock lock(mutex);
+  return !mainQueue.empty();
+}
+
+Scheduler::TimerKey Scheduler::AddTimer(double seconds, Work work) {
+  const double due = Clock::RealTime() + std::max(seconds, 0.0);
+  Lock lock(mutex);
+  const TimerKey key(due, ++lastId);
+  if (stopped) return key;
+  StartThreads();
+  timers.emplace(key, std::move(work));
+  supervisorNeeded.notify_one();
+  return key;
+}
+
+void Scheduler::RemoveTimer(TimerKey key) {
+  Lock lock(mutex);
+  const auto removed = timers.extract(key);
+  lock.unlock();
+}
+
+std::uint64_t Scheduler::BeginActivity() {
+  Lock lock(mutex);
+  return AddActivity();
+}
+
+void Scheduler::EndActivity(std::uint64_t id) {
+  Lock lock(mutex);
+  activityStarts.erase(id);
+  activityEnded.notify_all();
+}
+
+void Scheduler::WaitUntilIdle(MachineClock::duration patience, MachineClock::time_point deadline) {
+  Lock lock(mutex);
+  while (!poolQueue.empty() || !activityStarts.empty()) {
+    auto limit = deadline;
+    if (poolQueue.empty()) limit = std::min(limit, activityStarts.rbegin()->second + patience);
+    if (MachineClock::now() >= limit) return;
+    activityEnded.wait_until(lock, std::min(limit, MachineClock::now() + kStallTime));
+  }
+}
+
+void Scheduler::StartThreads() {
+  if (supervisor.joinable()) return;
+  workers.emplace_back(&Scheduler::RunWorker, this);
+  supervisor = std::thread(&Scheduler::Supervise, this);
+}
+
+void Scheduler::RunWorker() {
+  Lock lock(mutex);
+  while (true) {
+    workQueued.wait(lock, [this] { return stopped || !poolQueue.empty(); });
+    if (stopped) return;
+    Work work = std::move(poolQueue.front());
+    poolQueue.pop_front();
+    lastPoolProgress = MachineClock::now();
+    const std::uint64_t activity = AddActivity();
+    ++busyWorkers;
+    lock.unlock();
+
+    RunGuarded(std::move(work));
+
+    lock.lock();
+    --busyWorkers;
+    activityStarts.erase(activity);
+    activityEnded.notify_all();
+  }
+}
+
+void Scheduler::Supervise() {
+  Lock lock(mutex);
+  while (true) {
+    if (!Clock::IsSimulated()) FireDueTimers(lock);
+    if (stopped) return;
+
+    std::chrono::duration<double> sleep(kLongestSleepSeconds);
+    if (!poolQueue.empty()) {
+      sleep = kStallTime;
+      const bool stalled = busyWorkers == workers.size() && MachineClock::now() - lastPoolProgress >= kStallTime;
+      if (stalled) workers.emplace_back(&Scheduler::RunWorker, this);
+    }
+    if (!timers.empty() && !Clock::IsSimulated()) {
+      sleep = std::min(sleep, decltype(sleep)(timers.begin()->first.first - Clock::RealTime()));
+    }
+    supervisorNeeded.wait_for(lock, sleep);
+  }
+}
+
+void Scheduler::FireDueTimers(Lock& lock) {
+  const double now = Clock::RealTime() + kDueTolerance;
+  // A timer that a fired one sets waits for the next round, even when it is due at once.
+  const std::uint64_t newestId = lastId;
+  while (!timers.empty() && timers.begin()->first.first <= now && timers.begin()->first.second <= newestId) {
+    Work work = std::move(timers.extract(timers.begin()).mapped());
+    lock.unlock();
+    RunGuarded(std::move(work));
+    lock.lock();
+  }
+}
+
+std::uint64_t Scheduler::AddActivity() {
+  activityStarts.emplace(++lastId, MachineClock::now());
+  return lastId;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,12 @@
+#include "engine/core/tasks/timer.h"
+
+#include "engine/core/tasks/scheduler.h"
+
+namespace engine {
+
+Timer::Timer(TimeSpan delay, std::function<void()> onDue)
+    : key(detail::Scheduler::Instance().AddTimer(delay.TotalSeconds(), std::move(onDue))) {}
+
+Timer::~Timer() { detail::Scheduler::Instance().RemoveTimer(key); }
+
+}  // namespace engine
