@@ -9,7 +9,6 @@ from .shapes import arc, box, circle, mirrored, path, rounded, star
 OUTLINE = 6
 BUTTONS = {"green": GREEN, "yellow": GOLD, "red": RED, "blue": BLUE, "purple": "#B45CF5", "navy": "#5568C4",
            "grey": "#9199B5"}
-GAUGE_ZONES = (BLUE, GREEN, GOLD, GREEN, BLUE)
 
 
 def plate(width, height, radius, slices):
@@ -122,14 +121,14 @@ def bubble_tail():
         "M4 9L32 44 60 9", INK, OUTLINE)
 
 
-def gauge():
-    """A half dial of five 36-degree zones around the point 360 across and 360 down."""
+def gauge(*zones):
+    """A half dial of equal zones around the point 360 across and 360 down."""
     svg = Svg(720, 400)
     band = arc(360, 360, 340, -90, 90) + arc(360, 360, 180, 90, -90)
     svg.stroke(path_data(band), INK, 38).stroke(path_data(band), SNOW, 24)
-    for index, colour in enumerate(GAUGE_ZONES):
-        start = 36 * index - 90
-        zone = arc(360, 360, 340, start, start + 36) + arc(360, 360, 180, start + 36, start)
+    for index, colour in enumerate(zones):
+        start, end = (180 * i / len(zones) - 90 for i in (index, index + 1))
+        zone = arc(360, 360, 340, start, end) + arc(360, 360, 180, end, start)
         svg.fill(zone, svg.radial(360, 360, 340, colour, darker(colour), darker(colour), colour, lighter(colour)))
         svg.stroke(path_data(zone), INK, OUTLINE)
     return svg
@@ -193,7 +192,8 @@ def sprites():
         "rays": rays(),
         "fade": fade(),
         "cloud": cloud(),
-        "gauge": gauge(),
+        "gauge": gauge(BLUE, GREEN, GOLD, GREEN, BLUE),
+        "gauge_four": gauge(BLUE, GREEN, GOLD, RED),
         "gauge_needle": gauge_needle(),
     }
     return {name: svg.text() for name, svg in pieces.items()} | {
