@@ -56,7 +56,8 @@ std::unique_ptr<Sound> Sound::FromWav(std::string_view bytes) {
   if (rate == 0 || rate > kMaxSampleRate) return nullptr;
 
   std::vector<std::int16_t> samples(data->size() / 2);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(LittleEndian(*data, 2 * i, 2));
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(LittleEndian(*data, 2 * i, 2));
   return std::make_unique<Sound>(std::move(samples), static_cast<int>(rate));
 }
 
