@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace sdk::liveops {
+
+/// One named set of remote values. Immutable and cheap to copy, so any thread may hold one.
+class ConfigGroup {
+ public:
+  /// The id of the group that holds the game's remote variables.
+  static constexpr char kGeneralId[] = "general";
+
+  /// `config` is an object, or null for none; anything else is a `std::invalid_argument`.
+  ConfigGroup(std::string id, std::optional<std::string> hash, std::optional<std::string> type, engine::Json config);
+
+  const std::string& Id() const { return id; }
+  /// The server's hash; absent for a group that was computed on the device.
+  const std::optional<std::string>& Hash() const { return hash; }
+  const std::optional<std::string>& Type() const { return type; }
+  const engine::Json& Config() const { return *config; }
+  /// `Config` as an object, in document order; an empty one when it is null.
+  const engine::Json& Variables() const;
+
+  /// The same id, and then the same hash when both have one, or else the same values.
+  bool operator==(const ConfigGroup& other) const;
+
+ private:
+  std::string id;
+  std::optional<std::string> hash;
+  std::optional<std::string> type;
+  std::shared_ptr<const engine::Json> config;
+};
+
+}  // namespace sdk::liveops

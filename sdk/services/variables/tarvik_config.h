@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/tasks/task.h"
+#include "sdk/liveops/records.h"
+#include "sdk/services/tracking/analytics_value.h"
+#include "sdk/services/variables/dvr_database.h"
+#include "sdk/services/variables/observable.h"
+
+namespace sdk::Tarvik {
+
+struct SegmentationIdentifiers {
+  std::string PlayerSegmentsId;  ///< The player's segment bit array as text.
+  std::string ConfigHash;        ///< Of the general configuration group.
+  std::vector<std::string> SegmentationNames;
+  engine::Event<> IdentifiersChanged;
+};
+
+/// The remote variables: the values of the live-ops service's general group, kept current.
+/// `DynamicVariable` reads them. Main thread only, unless noted.
+class Config {
+ public:
+  /// Called once, by the boot: loads the cached values, then fetches. Being offline does not fail it.
+  /// After a failure `Initialized` stays false and every variable keeps its default.
+  static engine::Task<> Initialize();
+  static bool Initialized() { return initialized; }
+  /// Calls `handler` once, when the variables are initialized; if they already are, in a later frame.
+  static void OnInitialized(const engine::Tracked* owner, std::function<void()> handler);
+
+  /// The boot sets this while the variables are on their way. A read in that time logs a warning, since it may miss
+  /// the server's value; when none are coming, the defaults are the values.
+  static void SetExpected(bool value) { expected = value; }
+  static bool IsExpected() { return expected; }
+
+  /// Fetches again. Both need the live-ops service.
+  static engine::Task<> UpdateConfiguration();
+  static engine::Task<> SendUserAttributes(AnalyticsParameters attributes);
+  /// Copies the service's current values into the store.
+  static void ApplyPendingConfigUpdates();
+
+  static Tarvik::DvrDatabase& DvrDatabase();
+  static Tarvik::SegmentationIdentifiers& SegmentationIdentifiers();
+  /// Empty when there is no general group, or it has no hash.
+  static std::string LastConfigHash();
+  /// Any thread. Absent until the live-ops service is initialized.
+  static std::optional<liveops::LiveOpsApplication> LiveOpsApplication();
+  static liveops::DebugOptions DebugOptions();
+
+  /// After every update of the configuration.
+  static inline engine::Event<> ConfigUpdated;
+  /// With false, new values wait for `ApplyPendingConfigUpdates`.
+  static inline bool AutomaticallyApplyConfigUpdates = true;
+
+  static inline Observable<std::vector<std::string>> VariantIds{{}};
+  /// `VariantIds` as JSON text.
+  static inline Observable<std::string> VariantId{"000"};
+
+  // Identifiers that analytics report, but that the live-ops service does not assign.
+  static inline Observable<std::string> ZARVOING_ID{""};
+  static inline Observable<std::string> ScopeId{"000"};
+  static inline Observable<std::string> OverrideId{"000"};
+  static constexpr std::string_view ExternalToken0{}, ExternalToken1{}, ExternalToken2{}, ExternalToken3{},
+      ExternalToken4{};
+
+ private:
+  static inline bool initialized = false;
+  static inline bool expected = false;
+};
+
+}  // namespace sdk::Tarvik
