@@ -96,6 +96,7 @@ class TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   Marks marks;
+  bool isAbstract = false;
   int order = 0;
   std::vector<const TypeInfo& (*)()> companions;
 
@@ -234,6 +235,7 @@ template <class T>
 TypeInfo& MutableTypeOf() {
   static TypeInfo& described = []() -> TypeInfo& {
     TypeInfo& info = NewTypeInfo(typeid(T));
+    info.isAbstract = std::is_abstract_v<T>;
     if constexpr (std::is_default_constructible_v<T>) info.create = []() -> void* { return new T(); };
     if constexpr (std::is_convertible_v<T*, Tracked*>) {
       info.asTracked = [](void* record) -> Tracked* { return static_cast<T*>(record); };

@@ -1,0 +1,29 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include "platform/desktop/desktop_browser.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/file_preferences.h"
+
+namespace platform::desktop {
+
+DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProfile deviceProfile,
+                                 std::string browserProgram)
+    : dataFolder(std::filesystem::absolute(folder)),
+      profile(std::move(deviceProfile)),
+      journal(profile.journal ? std::optional(dataFolder / Journal::kFileName) : std::nullopt),
+      endpoints(profile.endpoints) {
+  Install<Device, DesktopDevice>(dataFolder, profile);
+  Install<Preferences, FilePreferences>(dataFolder / "preferences.json");
+  network = &Install<Network, DesktopNetwork>(profile.online);
+  Install<Haptics, DesktopHaptics>(journal);
+  Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
+}
+
+// Last first, since a stand-in may use those before it.
+DesktopPlatform::~DesktopPlatform() {
+  while (!owned.empty()) owned.pop_back();
+}
+
+void DesktopPlatform::SetOnline(bool online) { network->SetOnline(online); }
+
+}  // namespace platform::desktop

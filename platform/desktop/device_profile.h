@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/endpoints.h"
+
+namespace platform::desktop {
+
+enum class ConsentBehaviour { kAsk, kAccept, kRefuse, kError };
+enum class AdBehaviour { kShow, kComplete, kSkip, kNoFill, kFailToShow };
+enum class StoreBehaviour { kAsk, kBuy, kCancel, kFail };
+
+/// The phone that the stand-ins pretend to be, and how its services answer. docs/platform.md describes the file.
+struct DeviceProfile {
+  /// Nothing, and one line in `error`, for an unknown member or a value that is not allowed.
+  static std::optional<DeviceProfile> Parse(std::string_view json, std::string& error);
+  static std::optional<DeviceProfile> Load(const std::filesystem::path& file, std::string& error);
+
+  /// True in the European Economic Area, the United Kingdom and Switzerland.
+  bool RegionRequiresConsent() const;
+
+  std::string region = "US";
+  std::string model = "Desktop";
+  bool online = true;
+  bool trackingEnabled = true;
+  bool developmentBuild = false;
+  ConsentBehaviour consent = ConsentBehaviour::kAsk;
+  AdBehaviour ads = AdBehaviour::kShow;
+  StoreBehaviour store = StoreBehaviour::kAsk;
+  Endpoints endpoints;
+  bool journal = false;
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace platform {
+
+/// Small values that outlive the process, by key. Any thread.
+///
+/// Setting is cheap enough for every frame: values reach the disk on `Flush`, on a pause, at quit, and now and then.
+/// A getter gives its fallback when the key is absent or holds another kind of value.
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+  virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
+
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+
+  /// Writes what has changed before it returns. A failure is logged, and the next flush tries again.
+  virtual void Flush() = 0;
+};
+
+inline Preferences& GetPreferences() { return Installed<Preferences>(); }
+
+}  // namespace platform
