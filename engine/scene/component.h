@@ -44,8 +44,6 @@ class Component : public Tracked {
  private:
   friend class Object;
 
-  /// What stays the same when an object gets another parent.
-  enum class Keep { kWorld, kLocal };
   friend class HookList;
   friend class SceneBuilder;
   friend class World;

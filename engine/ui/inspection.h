@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Object;
+}
+
+// What a player can see and touch at this moment, for tools and tests. It needs no GPU.
+// Points and rectangles are screen pixels from the bottom left.
+namespace engine::ui {
+
+struct VisibleText {
+  Object* object;
+  std::string text;  ///< Without markup.
+  Rect rect;
+};
+
+struct TouchableControl {
+  Object* object;
+  std::string label;  ///< Its visible texts, joined by blanks.
+  Rect rect;
+  Vec2 point;  ///< Where a press reaches it.
+  bool enabled;
+};
+
+/// From back to front, without those that are blank, transparent, masked away or off the screen.
+std::vector<VisibleText> VisibleTexts();
+
+/// Every object with a pointer or drag handler that a press can reach, in the UI and in the world.
+std::vector<TouchableControl> TouchableControls();
+
+/// The object that would handle a press there; without a handler, the one that would stop it; otherwise null.
+Object* PressTarget(Vec2 pixel);
+
+/// The part of the screen that an object's rectangle or colliders take; nothing if it is hidden or has neither.
+std::optional<Rect> ScreenBounds(Object& object);
+
+/// A point near its middle where a press reaches the object, or the control that it is a part of.
+/// Nothing if it is hidden or covered.
+std::optional<Vec2> FindTouchPoint(Object& object);
+
+}  // namespace engine::ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::ui {
+
+void RegisterUiTypes();
+
+}  // namespace engine::ui
