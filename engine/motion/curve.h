@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json_form.h"
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
 
@@ -53,5 +54,16 @@ class KeyedValue {
 using Curve = KeyedValue<float>;
 /// Written like a curve: `"#FFAA00"`, `["#FFFFFF", "#FFFFFF00"]` or `[[0, "#FFFFFF"], [0.8, "#FF000000"]]`.
 using ColorCurve = KeyedValue<Color>;
+
+template <>
+struct JsonForm<Curve> {
+  static bool Read(const Json& json, Curve& value);
+  static void Write(const Curve& value, Json& json);
+};
+template <>
+struct JsonForm<ColorCurve> {
+  static bool Read(const Json& json, ColorCurve& value);
+  static void Write(const ColorCurve& value, Json& json);
+};
 
 }  // namespace engine

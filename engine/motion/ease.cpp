@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/math.h"
+
 namespace engine {
 namespace {
 
@@ -31,26 +33,17 @@ float Bounce(float t) {
   return arc(2.625f, 0.125f);
 }
 
-/// Three eases that follow from one slow start, in the order of `Ease`.
-struct Family {
-  std::string_view name;
-  float (*in)(float t);
-};
+float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float Quad(float t) { return t * t; }
+float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return Quad(Quad(t)); }
+float Quint(float t) { return Quart(t) * t; }
+float Expo(float t) { return std::exp2(10 * (t - 1)); }
+float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
-constexpr std::array<Family, 10> kFamilies{{
-    {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
-    {"Quad", [](float t) { return t * t; }},
-    {"Cubic", [](float t) { return t * t * t; }},
-    {"Quart", [](float t) { return t * t * t * t; }},
-    {"Quint", [](float t) { return t * t * t * t * t; }},
-    {"Expo", [](float t) { return std::exp2(10 * (t - 1)); }},
-    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
-    {"Back", Back},
-    {"Elastic", Elastic},
-    {"Bounce", Bounce},
-}};
-constexpr std::array<std::string_view, 3> kDirections{"In", "Out", "InOut"};
-static_assert(1 + kFamilies.size() * kDirections.size() == std::size_t(Ease::Step));
+/// In the order of `Ease`. The "out" and "in-out" eases are these, mirrored.
+constexpr std::array kSlowStarts{Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce};
+static_assert(1 + 3 * kSlowStarts.size() == std::size_t(Ease::Step));
 
 }  // namespace
 
@@ -61,7 +54,7 @@ float Evaluate(Ease ease, float t) {
   if (ease == Ease::Step) return 0;
 
   const std::size_t index = std::size_t(ease) - 1;
-  const auto in = kFamilies[index / 3].in;
+  const auto in = kSlowStarts[index / 3];
   switch (index % 3) {
     case 0:
       return in(t);
@@ -72,16 +65,27 @@ float Evaluate(Ease ease, float t) {
   }
 }
 
-std::optional<Ease> ParseEase(std::string_view name) {
-  if (name == "Linear") return Ease::Linear;
-  if (name == "Step") return Ease::Step;
-  for (std::size_t index = 0; index < kFamilies.size() * 3; ++index) {
-    const std::string_view direction = kDirections[index % 3];
-    if (name.starts_with(direction) && name.substr(direction.size()) == kFamilies[index / 3].name) {
-      return Ease(index + 1);
-    }
-  }
-  return std::nullopt;
+float EvaluatePunch(float t, int swings, float elasticity) {
+  const auto peak = [=](int swing) {
+    if (swing == 0 || swing == swings) return 0.0f;
+    return (1 - float(swing - 1) / float(swings)) * (swing % 2 == 1 ? 1 : -elasticity);
+  };
+  float time = t * float(swings * (swings + 1) / 2);
+  int swing = 1;
+  for (; swing < swings && time > float(swing); ++swing) time -= float(swing);
+  return Lerp(peak(swing - 1), peak(swing), Evaluate(Ease::OutQuad, time / float(swing)));
+}
+
+EnumInfo DescribeEnum(Ease) {
+  // clang-format off
+  return {"Ease", {"Linear",
+                   "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",   "InOutQuad",
+                   "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",  "InOutQuart",
+                   "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",   "InOutExpo",
+                   "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",   "InOutBack",
+                   "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce",
+                   "Step"}};
+  // clang-format on
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "engine/core/enum_info.h"
 
 namespace engine {
 
@@ -27,6 +27,10 @@ enum class Ease : std::uint8_t {
 /// The progress at `t`: exactly 0 up to 0 and exactly 1 from 1 on. The back and elastic eases overshoot in between.
 float Evaluate(Ease ease, float t);
 
-std::optional<Ease> ParseEase(std::string_view name);
+/// The share of a punch that shows at `t`: out to 1, then to and fro until it rests at 0. Each swing takes longer and
+/// reaches less far than the one before, and those to the other side are scaled by `elasticity`.
+float EvaluatePunch(float t, int swings, float elasticity);
+
+EnumInfo DescribeEnum(Ease);
 
 }  // namespace engine

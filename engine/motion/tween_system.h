@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/motion/tween.h"
+
+namespace engine {
+
+/// One tween or sequence. Records never move, and an ended one is reused only after the tween phase, so a callback
+/// cannot take away the record that called it.
+struct TweenRecord {
+  bool IsAlive() const { return !hasEnded && target.IsAlive(); }
+  /// From the start of the delay to the end of the last pass.
+  double TotalSeconds() const;
+  /// Makes `part` a part of this sequence, starting at `time`.
+  void Adopt(TweenRecord& part, double time);
+
+  Lifetime target;
+  double elapsed = 0;
+  double duration = 0;  ///< Of one pass.
+  float delay = 0;
+  int passes = 1;
+  Ease ease = Ease::OutQuad;
+  Loop loop = Loop::Restart;
+  bool isUnscaled = false;
+  bool isPaused = false;
+  bool isPart = false;
+  bool hasStarted = false;
+  bool hasEnded = false;
+  bool isBehind = false;             ///< For a part: the current pass of its sequence has gone past it.
+  TweenRecord* firstPart = nullptr;  ///< Parts are listed by start time.
+  TweenDriver driver;
+
+  TweenRecord* lastPart = nullptr;
+  TweenRecord* previousPart = nullptr;
+  TweenRecord* nextPart = nullptr;
+  double startTime = 0;  ///< Of a part within its sequence.
+  double joinTime = 0;   ///< Of a sequence: the start of the part added last.
+  std::int64_t currentPass = 0;
+
+  TweenRecord* previousOfTarget = nullptr;
+  TweenRecord* nextOfTarget = nullptr;
+  Lifetime callbackOwner;
+  TweenCallback onComplete;
+  std::uint32_t generation = 0;  ///< Counts the reuses, which tells old handles from the current one.
+};
+
+/// Holds a world's tweens and advances them in the order they were made. Game code uses "engine/motion/tween.h".
+class TweenSystem final : public Tracked {
+ public:
+  TweenSystem();
+
+  Tween Add(const Tracked& target, float seconds, TweenDriver driver);
+  void Kill(const Tracked& target);
+  bool IsTweening(const Tracked& target);
+
+ private:
+  void Update();
+  void Release(TweenRecord& record);
+  TweenRecord*& FirstOfTarget(Lifetime target);
+
+  std::deque<TweenRecord> records;
+  std::vector<TweenRecord*> unused;
+  std::vector<TweenRecord*> running;
+  std::vector<TweenRecord*> ended;
+  /// Indexed by the slot of a lifetime, the low half of its id. A list may still hold tweens of an earlier occupant of
+  /// the slot.
+  std::vector<TweenRecord*> firstOfTarget;
+};
+
+}  // namespace engine

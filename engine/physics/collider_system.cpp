@@ -1,0 +1,114 @@
+#include "engine/physics/collider_system.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// Two that touched in the last step and must close a wider gap than this to touch in this one had parted.
+constexpr float kPartingGap = 0.01f;
+
+}  // namespace
+
+Bounds ColliderSystem::Path::GetBounds() const {
+  const Bounds bounds = start.GetBounds();
+  return {bounds.min + glm::min(motion, 0.0f), bounds.max + glm::max(motion, 0.0f)};
+}
+
+bool ColliderSystem::Entry::AreBothStillLive() const {
+  return listening && other && contact == Contact(listening->life, other->life);
+}
+
+ColliderSystem::ColliderSystem() {
+  World::On(Phase::kFixedStep).Subscribe(this, &ColliderSystem::SettleNewcomers);
+  World::On(Phase::kPhysics).Subscribe(this, &ColliderSystem::Step);
+}
+
+void ColliderSystem::Add(Collider& collider) {
+  collider.life = ++lastLife;
+  colliders.Add(collider);
+  newcomers.emplace_back(&collider);
+}
+
+void ColliderSystem::Remove(Collider& collider) {
+  collider.life = 0;
+  colliders.Remove(collider);
+}
+
+/// A sweep starts where a newly shown collider stands once the code that showed it has finished placing it.
+void ColliderSystem::SettleNewcomers() {
+  for (Collider* collider : newcomers) {
+    if (!collider) continue;
+    collider->sweepStart = collider->GetShape().center;
+    collider->hasListener = collider->GetObject().Get<TriggerListener>() != nullptr;
+  }
+  newcomers.clear();
+}
+
+void ColliderSystem::Step() {
+  SettleNewcomers();
+  TracePaths();
+  grid.Build(detectableBounds);
+
+  contacts.clear();
+  entries.clear();
+  for (const Path& path : listeningPaths) FindContacts(path);
+  std::ranges::sort(contacts);
+  previousContacts = contacts;
+
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.time, entry.contact); });
+  for (const Entry& entry : entries) Deliver(entry);
+}
+
+void ColliderSystem::TracePaths() {
+  LayerMask detected;
+  colliders.ForEach([&](const Collider& collider) {
+    if (collider.hasListener) detected.bits |= collider.detects.bits;
+  });
+
+  listeningPaths.clear();
+  detectablePaths.clear();
+  detectableBounds.clear();
+  colliders.ForEach([&](Collider& collider) {
+    Path path{&collider, collider.life, collider.GetShape(), {}, collider.GetObject().GetLayer(), collider.isTrigger};
+    path.motion = path.start.center - collider.sweepStart;
+    std::swap(path.start.center, collider.sweepStart);
+
+    if (collider.hasListener) listeningPaths.push_back(path);
+    if (detected.Contains(path.layer)) {
+      detectablePaths.push_back(path);
+      detectableBounds.push_back(path.GetBounds());
+    }
+  });
+}
+
+void ColliderSystem::FindContacts(const Path& listening) {
+  grid.ForEachOverlapping(listening.GetBounds(), [&](std::uint32_t index) {
+    const Path& other = detectablePaths[index];
+    if (!(listening.isTrigger || other.isTrigger) || !listening.collider->detects.Contains(other.layer)) return;
+    if (&listening.collider->GetObject() == &other.collider->GetObject()) return;
+
+    const Vec3 motion = listening.motion - other.motion;
+    const std::optional<float> time = Sweep(listening.start, motion, other.start);
+    if (!time) return;
+
+    const Contact contact = contacts.emplace_back(listening.life, other.life);
+    if (*time * glm::length(motion) > kPartingGap || !std::ranges::binary_search(previousContacts, contact)) {
+      entries.push_back({*time, contact, listening.collider, other.collider});
+    }
+  });
+}
+
+void ColliderSystem::Deliver(const Entry& entry) {
+  // By index, since a listener may add components.
+  for (std::size_t i = 0; entry.AreBothStillLive() && i < entry.listening->GetObject().Components().size(); ++i) {
+    Component& component = *entry.listening->GetObject().Components()[i];
+    auto* listener = dynamic_cast<TriggerListener*>(&component);
+    if (listener && component.IsLive()) listener->OnTriggerEnter(*entry.other);
+  }
+}
+
+}  // namespace engine
