@@ -78,10 +78,11 @@ class Clock {
   friend class World;
 
   struct Frame {
-    float deltaTime, unscaledDeltaTime, smoothDeltaTime, timeScale;
-    double time, unscaledTime, fixedTime, realTime;
-    std::int64_t count;
-    int targetRate;
+    float deltaTime = 0, wholeDeltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
+    float timeScale = 1;
+    double time = 0, unscaledTime = 0, fixedTime = 0, realTime = 0;
+    std::int64_t count = 0;
+    int targetRate = 60;
   };
 
   static void BeginFrame();

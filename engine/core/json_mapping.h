@@ -54,6 +54,8 @@ class JsonReader {
 
   /// The registered type that a `Rules::typeKey` member names. The default ignores a comma and what follows it.
   virtual const TypeInfo* ResolveType(std::string_view name) const;
+  /// Whether a member that is no field is one that the subclass reads itself, and so no problem under strict rules.
+  virtual bool IsOwnMember(const TypeInfo&, std::string_view) const { return false; }
   /// The type that `json` asks for in place of `declared`; null, and a problem, when it is unknown or does not fit.
   const TypeInfo* ChooseType(const Json& json, const TypeInfo& declared);
   /// Notes a problem at the current path and returns false.
@@ -103,6 +105,7 @@ class JsonWriter {
   virtual std::string TypeName(const TypeInfo& type) const { return type.name; }
 
  private:
+  void WriteMap(const MapType& type, const void* value, Json& json) const;
   void WriteOwned(const OwnedType& type, const void* value, Json& json) const;
 
   Rules rules;

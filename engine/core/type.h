@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Component;
 class Routine;
 
 /// Facts that a higher layer attaches to a type or a field, such as a configuration's id.
@@ -97,6 +98,7 @@ class TypeInfo {
   std::vector<OperationInfo> operations;
   Marks marks;
   bool isAbstract = false;
+  bool isComponent = false;
   int order = 0;
   std::vector<const TypeInfo& (*)()> companions;
 
@@ -236,6 +238,7 @@ TypeInfo& MutableTypeOf() {
   static TypeInfo& described = []() -> TypeInfo& {
     TypeInfo& info = NewTypeInfo(typeid(T));
     info.isAbstract = std::is_abstract_v<T>;
+    info.isComponent = std::is_base_of_v<Component, T>;
     if constexpr (std::is_default_constructible_v<T>) info.create = []() -> void* { return new T(); };
     if constexpr (std::is_convertible_v<T*, Tracked*>) {
       info.asTracked = [](void* record) -> Tracked* { return static_cast<T*>(record); };

@@ -48,6 +48,7 @@ class Component : public Tracked {
   friend class SceneBuilder;
   friend class World;
 
+  /// `kStart` counts as unused once it has run.
   enum Hook : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
 
   /// Once, when the object is first active, even if the component is disabled.
@@ -73,10 +74,12 @@ class Component : public Tracked {
   /// The component's own object was given another parent.
   virtual void OnParentChanged(Keep) {}
 
+  /// Each happens once, however often it is asked for.
+  void Load();
   void Create();
+  void Finish();
   /// Calls `OnEnable` or `OnDisable` if the switches ask for it.
   void Refresh();
-  void Finish();
   static bool RunsBefore(const Component* first, const Component* second);
 
   Object* object = nullptr;
@@ -86,6 +89,7 @@ class Component : public Tracked {
   std::uint8_t unusedHooks = 0;
   std::uint8_t listedHooks = 0;
   bool enabled = true;
+  bool loaded = false;
   bool created = false;
   bool live = false;
   bool finished = false;

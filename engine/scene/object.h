@@ -157,6 +157,7 @@ class Object final : public Tracked {
  private:
   friend class Component;
   friend class Scene;
+  friend class Scenes;
   friend class SceneBuilder;
   friend class World;
 
@@ -175,7 +176,10 @@ class Object final : public Tracked {
   void NotifyChildrenChanged();
   /// Brings `active` up to date from here down, and calls the hooks that this asks for.
   void RefreshActive();
-  void PropagateActive(std::vector<Ref<Component>>& affected);
+  void PropagateActive(bool value, std::vector<Ref<Component>>& affected);
+  void NotifyLoaded();
+  /// Disables and finishes every component from here down.
+  void Retire();
   void DestroyNow();
 
   Vec3 localPosition{0};
@@ -191,6 +195,8 @@ class Object final : public Tracked {
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
+  /// Set on the top of a tree that was built from data and has no place yet.
+  bool awaitsLoaded = false;
   Layer layer;
   /// The top objects of a scene hang from its nameless root, the only object without a parent.
   Object* parent = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/asset.h"
 #include "engine/scene/object.h"
@@ -32,6 +34,8 @@ class Prefab final : public Asset {
  private:
   friend class AssetStore;
   friend class SceneBuilder;
+
+  Object* Build(Object* parent, const std::function<void(Object&)>& prepare) const;
 
   /// With its styles, nested prefabs and overrides merged in.
   std::unique_ptr<const Json> description;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -127,5 +128,10 @@ class RoutineHandle {
 
 /// Starts a routine that ends with `owner`. A component uses its own `StartRoutine`.
 RoutineHandle StartRoutine(const Tracked* owner, Routine routine);
+
+namespace detail {
+/// Notes the routine in `list` before its first step, so that whoever keeps the list can stop it even then.
+RoutineHandle StartRoutine(const Tracked* owner, Routine routine, std::vector<RoutineHandle>* list);
+}  // namespace detail
 
 }  // namespace engine

@@ -55,7 +55,7 @@ class Scenes final : public Tracked {
  public:
   Scenes();
 
-  /// At the end of this frame; at once when no frame is running.
+  /// Before the next frame; at once when no frame is running.
   static SceneRequest Load(std::string_view name, LoadMode mode = LoadMode::kSingle);
   static SceneRequest Load(int buildIndex, LoadMode mode = LoadMode::kSingle);
   /// Lets one more frame pass first.
@@ -96,6 +96,8 @@ class Scenes final : public Tracked {
   void ApplyPending();
   bool LoadNow(const std::string& name, LoadMode mode);
   bool UnloadNow(Scene* scene);
+  Scene& Open(std::unique_ptr<Scene> scene);
+  void Close(Scene& scene);
   void CloseAll();
 
   std::vector<std::unique_ptr<Scene>> scenes;
@@ -103,6 +105,7 @@ class Scenes final : public Tracked {
   std::vector<Pending> pending;
   std::vector<std::string> buildOrder;
   double loadedAt = 0;
+  bool isApplying = false;
   Event<Scene*> onLoaded;
 };
 

@@ -9,19 +9,19 @@
 namespace engine {
 
 class Component;
-class HookList;
 class Object;
 
 /// The points of a frame at which systems run, in order.
 enum class Phase {
-  kInput,       ///< After the clock, the main-thread queue and `OnStart`.
+  kInput,       ///< After the clock, scene loads, the main-thread queue and `OnStart`.
   kFixedStep,   ///< In each fixed step, before `OnFixedUpdate`.
   kPhysics,     ///< In each fixed step, after `OnFixedUpdate`.
-  kNavigation,  ///< After `OnUpdate` and the routines.
+  kRoutines,  ///< After `OnUpdate`.
+  kNavigation,
   kTweens,
   kAnimation,
   kEffects,  ///< After `OnLateUpdate`.
-  kLayout,   ///< Last, after destruction and scene loads: what is drawn next is final.
+  kLayout,   ///< Last, after destruction: what is drawn next is final.
 };
 
 /// The simulation: all scenes, the systems that move them, and the frame that runs them. It draws nothing.
@@ -54,6 +54,7 @@ class World {
 
  private:
   friend class Component;
+  friend class HookList;
   friend class Object;
   struct Hooks;
 

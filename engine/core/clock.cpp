@@ -1,0 +1,100 @@
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+class SystemTime final : public TimeSource {
+ public:
+  double RealTime() const override { return SinceBoot() - start; }
+
+  DateTime UtcNow() const override {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+    const auto ticks = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime::UnixEpoch() + TimeSpan::FromTicks(ticks.count());
+  }
+
+  TimeSpan UtcOffset(DateTime utc) const override {
+    const std::time_t seconds = utc.UnixSeconds();
+    std::tm local{};
+    return localtime_r(&seconds, &local) ? TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff)) : TimeSpan();
+  }
+
+  bool IsSimulated() const override { return false; }
+
+ private:
+  // Unlike the steady clock, this one counts while the device sleeps.
+  static double SinceBoot() {
+    std::timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
+  double start = SinceBoot();
+};
+
+std::shared_ptr<const TimeSource>& Source() {
+  // Never destroyed, so that objects with static storage can read the time to the end.
+  static auto& source = *new std::shared_ptr<const TimeSource>(std::make_shared<SystemTime>());
+  return source;
+}
+
+std::atomic<std::int64_t> calendarShift = 0;
+
+constexpr float kMaxTimeScale = 10;
+constexpr float kSmoothing = 0.2f;
+/// Rounding must not put a step that is due exactly now off until the next frame.
+constexpr double kTolerance = 1e-7;
+
+}  // namespace
+
+Clock::Frame Clock::frame;
+
+DateTime SimulatedTime::UtcNow() const { return start.AddSeconds(elapsed); }
+
+void Clock::SetTimeScale(float scale) { frame.timeScale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
+
+double Clock::RealTime() { return Source()->RealTime(); }
+
+DateTime Clock::UtcNow() { return Source()->UtcNow() + TimeSpan::FromTicks(calendarShift); }
+
+DateTime Clock::Now() {
+  const DateTime utc = UtcNow();
+  return utc + UtcOffset(utc);
+}
+
+TimeSpan Clock::UtcOffset(DateTime utc) { return Source()->UtcOffset(utc); }
+
+bool Clock::IsSimulated() { return Source()->IsSimulated(); }
+
+void Clock::SetSource(std::shared_ptr<const TimeSource> source) {
+  Source() = std::move(source);
+  calendarShift = 0;
+  frame = {.realTime = RealTime()};
+}
+
+void Clock::ShiftCalendar(TimeSpan shift) { calendarShift = SaturatingAdd(calendarShift.load(), shift.Ticks()); }
+
+void Clock::BeginFrame() {
+  const double now = RealTime();
+  const double unscaled = std::min<double>(now - std::exchange(frame.realTime, now), kMaxFrameTime);
+  const double scaled = unscaled * frame.timeScale;
+  ++frame.count;
+  frame.unscaledTime += unscaled;
+  frame.time += scaled;
+  frame.unscaledDeltaTime = static_cast<float>(unscaled);
+  frame.deltaTime = frame.wholeDeltaTime = static_cast<float>(scaled);
+  frame.smoothDeltaTime += (frame.deltaTime - frame.smoothDeltaTime) * (frame.count == 1 ? 1 : kSmoothing);
+}
+
+bool Clock::NextFixedStep() {
+  const bool isDue = frame.fixedTime + kFixedStep <= frame.time + kTolerance;
+  if (isDue) frame.fixedTime += kFixedStep;
+  frame.deltaTime = isDue ? kFixedStep : frame.wholeDeltaTime;
+  return isDue;
+}
+
+}  // namespace engine
