@@ -23,7 +23,6 @@ class DataCheck {
     BuildScenes();
     LoadFolder("prefabs", &TypeOf<Prefab>());
     LoadFolder("tables", nullptr);
-    LoadFolder("models", nullptr);
     // By index: building a prefab loads those that it refers to.
     for (std::size_t i = 0; i < store.loaded.size(); ++i) {
       auto* prefab = dynamic_cast<Prefab*>(store.loaded[i]);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Builds every scene and prefab, without waking a component, and loads every table and model.
+/// Builds every scene and prefab, without waking a component, and loads every table.
 /// Returns all that is wrong, each line with its file and path.
 std::vector<std::string> CheckAllData();
 

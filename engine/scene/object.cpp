@@ -182,7 +182,9 @@ void Object::SetSiblingIndex(int index) {
   parent->NotifyChildrenChanged();
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 Scene& Object::GetScene() const {
   for (const auto& scene : Scenes::All()) {

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 void Run(Phase phase) {
-  World::On(phase).RaiseGuarded([](const std::exception& failure) { Log::Error("A frame failed: {}", failure.what()); });
+  World::On(phase).RaiseGuarded(
+      [](const std::exception& failure) { Log::Error("A frame failed: {}", failure.what()); });
 }
 
 }  // namespace

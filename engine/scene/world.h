@@ -13,10 +13,10 @@ class Object;
 
 /// The points of a frame at which systems run, in order.
 enum class Phase {
-  kInput,       ///< After the clock, scene loads, the main-thread queue and `OnStart`.
-  kFixedStep,   ///< In each fixed step, before `OnFixedUpdate`.
-  kPhysics,     ///< In each fixed step, after `OnFixedUpdate`.
-  kRoutines,  ///< After `OnUpdate`.
+  kInput,      ///< After the clock, scene loads, the main-thread queue and `OnStart`.
+  kFixedStep,  ///< In each fixed step, before `OnFixedUpdate`.
+  kPhysics,    ///< In each fixed step, after `OnFixedUpdate`.
+  kRoutines,   ///< After `OnUpdate`.
   kNavigation,
   kTweens,
   kAnimation,

@@ -10,9 +10,10 @@ namespace {
 
 /// What every component offers, whatever its `Describe` lists.
 const OperationInfo& SetEnabledOperation() {
-  static const OperationInfo operation{"SetEnabled", &ValueTypeOf<bool>(), [](void* component, const void* value) {
-                                         static_cast<Component*>(component)->SetEnabled(*static_cast<const bool*>(value));
-                                       }};
+  static const OperationInfo operation{
+      "SetEnabled", &ValueTypeOf<bool>(), [](void* component, const void* value) {
+        static_cast<Component*>(component)->SetEnabled(*static_cast<const bool*>(value));
+      }};
   return operation;
 }
 

@@ -17,8 +17,8 @@ struct DanglingReference : DataError {
 using Picker = std::function<Tracked*(Object&)>;
 
 /// Follows a reference that is written on `from`, by the rules in docs/data-formats.md. `roots` are those of its own
-/// tree and then of the others that a leading "/" reaches. Throws `DataError` when it finds nothing, or several equally near.
-Tracked& FollowReference(std::string_view reference, Object& from, std::span<Object* const> roots,
-                         const Picker& pick);
+/// tree and then of the others that a leading "/" reaches. Throws `DataError` when it finds nothing, or several equally
+/// near.
+Tracked& FollowReference(std::string_view reference, Object& from, std::span<Object* const> roots, const Picker& pick);
 
 }  // namespace engine
