@@ -1,0 +1,41 @@
+#include "sdk/foundation/logging/logger_factory.h"
+
+#include "engine/core/log.h"
+#include "sdk/foundation/sdk_exception.h"
+#include "sdk/foundation/shared_slot.h"
+
+namespace sdk {
+namespace {
+
+SharedSlot<ILoggerFactory>& FactorySlot() {
+  static auto* slot = new SharedSlot<ILoggerFactory>(std::make_shared<FallbackLoggerFactory>());
+  return *slot;
+}
+
+engine::LogLevel ConsoleLevel(LogLevel level) {
+  if (level == LogLevel::Error) return engine::LogLevel::kError;
+  return level == LogLevel::Warning ? engine::LogLevel::kWarning : engine::LogLevel::kInfo;
+}
+
+}  // namespace
+
+void FallbackLogger::Log(LogLevel level, std::string_view message, const engine::Tracked*,
+                         std::exception_ptr exception) {
+  if (!exception) {
+    if (!message.empty()) engine::Log::Write(ConsoleLevel(level), message);
+  } else if (message.empty()) {
+    engine::Log::Error(ExceptionInfo::Of(exception).FullText());
+  } else {
+    engine::Log::Write(ConsoleLevel(level), fmt::format("{}\n{}", message, ExceptionInfo::Of(exception).FullText()));
+  }
+}
+
+std::shared_ptr<ILogger> FallbackLoggerFactory::Create(std::string_view) { return std::make_shared<FallbackLogger>(); }
+
+std::shared_ptr<ILoggerFactory> LoggerFactory::Instance() { return FactorySlot().Get(); }
+
+void LoggerFactory::SetInstance(std::shared_ptr<ILoggerFactory> factory) {
+  FactorySlot().Set(factory ? std::move(factory) : std::make_shared<FallbackLoggerFactory>());
+}
+
+}  // namespace sdk
