@@ -186,9 +186,9 @@ def packs():
         "pack_gems_6": chest(*CHESTS["epic"], place(gem(), 0, -42, 0.7) + heap(gem(), 0.44)) + spill(gem())
                        + pile(gem(), [(-24, 47, 0.3, 12), (-58, 18, 0.26, -30), (58, 16, 0.26, 30)]),
         "pack_tickets_1": fan(2), "pack_tickets_2": fan(4),
-        "pack_tickets_3": chest(*CHESTS["silver"], heap(ticket(), 0.44)) + spill(ticket()),
+        "pack_tickets_3": chest(*CHESTS["silver"], place(fan(3), 0, -36, 0.7)) + spill(ticket()),
         "pack_boosters_1": trio(booster()),
-        "pack_boosters_2": chest(*CHESTS["epic"], heap(booster())) + spill(booster()),
+        "pack_boosters_2": chest(*CHESTS["silver"], place(trio(booster()), 0, -22, 0.85)),
         "pack_starter": gift(BLUE) + place(gem(), -42, 34, 0.46, -14) + place(ticket(), 40, 36, 0.48),
         "pack_world": island() + place(gift(), 36, 36, 0.5) + place(gem(), -36, 38, 0.38, -14),
         "bonus_comeback": burst(GOLD, 12) + place(rocket(), scale=0.8),

@@ -214,9 +214,10 @@ def gift(colour=RED, ribbon=GOLD):
 
 
 def island():
-    rock = solid(rounded("-48 8 48 8 32 34 14 38 2 58 -14 40 -32 34"), WOOD)
-    flag = tube("-2 4 -2 -50", SNOW, 5) + solid(rounded("0 -52 40 -37 0 -20"), RED)
-    return rock + solid(ellipse(0, 8, 54, 18), GREEN) + solid(rounded("-40 8 -27 -18 -12 10", 6), STEEL) + flag
+    rock = solid(rounded("-48 4 48 4 42 34 22 42 4 60 -16 44 -40 36", 6), WOOD)
+    peaks = solid(rounded("-42 8 -24 -26 -4 8", 8), STEEL)
+    flag = solid(rounded("6 -52 48 -35 6 -17"), RED) + solid(box(5, -22, 9, 64), SNOW)
+    return rock + solid(ellipse(0, 6, 55, 22), GREEN) + peaks + flag
 
 
 def calendar():
