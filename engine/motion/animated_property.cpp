@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "engine/core/json_mapping.h"
-#include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resolver.h"
 
 namespace engine {
 namespace {
@@ -46,20 +46,13 @@ std::optional<Kind> KindOfField(const ValueType& type) {
   return std::nullopt;
 }
 
-Object* FindBelow(Object& root, std::string_view path) {
-  if (path.empty()) return &root;
-  Object* found = nullptr;
-  root.Search(Inactive::kInclude, [&](Object& object) { return (found = object.FindChild(path)) != nullptr; });
-  return found;
-}
-
 }  // namespace
 
 PropertyPath PropertyPath::Parse(std::string_view text) {
-  PropertyPath path{.text = std::string(text)};
+  PropertyPath path;
   std::string_view name = text;
   if (const std::size_t colon = text.rfind(':'); colon != text.npos) {
-    path.objectPath = text.substr(0, colon);
+    path.reference = text.substr(0, colon);
     name = text.substr(colon + 1);
   }
 
@@ -89,24 +82,12 @@ bool PropertyPath::ReadValue(const Json& json, Vec4& value) const {
   return ReadAs<Vec3>(json, value);
 }
 
-AnimatedProperty::AnimatedProperty(const PropertyPath& path, Object& root) : field(path.field), kind(path.kind) {
-  if (Object* object = FindBelow(root, path.objectPath)) Find(path, *object);
-  if (!Exists()) Log::Error("{}: there is no \"{}\" to animate", root.Path(), path.text);
-}
-
-void AnimatedProperty::Find(const PropertyPath& path, Object& object) {
-  if (!path.type) {
-    owner = object.GetLifetime();
-    record = &object;
-    return;
-  }
-  for (const auto& component : object.Components()) {
-    record = component->GetType().Cast(dynamic_cast<void*>(component.get()), *path.type);
-    if (record) {
-      owner = component->GetLifetime();
-      return;
-    }
-  }
+AnimatedProperty::AnimatedProperty(const PropertyPath& path, Resolver& resolver) : field(path.field), kind(path.kind) {
+  Tracked* found = resolver.Find(path.reference, path.type ? *path.type : TypeOf<Object>());
+  if (!found) return;
+  owner = found->GetLifetime();
+  record = dynamic_cast<void*>(found);
+  if (path.type) record = static_cast<Component*>(found)->GetType().Cast(record, *path.type);
 }
 
 template <class T>

@@ -10,10 +10,10 @@
 namespace engine {
 
 class FieldInfo;
-class Object;
+class Resolver;
 class TypeInfo;
 
-/// Names a value that data can animate, at or below some object: "scale", "Body/Arm:rotation", "Glow:active" or
+/// Names a value that data can animate, with a reference to its object: "scale", "Body/Arm:rotation", "Glow:active" or
 /// "Panel:CanvasGroup.alpha". A component's field must be a described float, vector, colour or bool.
 struct PropertyPath {
   enum class Kind { kPosition, kRotation, kScale, kActive, kFloat, kVec2, kVec3, kColor, kBool };
@@ -27,19 +27,18 @@ struct PropertyPath {
   bool ReadValue(const Json& json, Vec4& value) const;
   bool operator==(const PropertyPath&) const = default;
 
-  std::string text;
-  std::string objectPath;
+  std::string reference = ".";
   Kind kind = Kind::kPosition;
   const TypeInfo* type = nullptr;
   const FieldInfo* field = nullptr;
 };
 
-/// A `PropertyPath` found below one object. The transform is local, a rotation is three angles, and a switch is 0 or 1.
+/// A `PropertyPath` as found from one object. The transform is local, a rotation is three angles, and a switch is 0
+/// or 1.
 class AnimatedProperty {
  public:
   AnimatedProperty() = default;
-  /// The object path may leave out names at its start. Finding nothing is an error in the log.
-  AnimatedProperty(const PropertyPath& path, Object& root);
+  AnimatedProperty(const PropertyPath& path, Resolver& resolver);
 
   /// False when the object or component was not found, or is gone. Only one that exists may be read and written.
   bool Exists() const { return owner.IsAlive(); }
@@ -47,7 +46,6 @@ class AnimatedProperty {
   void Write(Vec4 value) const;
 
  private:
-  void Find(const PropertyPath& path, Object& object);
   template <class T>
   T ReadField() const;
 

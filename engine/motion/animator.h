@@ -9,6 +9,7 @@
 #include "engine/motion/pose.h"
 #include "engine/scene/component.h"
 #include "engine/scene/live_list.h"
+#include "engine/scene/resolver.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ namespace engine {
 ///
 /// Hiding or disabling it leaves the pose as it is and forgets states and parameters, so that it starts afresh.
 /// What is set or played while it is off counts for that start. Setting or playing an unknown name logs a warning.
-class Animator final : public Component, public LiveListItem {
+class Animator final : public Component, public LiveListItem, public Resolvable {
  public:
   static void Describe(Type<Animator>& type);
 
@@ -56,11 +57,10 @@ class Animator final : public Component, public LiveListItem {
     std::size_t callsMade = 0;
   };
 
-  void OnLoaded() override { Bind(); }
+  void Resolve(Resolver& resolver) override;
   void OnEnable() override;
   void OnDisable() override;
 
-  void Bind();
   void Rewind();
   void Update();
   void Advance(std::size_t layer, float seconds);

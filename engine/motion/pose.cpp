@@ -5,9 +5,9 @@
 
 namespace engine {
 
-void Pose::Bind(std::span<const PropertyPath> properties, Object& root) {
+void Pose::Bind(std::span<const PropertyPath> properties, Resolver& resolver) {
   channels.clear();
-  for (const PropertyPath& path : properties) channels.push_back({AnimatedProperty(path, root), path.kind});
+  for (const PropertyPath& path : properties) channels.push_back({AnimatedProperty(path, resolver), path.kind});
   hasRest = false;
 }
 

@@ -14,8 +14,8 @@ class Pose {
  public:
   using Tracks = std::span<const AnimationController::Track>;
 
-  /// A property that is missing is an error in the log, and is left out.
-  void Bind(std::span<const PropertyPath> properties, Object& root);
+  /// A property that is missing is left out.
+  void Bind(std::span<const PropertyPath> properties, Resolver& resolver);
   /// Notes the values that the properties have of their own. Only the first call after `Bind` counts.
   void CaptureRest();
 

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/core/log.h"
-
 namespace engine {
 namespace {
 
@@ -71,11 +69,11 @@ void TweenAnimation::Stop() {
   rest.reset();
 }
 
-void TweenAnimation::OnLoaded() {
+void TweenAnimation::Resolve(Resolver& resolver) {
   try {
-    target = AnimatedProperty(PropertyPath::Parse(property ? *property : PresetOf(effect).property), GetObject());
+    target = AnimatedProperty(PropertyPath::Parse(property ? *property : PresetOf(effect).property), resolver);
   } catch (const std::invalid_argument& problem) {
-    Log::Error("{}: {}", GetObject().Path(), problem.what());
+    resolver.Refuse(problem.what());
   }
 }
 

@@ -6,12 +6,13 @@
 #include "engine/motion/animated_property.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "engine/scene/resolver.h"
 
 namespace engine {
 
 /// A small stock motion that scene data sets up: `"TweenAnimation": {"effect": "Pulse", "amount": 0.1}`.
 /// It moves a property away from the value that it finds, and puts that back when it is stopped or disabled.
-class TweenAnimation final : public Component {
+class TweenAnimation final : public Component, public Resolvable {
  public:
   enum class Effect {
     Pulse,  ///< The scale, out and back without end.
@@ -30,7 +31,7 @@ class TweenAnimation final : public Component {
   void Stop();
 
  private:
-  void OnLoaded() override;
+  void Resolve(Resolver& resolver) override;
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 

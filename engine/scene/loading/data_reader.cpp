@@ -44,7 +44,27 @@ void DataReader::ReadComponent(const Json& json, Component& component, const std
     if (bool value = true; Read(*enabled, value)) component.SetEnabled(value);
   }
   ReadRecord(json, *componentType, dynamic_cast<void*>(&component));
+  ResolveComponent(component);
 }
+
+void DataReader::ResolveComponent(Component& component) {
+  here = &component.GetObject();
+  path = component.GetType().name;
+  if (auto* resolvable = dynamic_cast<Resolvable*>(&component)) resolvable->Resolve(*this);
+}
+
+Tracked* DataReader::Find(std::string_view reference, const TypeInfo& type) {
+  try {
+    return &FindTarget(BindingText{.target = std::string(reference)}, type);
+  } catch (const DanglingReference& error) {
+    if (requiresReferences) Fail(error.what());
+  } catch (const DataError& error) {
+    Fail(error.what());
+  }
+  return nullptr;
+}
+
+void DataReader::Bind(Event<>& event, std::string_view binding) { Read(Json(binding), event); }
 
 bool DataReader::IsOwnMember(const TypeInfo& type, std::string_view name) const {
   if (&type == &TypeOf<Object>()) {

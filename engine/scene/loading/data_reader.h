@@ -7,11 +7,12 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/loading/binder.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resolver.h"
 
 namespace engine {
 
 /// The strict reader of scenes, prefabs and tables: it adds references, assets and bindings to plain JSON values.
-class DataReader final : public JsonReader {
+class DataReader final : public JsonReader, private Resolver {
  public:
   DataReader() : JsonReader({.strict = true, .typeKey = "type"}) {}
 
@@ -19,6 +20,8 @@ class DataReader final : public JsonReader {
   /// Reads the object's own keys, and leaves its components and children alone.
   void ReadObject(const Json& json, Object& object);
   void ReadComponent(const Json& json, Component& component, const std::string& file);
+  /// The last step of `ReadComponent`. Does nothing for a component that is not `Resolvable`.
+  void ResolveComponent(Component& component);
 
   bool ReadValue(const Json& json, const ValueType& type, void* value) override;
   bool ReadRecord(const Json& json, const TypeInfo& type, void* record) override;
@@ -30,6 +33,10 @@ class DataReader final : public JsonReader {
 
  private:
   bool IsOwnMember(const TypeInfo& type, std::string_view name) const override;
+
+  Tracked* Find(std::string_view reference, const TypeInfo& type) override;
+  void Bind(Event<>& event, std::string_view binding) override;
+  void Refuse(std::string_view problem) override { Fail(problem); }
 
   void ReadReference(const Json& json, const ReferenceType& type, void* value);
   Tracked& FindTarget(const Json& json, const ReferenceType& type);

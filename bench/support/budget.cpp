@@ -1,0 +1,64 @@
+#include "bench/support/budget.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+namespace {
+
+class CostReporter final : public benchmark::ConsoleReporter {
+ public:
+  CostReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) Note(run);
+    }
+  }
+
+  std::map<std::string, Cost> costs;
+
+ private:
+  void Note(const Run& run) {
+    const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+    const double milliseconds = 1000 * run.cpu_accumulated_time / double(run.iterations);
+    Cost& cost = costs.try_emplace(name, Cost{milliseconds}).first->second;
+    cost.milliseconds = std::min(cost.milliseconds, milliseconds);
+    if (const auto counter = run.counters.find(kAllocations); counter != run.counters.end()) {
+      cost.allocations = std::max(cost.allocations, counter->second.value / double(run.iterations));
+    }
+  }
+};
+
+bool Report(const Budget& budget, const std::map<std::string, Cost>& costs) {
+  try {
+    const double figure = budget.figure(costs);
+    const bool fits = figure <= budget.limit;
+    fmt::print("{:<48} {:>9.4g}   budget {:<5} {}\n", budget.name, figure, budget.limit, fits ? "ok" : "OVER");
+    return fits;
+  } catch (const std::out_of_range&) {
+    fmt::print("{:<48} not measured\n", budget.name);
+    return false;
+  }
+}
+
+}  // namespace
+
+int RunAgainstBudgets(int argc, char** argv, std::initializer_list<Budget> budgets) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  CostReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  fmt::print("\n");
+  bool allFit = true;
+  for (const Budget& budget : budgets) allFit &= Report(budget, reporter.costs);
+  return allFit ? 0 : 1;
+}
+
+}  // namespace bench

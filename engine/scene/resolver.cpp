@@ -1,0 +1,20 @@
+#include "engine/scene/resolver.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/loading/data_reader.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+void ResolveAgain(Component& component) {
+  const Object& object = component.GetObject();
+  DataReader reader;
+  reader.roots = {&object.GetScene().Root()};
+  for (const auto& scene : Scenes::All()) {
+    if (scene.get() != &object.GetScene()) reader.roots.push_back(&scene->Root());
+  }
+  reader.ResolveComponent(component);
+  for (const std::string& problem : reader.Problems()) Log::Error("{}: {}", object.Path(), problem);
+}
+
+}  // namespace engine
