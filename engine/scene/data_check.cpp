@@ -52,13 +52,15 @@ class DataCheck {
 
   void BuildAlone(const Prefab& prefab) {
     SceneBuilder builder;
-    if (store.documents.NestedPrefabs().contains(prefab.Path())) builder.AllowGaps();
+    const bool isPart = store.documents.NestedPrefabs().contains(prefab.Path());
+    if (isPart) builder.AllowGaps();
     builder.CreateCopy(prefab);
-    Finish(builder);
+    Finish(builder, isPart);
   }
 
-  void Finish(SceneBuilder& builder) {
+  void Finish(SceneBuilder& builder, bool isPart = false) {
     builder.Fill(scenes);
+    if (!isPart && builder.Problems().empty()) builder.TryLoaded();
     problems.insert(problems.end(), builder.Problems().begin(), builder.Problems().end());
   }
 

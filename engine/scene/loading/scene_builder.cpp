@@ -21,12 +21,13 @@ void SceneBuilder::CreateScene(const std::string& name) {
   reader.roots = {&scene->Root()};
   scene->Root().awaitsLoaded = true;
   try {
-    const auto& file = static_cast<Prefab&>(AssetStore::Get().Load("scenes/" + name, &TypeOf<Prefab>()));
-    for (const auto& [key, member] : file.description->get_ref<const Json::object_t&>()) {
+    file = "scenes/" + name;
+    const auto& prefab = static_cast<Prefab&>(AssetStore::Get().Load(file, &TypeOf<Prefab>()));
+    for (const auto& [key, member] : prefab.description->get_ref<const Json::object_t&>()) {
       if (key == "children") {
-        for (const Json& child : member) CreateObject(child, scene->Root(), file.source);
+        for (const Json& child : member) CreateObject(child, scene->Root(), file);
       } else if (key != "name") {
-        problems.push_back(fmt::format("{}: a scene holds only \"children\", not \"{}\"", file.source, key));
+        problems.push_back(fmt::format("{}: a scene holds only \"children\", not \"{}\"", file, key));
       }
     }
   } catch (const DataError& error) {
@@ -37,7 +38,8 @@ void SceneBuilder::CreateScene(const std::string& name) {
 Object& SceneBuilder::CreateCopy(const Prefab& prefab) {
   scene = std::make_unique<Scene>("");
   reader.roots = {&scene->Root()};
-  Object& copy = CreateObject(*prefab.description, scene->Root(), prefab.source);
+  file = prefab.source;
+  Object& copy = CreateObject(*prefab.description, scene->Root(), file);
   copy.awaitsLoaded = true;
   return copy;
 }
@@ -87,12 +89,19 @@ void SceneBuilder::Fill(std::span<const std::unique_ptr<Scene>> others) {
   }
 }
 
+void SceneBuilder::TryLoaded() {
+  const int errorsBefore = Log::ErrorCount();
+  for (const Unfilled& filled : unfilled) filled.component->Load();
+  if (Log::ErrorCount() > errorsBefore) problems.push_back(file + ": its components logged errors as they were loaded");
+}
+
 void SceneBuilder::CollectProblems(const Object& object, const std::string& source) {
   while (collectedCount < reader.Problems().size()) Note(object, source, reader.Problems()[collectedCount++]);
 }
 
 void SceneBuilder::Note(const Object& object, const std::string& source, std::string_view problem) {
-  problems.push_back(fmt::format("{}: {}: {}", source, object.Path(), problem));
+  const std::string where = source == file ? source : fmt::format("{} (in {})", source, file);
+  problems.push_back(fmt::format("{}: {}: {}", where, object.Path(), problem));
 }
 
 bool SceneBuilder::LogProblems() const {

@@ -21,6 +21,8 @@ class SceneBuilder {
 
   /// `others` are the scenes that a reference with a leading "/" also reaches.
   void Fill(std::span<const std::unique_ptr<Scene>> others);
+  /// Calls `OnLoaded` although the objects will never have a place; the errors that this logs become problems.
+  void TryLoaded();
   /// Lets references stay unset or find nothing.
   void AllowGaps() { reader.requiresReferences = false; }
 
@@ -44,6 +46,7 @@ class SceneBuilder {
   void Note(const Object& object, const std::string& source, std::string_view problem);
 
   std::unique_ptr<Scene> scene;
+  std::string file;
   DataReader reader;
   std::vector<Unfilled> unfilled;
   std::vector<std::string> problems;
