@@ -1,6 +1,7 @@
 #include "bench/support/allocation_counter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
