@@ -16,6 +16,7 @@ struct Color32 {
   static std::uint8_t ToByte(float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); }
 
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  Color32 Premultiplied() const { return *this * Color32{a, a, a, 255}; }
   Color32 operator*(Color32 other) const {
     return {std::uint8_t(r * other.r / 255), std::uint8_t(g * other.g / 255), std::uint8_t(b * other.b / 255),
             std::uint8_t(a * other.a / 255)};

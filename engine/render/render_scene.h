@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/render/noise.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ class RenderScene final : public Tracked {
   const std::vector<Atmosphere*>& Atmospheres() const { return atmospheres; }
   /// The enabled ones, in no particular order.
   const std::vector<Drawable*>& Drawables() const { return drawables; }
+
+  /// Where particles take their chance from.
+  Noise effectNoise{1};
 
  private:
   friend class Atmosphere;

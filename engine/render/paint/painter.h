@@ -70,8 +70,8 @@ class Painter {
 
  private:
   void AddPolygon(std::span<const PaintVertex> corners);
-  Rect Locate(std::span<const PaintVertex> corners);
-  void Emit(std::span<const PaintVertex> corners, const Rect& area);
+  /// `corners` is what the clip has left of `whole`.
+  void Emit(std::span<const PaintVertex> corners, std::span<const PaintVertex> whole);
 
   DrawList& list;
   PaintLayer& layer;
@@ -79,8 +79,8 @@ class Painter {
   const View* view;
   State state;
   Color32 tint;
-  float pixelsPerUnit = 1;
-  int previewPass = -1;
+  float scale = 1;
+  int preview = -1;
 };
 
 }  // namespace engine
