@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/render/noise.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 
@@ -26,8 +27,7 @@ class RenderScene final : public Tracked {
   const std::vector<Camera*>& Cameras() const { return cameras; }
   const std::vector<Light*>& Lights() const { return lights; }
   const std::vector<Atmosphere*>& Atmospheres() const { return atmospheres; }
-  /// The enabled ones, in no particular order.
-  const std::vector<Drawable*>& Drawables() const { return drawables; }
+  LiveList<Drawable>& Drawables() { return drawables; }
 
   /// Where particles take their chance from.
   Noise effectNoise{1};
@@ -41,7 +41,7 @@ class RenderScene final : public Tracked {
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
   std::vector<Atmosphere*> atmospheres;
-  std::vector<Drawable*> drawables;
+  LiveList<Drawable> drawables;
 };
 
 }  // namespace engine

@@ -1,10 +1,8 @@
 #include "engine/render/assets/model.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/data_files.h"
-#include "engine/core/log.h"
 #include "engine/render/geometry/model_builder.h"
 #include "engine/render/geometry/model_files.h"
 #include "engine/scene/world.h"
@@ -28,12 +26,7 @@ std::vector<std::string> Model::ListAll() {
 
 std::unique_ptr<Model> Model::Load(std::string_view path) {
   auto model = std::make_unique<Model>();
-  try {
     model->mesh = BuildModel({.model = std::string(path)});
-  } catch (const std::runtime_error& error) {
-    Log::Error(error.what());
-    return nullptr;
-  }
   return model;
 }
 

@@ -5,17 +5,8 @@
 
 namespace engine {
 
-void Drawable::OnEnable() {
-  std::vector<Drawable*>& drawables = World::System<RenderScene>().drawables;
-  slot = drawables.size();
-  drawables.push_back(this);
-}
+void Drawable::OnEnable() { World::System<RenderScene>().drawables.Add(*this); }
 
-void Drawable::OnDisable() {
-  std::vector<Drawable*>& drawables = World::System<RenderScene>().drawables;
-  drawables.back()->slot = slot;
-  drawables[slot] = drawables.back();
-  drawables.pop_back();
-}
+void Drawable::OnDisable() { World::System<RenderScene>().drawables.Remove(*this); }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstddef>
-
 #include "engine/scene/component.h"
+#include "engine/scene/live_list.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ class MeshQueue;
 class Painter;
 
 /// A component that cameras see while it is enabled. Drawing never changes it.
-class Drawable : public Component {
+class Drawable : public Component, public LiveListItem {
  public:
   virtual void QueueMeshes(MeshQueue&) const {}
 
@@ -21,9 +20,6 @@ class Drawable : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  std::size_t slot = 0;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void ChooseBackground(const RenderScene& scene, const Camera& camera, CameraPass
 }  // namespace
 
 const DrawList& DrawListBuilder::Build() {
-  const RenderScene& scene = World::System<RenderScene>();
+  RenderScene& scene = World::System<RenderScene>();
   Collect(scene);
   // Make room by dropping the pictures of earlier frames, and only then by growing.
   for (int side = atlas.Side(); atlas.IsFull() && side <= kLargestAtlas; side *= 2) {
@@ -54,7 +54,7 @@ const DrawList& DrawListBuilder::Build() {
   return list;
 }
 
-void DrawListBuilder::Collect(const RenderScene& scene) {
+void DrawListBuilder::Collect(RenderScene& scene) {
   list.Clear();
   list.size = glm::max(Screen::Size(), 1.0f);
   list.renderScale = RenderSettings::RenderScale();
@@ -71,19 +71,19 @@ void DrawListBuilder::Collect(const RenderScene& scene) {
   for (const Camera* camera : cameras) AddPass(scene, *camera, list.size);
 }
 
-void DrawListBuilder::AddPass(const RenderScene& scene, const Camera& camera, Vec2 size) {
+void DrawListBuilder::AddPass(RenderScene& scene, const Camera& camera, Vec2 size) {
   CameraPass& pass = list.passes.emplace_back(CameraPass{camera.GetView(size), camera.target});
   ChooseLight(scene, camera, pass);
   ChooseBackground(scene, camera, pass);
 
   meshes.Begin(pass);
   painted.clear();
-  for (const Drawable* drawable : scene.Drawables()) {
-    const Object& object = drawable->GetObject();
-    if (!camera.cullingMask.Contains(object.GetLayer())) continue;
-    drawable->QueueMeshes(meshes);
-    if (drawable->HasPaint()) painted.emplace_back(-pass.view.DepthOf(object.Position()), drawable->GetLifetime().Id(), drawable);
-  }
+  scene.Drawables().ForEach([&](const Drawable& drawable) {
+    const Object& object = drawable.GetObject();
+    if (!camera.cullingMask.Contains(object.GetLayer())) return;
+    drawable.QueueMeshes(meshes);
+    if (drawable.HasPaint()) painted.emplace_back(-pass.view.DepthOf(object.Position()), drawable.GetLifetime().Id(), &drawable);
+  });
   meshes.End(list);
 
   Painter painter(list, pass.paint, atlas, &pass.view);

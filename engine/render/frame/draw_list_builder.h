@@ -23,8 +23,8 @@ class DrawListBuilder {
   Atlas& GetAtlas() { return atlas; }
 
  private:
-  void Collect(const RenderScene& scene);
-  void AddPass(const RenderScene& scene, const Camera& camera, Vec2 size);
+  void Collect(RenderScene& scene);
+  void AddPass(RenderScene& scene, const Camera& camera, Vec2 size);
 
   Atlas atlas;
   DrawList list;

@@ -11,8 +11,7 @@ EnumInfo DescribeEnum(ShapeKind) {
   return {"shape", {"box", "cylinder", "cone", "sphere", "dome", "capsule", "torus", "extrude", "lathe", "rock", "plane", "disc"}};
 }
 
-template <>
-bool JsonFormOf<ModelPart::Repeats>::Read(const Json& json, ModelPart::Repeats& value) {
+bool JsonForm<ModelPart::Repeats>::Read(const Json& json, ModelPart::Repeats& value) {
   JsonReader reader({.strict = true});
   std::vector<ModelPart::Repeat> all;
   if (!reader.Read(json.is_array() ? json : Json::array({json}), all) || !reader.Problems().empty()) return false;
@@ -20,8 +19,7 @@ bool JsonFormOf<ModelPart::Repeats>::Read(const Json& json, ModelPart::Repeats& 
   return true;
 }
 
-template <>
-void JsonFormOf<ModelPart::Repeats>::Write(const ModelPart::Repeats& value, Json& json) {
+void JsonForm<ModelPart::Repeats>::Write(const ModelPart::Repeats& value, Json& json) {
   json = ToJson(value.all);
 }
 

@@ -73,6 +73,9 @@ struct ModelPart {
 };
 
 template <>
-struct JsonForm<ModelPart::Repeats> : JsonFormOf<ModelPart::Repeats> {};
+struct JsonForm<ModelPart::Repeats> {
+  static bool Read(const Json& json, ModelPart::Repeats& value);
+  static void Write(const ModelPart::Repeats& value, Json& json);
+};
 
 }  // namespace engine
