@@ -47,7 +47,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(Kind kind, const std::string& title, Ve
 
   size = FitToDisplay(size);
   const Uint32 flags = kind == Kind::kHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+  opened->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    flags | SDL_WINDOW_OPENGL);
   if (opened->window) opened->context = SDL_GL_CreateContext(opened->window);
   if (!opened->context) {
     error = fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError());

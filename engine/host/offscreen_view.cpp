@@ -12,7 +12,8 @@ std::unique_ptr<OffscreenView> OffscreenView::Open(std::string& error) {
   return std::unique_ptr<OffscreenView>(window ? new OffscreenView(std::move(window)) : nullptr);
 }
 
-OffscreenView::OffscreenView(std::unique_ptr<GlWindow> window) : window(std::move(window)), renderer(std::make_unique<Renderer>()) {}
+OffscreenView::OffscreenView(std::unique_ptr<GlWindow> window)
+    : window(std::move(window)), renderer(std::make_unique<Renderer>()) {}
 
 OffscreenView::~OffscreenView() = default;
 

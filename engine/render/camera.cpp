@@ -35,7 +35,8 @@ View Camera::GetView(Vec2 size) const {
   size = glm::max(size, 1.0f);
   const float framed = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2);
   const float halfHeight = framed * std::max(1.0f, designAspect * size.y / size.x);
-  return {GetObject().Position(), GetObject().Rotation(), {orthographic, halfHeight, near, far}, size, cullingMask.bits};
+  return {
+      GetObject().Position(), GetObject().Rotation(), {orthographic, halfHeight, near, far}, size, cullingMask.bits};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

@@ -47,7 +47,8 @@ class Camera final : public Component {
   float orthographicSize = 5;
   float near = 1;
   float far = 200;
-  /// The shape that the framing was made for. A narrower screen shows more above and below, a wider one more at the sides.
+  /// The shape that the framing was made for. A narrower screen shows more above and below, a wider one more at the
+  /// sides.
   float designAspect = 9 / 19.5f;
 
   /// Unset, it is sky blue on the screen and clear in a preview.

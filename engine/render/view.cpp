@@ -8,8 +8,13 @@
 namespace engine {
 
 View::View(Vec3 position, Quat rotation, const Lens& lens, Vec2 size, std::uint32_t cullingMask)
-    : position(position), right(rotation * kRight), up(rotation * kUp), forward(rotation * kForward), lens(lens),
-      size(size), cullingMask(cullingMask) {
+    : position(position),
+      right(rotation * kRight),
+      up(rotation * kUp),
+      forward(rotation * kForward),
+      lens(lens),
+      size(size),
+      cullingMask(cullingMask) {
   const Vec2 half = HalfExtentAt(lens.near);
   const Mat4 projection = lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far)
                                             : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far);
@@ -37,7 +42,9 @@ Vec3 View::FromViewport(Vec3 point) const {
   return position + right * offset.x + up * offset.y + forward * point.z;
 }
 
-float View::PixelsPerUnitAt(Vec3 world) const { return size.y / (2 * HalfExtentAt(std::max(DepthOf(world), lens.near)).y); }
+float View::PixelsPerUnitAt(Vec3 world) const {
+  return size.y / (2 * HalfExtentAt(std::max(DepthOf(world), lens.near)).y);
+}
 
 bool View::Touches(const Bounds& bounds) const {
   if (bounds.IsEmpty()) return false;

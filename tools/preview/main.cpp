@@ -23,7 +23,8 @@ engine::Bitmap ContactSheet(const std::vector<engine::Bitmap>& pictures, const O
   const int squarish = int(std::ceil(std::sqrt(float(count * cell.y) / float(cell.x))));
   const int columns = std::min(count, options.columns > 0 ? options.columns : squarish);
 
-  engine::Bitmap sheet(cell * engine::Vec2i(columns, (count + columns - 1) / columns), engine::Color32::From(options.background));
+  engine::Bitmap sheet(cell * engine::Vec2i(columns, (count + columns - 1) / columns),
+                       engine::Color32::From(options.background));
   for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], cell * engine::Vec2i(i % columns, i / columns));
   return sheet;
 }
@@ -40,14 +41,16 @@ int Run(const Options& options) {
   Studio studio(options, *view);
 
   std::vector<std::string> subjects;
-  for (const std::string& argument : options.subjects) std::ranges::copy(FindSubjects(argument), std::back_inserter(subjects));
+  for (const std::string& argument : options.subjects)
+    std::ranges::copy(FindSubjects(argument), std::back_inserter(subjects));
 
   const std::size_t perPicture = options.together ? subjects.size() : 1;
   std::vector<engine::Bitmap> pictures;
   for (std::size_t i = 0; i < subjects.size(); i += perPicture) {
     pictures.push_back(studio.Shoot(std::span(subjects).subspan(i, perPicture), perPicture < subjects.size()));
   }
-  if (pictures.size() == 1) fmt::print("{} draw calls, {} triangles\n", view->Stats().drawCalls, view->Stats().triangles);
+  if (pictures.size() == 1)
+    fmt::print("{} draw calls, {} triangles\n", view->Stats().drawCalls, view->Stats().triangles);
   const bool saved = ContactSheet(pictures, options).SavePng(options.output);
   return saved && engine::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

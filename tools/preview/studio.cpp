@@ -35,7 +35,8 @@ bool IsScreenUi(const Object& object) {
 }
 
 void PaintSprite(Painter& painter, const Sprite& sprite) {
-  const Vec2 room = Screen::Size() - 3 * kCaptionSize, size = sprite.Size() * glm::min(room.x / sprite.Size().x, room.y / sprite.Size().y);
+  const Vec2 room = Screen::Size() - 3 * kCaptionSize,
+             size = sprite.Size() * glm::min(room.x / sprite.Size().x, room.y / sprite.Size().y);
   const Vec2 corner = (Screen::Size() - size) / 2.0f;
   painter.SetState({});
   painter.AddRect({corner.x, corner.y, size.x, size.y}, &sprite, Color::White());
@@ -66,7 +67,9 @@ Bitmap Studio::Shoot(std::span<const std::string> subjects, bool withCaption) {
   Object& stage = Object::Create("Stage");
   for (const std::string& subject : subjects) Place(subject, stage);
   const bool hasCamera = stage.GetInChildren<Camera>() && Camera::Main();
-  const bool isScreen = hasCamera || stage.Search(Inactive::kSkip, [](Object& object) { return object.Get<ui::Canvas>() && IsScreenUi(object); });
+  const bool isScreen = hasCamera || stage.Search(Inactive::kSkip, [](Object& object) {
+    return object.Get<ui::Canvas>() && IsScreenUi(object);
+  });
   Screen::SetSize(options.size.value_or(isScreen || options.eye ? kPhoneScreen : Vec2i(options.cell)));
   Run(options.time);
 
@@ -81,7 +84,8 @@ Bitmap Studio::Shoot(std::span<const std::string> subjects, bool withCaption) {
   if (withCaption) {
     std::string caption = subjects.front().substr(subjects.front().find_last_of("/#") + 1);
     if (triangles > 0) caption += fmt::format("  ({})", triangles);
-    World::System<RenderScene>().onPaintScreen.Subscribe(&stage, [caption](Painter* painter) { PaintCaption(*painter, caption); });
+    World::System<RenderScene>().onPaintScreen.Subscribe(
+        &stage, [caption](Painter* painter) { PaintCaption(*painter, caption); });
   }
 
   Bitmap picture = view.Capture();
@@ -97,7 +101,8 @@ void Studio::Place(const std::string& subject, Object& stage) {
     renderer.SetMaterial(&tint);
   } else if (subject.starts_with("sprites/")) {
     if (const Sprite* sprite = Assets::Load<Sprite>(subject)) {
-      World::System<RenderScene>().onPaintScreen.Subscribe(&stage, [sprite](Painter* painter) { PaintSprite(*painter, *sprite); });
+      World::System<RenderScene>().onPaintScreen.Subscribe(
+          &stage, [sprite](Painter* painter) { PaintSprite(*painter, *sprite); });
     }
   } else if (const Prefab* prefab = Assets::Load<Prefab>(subject)) {
     Object* copy = prefab->InstantiateHidden(&stage);

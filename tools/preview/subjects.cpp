@@ -14,7 +14,8 @@ std::string WithoutExtension(const std::string& file) { return std::filesystem::
 
 void AddEntriesOf(const std::string& file, std::vector<std::string>& paths) {
   const std::string path = WithoutExtension(file);
-  const auto json = file.ends_with(".json") ? engine::ParseJson(engine::DataFiles::Read(file).value_or("")) : std::nullopt;
+  const auto json =
+      file.ends_with(".json") ? engine::ParseJson(engine::DataFiles::Read(file).value_or("")) : std::nullopt;
   if (const engine::Json* entries = json ? engine::FindMember(*json, "assets") : nullptr) {
     for (const auto& entry : entries->items()) paths.push_back(path + '#' + entry.key());
   } else {
@@ -25,7 +26,8 @@ void AddEntriesOf(const std::string& file, std::vector<std::string>& paths) {
 std::vector<std::string> AllOfKind(const std::string& folder) {
   if (folder == "models") return engine::Model::ListAll();
   std::vector<std::string> paths;
-  for (const std::string& file : engine::DataFiles::List(folder, folder == "sprites" ? ".svg" : ".json")) AddEntriesOf(file, paths);
+  for (const std::string& file : engine::DataFiles::List(folder, folder == "sprites" ? ".svg" : ".json"))
+    AddEntriesOf(file, paths);
   return paths;
 }
 

@@ -42,7 +42,9 @@ std::vector<int> SquaredDistances(const std::vector<bool>& inside, Vec2i size, b
       vertical[y * size.x + x] = std::min(vertical[y * size.x + x], vertical[(y + 1) * size.x + x] + 1);
     }
   }
-  const auto isMiddle = [](int fine) { return fine % kFineness == kFineness / 2 || fine % kFineness == kFineness / 2 - 1; };
+  const auto isMiddle = [](int fine) {
+    return fine % kFineness == kFineness / 2 || fine % kFineness == kFineness / 2 - 1;
+  };
   for (int y = 0; y < size.y; ++y) {
     if (!isMiddle(y)) continue;
     const int* row = &vertical[y * size.x];
@@ -62,7 +64,8 @@ std::vector<int> SquaredDistances(const std::vector<bool>& inside, Vec2i size, b
 /// 0.5 on the edge, rising inwards.
 Bitmap DistanceField(const std::vector<bool>& inside, Vec2i size) {
   const Vec2i fine = size * kFineness;
-  const std::vector<int> toInside = SquaredDistances(inside, fine, true), toOutside = SquaredDistances(inside, fine, false);
+  const std::vector<int> toInside = SquaredDistances(inside, fine, true),
+                         toOutside = SquaredDistances(inside, fine, false);
   Bitmap field(size);
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -148,8 +151,12 @@ float Font::CapHeight() const { return face->capHeight; }
 Bitmap Glyph::Rasterize(int) const {
   const Vec2i size = glm::max(Vec2i(glm::round(quad.Size() * float(kFieldEm))), 1), fine = size * kFineness;
   std::vector<unsigned char> coverage(std::size_t(fine.x) * fine.y);
-  FT_Bitmap target{.rows = unsigned(fine.y), .width = unsigned(fine.x), .pitch = fine.x, .buffer = coverage.data(),
-                   .num_grays = 256, .pixel_mode = FT_PIXEL_MODE_GRAY};
+  FT_Bitmap target{.rows = unsigned(fine.y),
+                   .width = unsigned(fine.x),
+                   .pitch = fine.x,
+                   .buffer = coverage.data(),
+                   .num_grays = 256,
+                   .pixel_mode = FT_PIXEL_MODE_GRAY};
 
   FT_Load_Glyph(font.face->face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   FT_Outline& outline = font.face->face->glyph->outline;

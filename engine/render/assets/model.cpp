@@ -26,7 +26,7 @@ std::vector<std::string> Model::ListAll() {
 
 std::unique_ptr<Model> Model::Load(std::string_view path) {
   auto model = std::make_unique<Model>();
-    model->mesh = BuildModel({.model = std::string(path)});
+  model->mesh = BuildModel({.model = std::string(path)});
   return model;
 }
 

@@ -119,7 +119,8 @@ bool ParticleSystem::IsPlaying() const {
 
 void ParticleSystem::OnCreate() {
   const float runsAlive = loop ? std::ceil(lifetime.y / std::max(duration, 0.01f)) + 1 : 1;
-  particles.reserve(std::size_t(std::clamp(float(burst) * runsAlive + rate * lifetime.y + 1, 0.0f, float(maxParticles))));
+  particles.reserve(
+      std::size_t(std::clamp(float(burst) * runsAlive + rate * lifetime.y + 1, 0.0f, float(maxParticles))));
 }
 
 void ParticleSystem::OnEnable() {
@@ -242,7 +243,8 @@ void ParticleSystem::QueueMeshes(MeshQueue& queue) const {
                         : facing == Facing::kGround ? AngleAxis(pose.rotation, kUp)
                                                     : FromEuler(Vec3(1, 0.7f, 0.4f) * pose.rotation);
     const Mat4 transform = glm::scale(glm::translate(Mat4(1), pose.position) * glm::mat4_cast(tumble), Vec3(pose.size));
-    queue.Add(model->GetMesh(), transform, {.surface = {.color = pose.color, .additive = additive}, .castsShadow = false});
+    queue.Add(model->GetMesh(), transform,
+              {.surface = {.color = pose.color, .additive = additive}, .castsShadow = false});
   }
 }
 
@@ -256,7 +258,8 @@ void ParticleSystem::Paint(Painter& painter) const {
 
   for (const Particle& particle : particles) {
     const Pose pose = PoseOf(particle);
-    const Vec3 right = facing == Facing::kGround ? kRight : view.right, up = facing == Facing::kGround ? kForward : view.up;
+    const Vec3 right = facing == Facing::kGround ? kRight : view.right,
+               up = facing == Facing::kGround ? kForward : view.up;
     Vec2 half = proportions * pose.size * 0.5f;
     float turn = glm::radians(pose.rotation);
     if (facing == Facing::kVelocity) {
@@ -269,8 +272,10 @@ void ParticleSystem::Paint(Painter& painter) const {
     const Vec3 x = (right * std::cos(turn) + up * std::sin(turn)) * half.x;
     const Vec3 y = (up * std::cos(turn) - right * std::sin(turn)) * half.y;
     const Color32 color = Color32::From(pose.color);
-    const PaintVertex quad[] = {{pose.position - x - y, {0, 0}, color, &picture}, {pose.position - x + y, {0, 1}, color, &picture},
-                                {pose.position + x + y, {1, 1}, color, &picture}, {pose.position + x - y, {1, 0}, color, &picture}};
+    const PaintVertex quad[] = {{pose.position - x - y, {0, 0}, color, &picture},
+                                {pose.position - x + y, {0, 1}, color, &picture},
+                                {pose.position + x + y, {1, 1}, color, &picture},
+                                {pose.position + x - y, {1, 0}, color, &picture}};
     painter.AddQuads(quad);
   }
 }

@@ -107,7 +107,9 @@ class ParticleSystem final : public Drawable {
 };
 
 inline EnumInfo DescribeEnum(ParticleSystem::StopAction) { return {"StopAction", {"None", "Hide", "Destroy"}}; }
-inline EnumInfo DescribeEnum(ParticleSystem::Shape) { return {"Shape", {"Sphere", "Hemisphere", "Cone", "Circle", "Box"}}; }
+inline EnumInfo DescribeEnum(ParticleSystem::Shape) {
+  return {"Shape", {"Sphere", "Hemisphere", "Cone", "Circle", "Box"}};
+}
 inline EnumInfo DescribeEnum(ParticleSystem::Facing) { return {"Facing", {"Camera", "Ground", "Velocity"}}; }
 
 }  // namespace engine

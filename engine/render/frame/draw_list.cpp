@@ -22,9 +22,11 @@ DrawStats DrawList::Stats() const {
     stats.triangles += int(indices / 3);
   };
   for (const CameraPass& pass : passes) {
-    for (const MeshBatch& batch : pass.shadowBatches.Of(meshBatches)) count(batch.key.mesh->ShadowIndexCount() * batch.instances.count);
+    for (const MeshBatch& batch : pass.shadowBatches.Of(meshBatches))
+      count(batch.key.mesh->ShadowIndexCount() * batch.instances.count);
     for (const ItemRange& range : {pass.opaqueBatches, pass.blendedBatches}) {
-      for (const MeshBatch& batch : range.Of(meshBatches)) count(batch.key.mesh->Indices().size() * batch.instances.count);
+      for (const MeshBatch& batch : range.Of(meshBatches))
+        count(batch.key.mesh->Indices().size() * batch.instances.count);
     }
     if (pass.backgroundTop != pass.backgroundBottom) count(3);
   }

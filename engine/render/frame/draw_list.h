@@ -95,7 +95,8 @@ struct DrawStats {
   int triangles = 0;
 };
 
-/// One frame as plain data, ready for any graphics interface. It points at meshes, so it is good until the world moves on.
+/// One frame as plain data, ready for any graphics interface. It points at meshes, so it is good until the world moves
+/// on.
 struct DrawList {
   struct Preview {
     const Camera* camera;

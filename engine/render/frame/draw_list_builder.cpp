@@ -29,7 +29,8 @@ void ChooseLight(const RenderScene& scene, const Camera& camera, CameraPass& pas
 
 void ChooseBackground(const RenderScene& scene, const Camera& camera, CameraPass& pass) {
   if (camera.target == CameraTarget::kOverlay || camera.target == CameraTarget::kAboveUi) return;
-  pass.backgroundTop = camera.background.value_or(camera.target == CameraTarget::kPreview ? Color::Clear() : kDefaultSky);
+  pass.backgroundTop =
+      camera.background.value_or(camera.target == CameraTarget::kPreview ? Color::Clear() : kDefaultSky);
   pass.backgroundBottom = camera.backgroundBottom.value_or(pass.backgroundTop);
   if (!camera.main || scene.Atmospheres().empty()) return;
 
@@ -63,10 +64,13 @@ void DrawListBuilder::Collect(RenderScene& scene) {
   scene.onPaintScreen.Raise(&painter);
   for (const DrawList::Preview& preview : list.previews) AddPass(scene, *preview.camera, preview.size);
 
-  const auto rank = [](const Camera* camera) { return std::pair(camera->target == CameraTarget::kAboveUi, camera->depth); };
+  const auto rank = [](const Camera* camera) {
+    return std::pair(camera->target == CameraTarget::kAboveUi, camera->depth);
+  };
   cameras.clear();
   for (const Camera* camera : scene.Cameras()) {
-    if (camera->target != CameraTarget::kPreview) cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
+    if (camera->target != CameraTarget::kPreview)
+      cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
   }
   for (const Camera* camera : cameras) AddPass(scene, *camera, list.size);
 }
@@ -82,7 +86,8 @@ void DrawListBuilder::AddPass(RenderScene& scene, const Camera& camera, Vec2 siz
     const Object& object = drawable.GetObject();
     if (!camera.cullingMask.Contains(object.GetLayer())) return;
     drawable.QueueMeshes(meshes);
-    if (drawable.HasPaint()) painted.emplace_back(-pass.view.DepthOf(object.Position()), drawable.GetLifetime().Id(), &drawable);
+    if (drawable.HasPaint())
+      painted.emplace_back(-pass.view.DepthOf(object.Position()), drawable.GetLifetime().Id(), &drawable);
   });
   meshes.End(list);
 

@@ -25,7 +25,8 @@ Bounds ShadedRegion(const View& view, float distance, const Bounds& receivers, c
   for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
     const Vec3 near = view.FromViewport({corner, view.lens.near}), far = view.FromViewport({corner, distance});
     for (float level : {held.min.y, held.max.y}) {
-      Vec3 point = Lerp(near, far, far.y == near.y ? float(level == held.max.y) : Clamp01((level - near.y) / (far.y - near.y)));
+      Vec3 point =
+          Lerp(near, far, far.y == near.y ? float(level == held.max.y) : Clamp01((level - near.y) / (far.y - near.y)));
       point.y = level;
       seen.Include(Vec3(worldToSun * Vec4(point, 1)));
     }
@@ -38,7 +39,9 @@ Bounds ShadedRegion(const View& view, float distance, const Bounds& receivers, c
     }
   }
   const Bounds all = held.Transformed(worldToSun);
-  return Snapped({{glm::max(Vec2(seen.min), Vec2(all.min)), all.min.z - kCasterReach}, {glm::min(Vec2(seen.max), Vec2(all.max)), all.max.z}}, 1);
+  return Snapped({{glm::max(Vec2(seen.min), Vec2(all.min)), all.min.z - kCasterReach},
+                  {glm::min(Vec2(seen.max), Vec2(all.max)), all.max.z}},
+                 1);
 }
 
 }  // namespace
@@ -86,19 +89,22 @@ void MeshQueue::End(DrawList& list) {
   pass->opaqueBatches = Flush(list);
 
   for (std::uint32_t i = 0; i < items.size(); ++i) {
-    if (items[i].isVisible && items[i].isBlended) ranks.push_back({-pass->view.DepthOf(items[i].bounds.Center()), 0, i});
+    if (items[i].isVisible && items[i].isBlended)
+      ranks.push_back({-pass->view.DepthOf(items[i].bounds.Center()), 0, i});
   }
   pass->blendedBatches = Flush(list);
 }
 
 void MeshQueue::AddShadows(DrawList& list) {
   // Turned with the camera, the map fits the long, narrow strip that a portrait view sees.
-  const Mat4 worldToSun = glm::mat4_cast(glm::conjugate(LookRotation(-pass->toSun, pass->view.up + pass->view.forward)));
+  const Mat4 worldToSun =
+      glm::mat4_cast(glm::conjugate(LookRotation(-pass->toSun, pass->view.up + pass->view.forward)));
   const float distance = std::min(pass->sunlight.shadowDistance, pass->view.lens.far);
   const Bounds region = ShadedRegion(pass->view, distance, receivers, worldToSun);
   if (region.Size().x <= 0 || region.Size().y <= 0) return;
 
-  pass->worldToShadow = glm::orthoLH_NO(region.min.x, region.max.x, region.min.y, region.max.y, region.min.z, region.max.z) * worldToSun;
+  pass->worldToShadow =
+      glm::orthoLH_NO(region.min.x, region.max.x, region.min.y, region.max.y, region.min.z, region.max.z) * worldToSun;
   pass->shadowExtent = std::max(region.Size().x, region.Size().y);
   for (std::uint32_t i = 0; i < items.size(); ++i) {
     if (!items[i].castsShadow) continue;

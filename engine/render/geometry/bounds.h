@@ -15,7 +15,9 @@ struct Bounds {
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
   /// One of the eight; bits 0 to 2 of `index` choose the high side on x, y and z.
-  Vec3 Corner(int index) const { return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z}; }
+  Vec3 Corner(int index) const {
+    return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+  }
 
   void Include(Vec3 point) { Include(Bounds{point, point}); }
   void Include(const Bounds& other) {
@@ -27,7 +29,8 @@ struct Bounds {
   Bounds Transformed(const Mat4& matrix) const {
     if (IsEmpty()) return {};
     const Vec3 center(matrix * Vec4(Center(), 1)), half = Size() * 0.5f;
-    const Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
+    const Vec3 reach =
+        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
     return {center - reach, center + reach};
   }
 };

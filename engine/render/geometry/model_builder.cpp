@@ -24,7 +24,9 @@ constexpr float kDefaultBevel = 0.12f;
 
 /// What a part takes from the groups and models round it.
 struct Scope {
-  [[noreturn]] void Fail(std::string_view problem) const { throw std::runtime_error(fmt::format("{}: {}", model, problem)); }
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw std::runtime_error(fmt::format("{}: {}", model, problem));
+  }
 
   std::string model = "model";
   const ModelFiles::File* file = nullptr;
@@ -150,25 +152,38 @@ Shape MakeShape(const Scope& scope, const ModelPart& part) {
     return part.points;
   };
   switch (*part.shape) {
-    case ShapeKind::kBox: return shapes::Box(size, bevel, part.taper.value_or(Vec2(1)));
-    case ShapeKind::kCylinder: return shapes::Cylinder(size, bevel, part.taper.value_or(Vec2(1)).x, sides(12));
-    case ShapeKind::kCone: return shapes::Cylinder(size, part.bevel.value_or(0), part.taper.value_or(Vec2(0)).x, sides(12));
-    case ShapeKind::kSphere: return shapes::Sphere(size, sides(12));
-    case ShapeKind::kDome: return shapes::Dome(size, sides(12));
-    case ShapeKind::kCapsule: return shapes::Capsule(size, sides(10));
-    case ShapeKind::kTorus: return shapes::Torus(size, sides(16), std::max(3, part.tubeSides), part.arc);
-    case ShapeKind::kExtrude: return shapes::Extrusion(points(3), part.depth, part.bevel.value_or(0));
-    case ShapeKind::kLathe: return shapes::Lathe(points(2), sides(12));
-    case ShapeKind::kRock: return shapes::Rock(size, part.roughness, std::min(part.detail, 2), std::uint32_t(part.seed));
-    case ShapeKind::kPlane: return shapes::Plane(size);
-    case ShapeKind::kDisc: return shapes::Disc(size, part.hole, sides(20));
+    case ShapeKind::kBox:
+      return shapes::Box(size, bevel, part.taper.value_or(Vec2(1)));
+    case ShapeKind::kCylinder:
+      return shapes::Cylinder(size, bevel, part.taper.value_or(Vec2(1)).x, sides(12));
+    case ShapeKind::kCone:
+      return shapes::Cylinder(size, part.bevel.value_or(0), part.taper.value_or(Vec2(0)).x, sides(12));
+    case ShapeKind::kSphere:
+      return shapes::Sphere(size, sides(12));
+    case ShapeKind::kDome:
+      return shapes::Dome(size, sides(12));
+    case ShapeKind::kCapsule:
+      return shapes::Capsule(size, sides(10));
+    case ShapeKind::kTorus:
+      return shapes::Torus(size, sides(16), std::max(3, part.tubeSides), part.arc);
+    case ShapeKind::kExtrude:
+      return shapes::Extrusion(points(3), part.depth, part.bevel.value_or(0));
+    case ShapeKind::kLathe:
+      return shapes::Lathe(points(2), sides(12));
+    case ShapeKind::kRock:
+      return shapes::Rock(size, part.roughness, std::min(part.detail, 2), std::uint32_t(part.seed));
+    case ShapeKind::kPlane:
+      return shapes::Plane(size);
+    case ShapeKind::kDisc:
+      return shapes::Disc(size, part.hole, sides(20));
   }
   scope.Fail("unknown shape");
 }
 
 /// Rocks, and prisms with so few sides that they are meant to show.
 bool IsFacetedByDefault(const ModelPart& part) {
-  const bool isPrism = part.shape == ShapeKind::kCylinder || part.shape == ShapeKind::kCone || part.shape == ShapeKind::kLathe;
+  const bool isPrism =
+      part.shape == ShapeKind::kCylinder || part.shape == ShapeKind::kCone || part.shape == ShapeKind::kLathe;
   return part.shape == ShapeKind::kRock || (isPrism && part.sides && *part.sides <= 6);
 }
 
@@ -190,7 +205,8 @@ class ModelBuilder {
  public:
   void Add(const Scope& outer, const ModelPart& part, const std::vector<Mat4>& parentPlacements) {
     const Scope scope = Enter(outer, part);
-    if (!part.shape && part.model.empty() && part.parts.empty()) scope.Fail("a part needs \"shape\", \"model\" or \"parts\"");
+    if (!part.shape && part.model.empty() && part.parts.empty())
+      scope.Fail("a part needs \"shape\", \"model\" or \"parts\"");
     const std::vector<Mat4> placements = Combine(parentPlacements, Placements(scope, part));
     if (part.shape) AddShape(scope, part, placements);
     if (!part.model.empty()) AddModel(scope, part.model, placements);
@@ -208,10 +224,12 @@ class ModelBuilder {
     if (path.starts_with('#') && scope.file) path.insert(0, scope.file->path);
     const std::size_t mark = path.find('#');
     const ModelFiles::File& file = World::System<ModelFiles>().Get(path.substr(0, mark));
-    const auto whole = file.entries.find(""), entry = mark == path.npos ? whole : file.entries.find(path.substr(mark + 1));
+    const auto whole = file.entries.find(""),
+               entry = mark == path.npos ? whole : file.entries.find(path.substr(mark + 1));
     if (entry == file.entries.end()) {
       const bool isUnreadable = whole != file.entries.end() && !whole->second.problem.empty();
-      scope.Fail(fmt::format("cannot use {}: {}", path, isUnreadable ? whole->second.problem : "there is no such model"));
+      scope.Fail(
+          fmt::format("cannot use {}: {}", path, isUnreadable ? whole->second.problem : "there is no such model"));
     }
     scope.model = std::move(path);
     scope.file = &file;

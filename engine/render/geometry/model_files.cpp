@@ -49,7 +49,8 @@ const ModelFiles::File& ModelFiles::Get(std::string_view path) {
 
 std::vector<std::string> ModelFiles::ModelsIn(std::string_view path) {
   std::vector<std::string> paths;
-  for (const auto& [name, entry] : Get(path).entries) paths.push_back(std::string(path) + (name.empty() ? "" : "#") + name);
+  for (const auto& [name, entry] : Get(path).entries)
+    paths.push_back(std::string(path) + (name.empty() ? "" : "#") + name);
   return paths;
 }
 

@@ -8,7 +8,9 @@
 namespace engine {
 
 EnumInfo DescribeEnum(ShapeKind) {
-  return {"shape", {"box", "cylinder", "cone", "sphere", "dome", "capsule", "torus", "extrude", "lathe", "rock", "plane", "disc"}};
+  return {
+      "shape",
+      {"box", "cylinder", "cone", "sphere", "dome", "capsule", "torus", "extrude", "lathe", "rock", "plane", "disc"}};
 }
 
 bool JsonForm<ModelPart::Repeats>::Read(const Json& json, ModelPart::Repeats& value) {
@@ -19,9 +21,7 @@ bool JsonForm<ModelPart::Repeats>::Read(const Json& json, ModelPart::Repeats& va
   return true;
 }
 
-void JsonForm<ModelPart::Repeats>::Write(const ModelPart::Repeats& value, Json& json) {
-  json = ToJson(value.all);
-}
+void JsonForm<ModelPart::Repeats>::Write(const ModelPart::Repeats& value, Json& json) { json = ToJson(value.all); }
 
 void ModelPart::Repeat::Describe(Type<Repeat>& type) {
   type.Field("count", &Repeat::count);

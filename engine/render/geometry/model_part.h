@@ -10,7 +10,20 @@
 
 namespace engine {
 
-enum class ShapeKind { kBox, kCylinder, kCone, kSphere, kDome, kCapsule, kTorus, kExtrude, kLathe, kRock, kPlane, kDisc };
+enum class ShapeKind {
+  kBox,
+  kCylinder,
+  kCone,
+  kSphere,
+  kDome,
+  kCapsule,
+  kTorus,
+  kExtrude,
+  kLathe,
+  kRock,
+  kPlane,
+  kDisc
+};
 EnumInfo DescribeEnum(ShapeKind);
 
 /// Colours, or other names, by name.

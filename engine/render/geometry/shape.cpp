@@ -222,7 +222,8 @@ Shape Box(Vec3 size, float bevel, Vec2 taper) {
       const auto point = [&](int flips, int face) { return std::uint32_t((corner | flips) * 3 + face); };
       const int along = 1 << axis, u = 1 << second, v = 1 << third;
       if (!(corner & (u | v))) shape.AddQuad(point(0, axis), point(u, axis), point(u | v, axis), point(v, axis));
-      if (!(corner & along)) shape.AddQuad(point(0, second), point(along, second), point(along, third), point(0, third));
+      if (!(corner & along))
+        shape.AddQuad(point(0, second), point(along, second), point(along, third), point(0, third));
     }
   }
   return shape;
@@ -334,7 +335,8 @@ Shape Rock(Vec3 size, float roughness, int detail, std::uint32_t seed) {
 
 Shape Plane(Vec3 size) {
   Shape shape;
-  for (Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) shape.Add(corner * size * 0.5f, kUp);
+  for (Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
+    shape.Add(corner * size * 0.5f, kUp);
   shape.AddQuad(0, 1, 2, 3);
   return shape;
 }

@@ -21,7 +21,8 @@ constexpr float kLargestPreview = 2048;
 template <class Item>
 void PointAttribute(GLuint location, int components, GLenum type, std::size_t offset, GLuint divisor = 0) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Item), reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Item),
+                        reinterpret_cast<const void*>(offset));
   glVertexAttribDivisor(location, divisor);
 }
 
@@ -60,7 +61,11 @@ Device::MeshBuffers::MeshBuffers(const Mesh& mesh) : lifetime(mesh.GetLifetime()
 Device::Quality Device::ChooseQuality() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool isSoftware = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-  if (const char* q = getenv("Q")) { Quality r; sscanf(q, "%d,%d,%d", &r.samples, &r.shadowSide, &r.shadowTaps); return r; }
+  if (const char* q = getenv("Q")) {
+    Quality r;
+    sscanf(q, "%d,%d,%d", &r.samples, &r.shadowSide, &r.shadowTaps);
+    return r;
+  }
   return isSoftware ? Quality{4, 1024, 1} : Quality{4, 2048, 4};
 }
 
@@ -107,7 +112,8 @@ void Device::Upload(const DrawList& list, Atlas& atlas) {
   }
   glBindTexture(GL_TEXTURE_2D, *atlasTexture);
   for (const auto& [corner, bitmap] : atlas.PendingUploads()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.Size().x, bitmap.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Data());
   }
   atlas.PendingUploads().clear();
 
@@ -174,7 +180,8 @@ void Device::DrawShadows(const DrawList& list, const CameraPass& pass) {
   shadowProgram.Set("worldToClip", pass.worldToShadow);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const MeshBatch& batch : pass.shadowBatches.Of(list.meshBatches)) DrawBatch(batch, batch.key.mesh->ShadowIndexCount());
+  for (const MeshBatch& batch : pass.shadowBatches.Of(list.meshBatches))
+    DrawBatch(batch, batch.key.mesh->ShadowIndexCount());
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_SCISSOR_TEST);
 }
@@ -199,8 +206,8 @@ const Program& Device::UseLit(const CameraPass& pass, bool isTextured, bool isBl
   const bool isShadowed = pass.shadowBatches.count > 0;
   std::optional<Program>& program = litPrograms[isTextured | isBlended << 1 | isShadowed << 2];
   if (!program) {
-    program.emplace(kLitShader, fmt::format("#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOW_TAPS {}", isTextured,
-                                            isBlended, isShadowed ? quality.shadowTaps : 0));
+    program.emplace(kLitShader, fmt::format("#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOW_TAPS {}",
+                                            isTextured, isBlended, isShadowed ? quality.shadowTaps : 0));
   }
   const View& view = pass.view;
   const float texel = 1 / float(shadowMap.Side());
@@ -228,7 +235,8 @@ void Device::DrawBatch(const MeshBatch& batch, std::size_t indexCount) {
 
   glBindBuffer(GL_ARRAY_BUFFER, instances);
   const std::size_t start = batch.instances.first * sizeof(MeshInstance);
-  for (GLuint row = 0; row < 3; ++row) PointAttribute<MeshInstance>(4 + row, 4, GL_FLOAT, start + row * sizeof(Vec4), 1);
+  for (GLuint row = 0; row < 3; ++row)
+    PointAttribute<MeshInstance>(4 + row, 4, GL_FLOAT, start + row * sizeof(Vec4), 1);
   PointAttribute<MeshInstance>(7, 4, GL_FLOAT, start + offsetof(MeshInstance, multiplier), 1);
   PointAttribute<MeshInstance>(8, 4, GL_UNSIGNED_BYTE, start + offsetof(MeshInstance, materialColor), 1);
   PointAttribute<MeshInstance>(9, 4, GL_UNSIGNED_BYTE, start + offsetof(MeshInstance, saturation), 1);

@@ -50,7 +50,8 @@ void Blit(GLuint source, Vec2i size, GLuint destination, Vec2i destinationSize) 
 void Allocate(const Texture& texture, GLenum format, Vec2i size) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
@@ -76,7 +77,9 @@ Surface::Surface(Vec2i size) : size(size) {
 
 void Surface::Bind() const { BindWhole(framebuffer, size); }
 
-void Surface::CopyTo(GLuint destination, Vec2i destinationSize) const { Blit(framebuffer, size, destination, destinationSize); }
+void Surface::CopyTo(GLuint destination, Vec2i destinationSize) const {
+  Blit(framebuffer, size, destination, destinationSize);
+}
 
 MultisampledSurface::MultisampledSurface(Vec2i size, int samples) : size(size) {
   Bind();
@@ -86,7 +89,9 @@ MultisampledSurface::MultisampledSurface(Vec2i size, int samples) : size(size) {
 
 void MultisampledSurface::Bind() const { BindWhole(framebuffer, size); }
 
-void MultisampledSurface::ResolveTo(const Surface& surface) const { Blit(framebuffer, size, surface.framebuffer, size); }
+void MultisampledSurface::ResolveTo(const Surface& surface) const {
+  Blit(framebuffer, size, surface.framebuffer, size);
+}
 
 ShadowMap::ShadowMap(int side) : side(side) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

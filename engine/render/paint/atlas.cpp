@@ -41,7 +41,8 @@ void Atlas::Reset(int newSide) {
 Rect Atlas::Locate(const Picture* picture, int level) {
   if (!picture) return white;
   Picture::Placement& placement = picture->placements[level];
-  if (placement.atlasEdition != edition) placement = {edition, isFull ? transparent : Insert(picture->Rasterize(level))};
+  if (placement.atlasEdition != edition)
+    placement = {edition, isFull ? transparent : Insert(picture->Rasterize(level))};
   return placement.area;
 }
 
@@ -56,7 +57,8 @@ Rect Atlas::Insert(const Bitmap& bitmap) {
   shelf->used += size.x + 2;
   uploads.push_back({corner, WithBorder(bitmap)});
   const float texel = 1 / float(side);
-  return {float(corner.x + 1) * texel, float(corner.y + 1 + size.y) * texel, float(size.x) * texel, float(-size.y) * texel};
+  return {float(corner.x + 1) * texel, float(corner.y + 1 + size.y) * texel, float(size.x) * texel,
+          float(-size.y) * texel};
 }
 
 Atlas::Shelf* Atlas::FindShelf(Vec2i size) {

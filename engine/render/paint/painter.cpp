@@ -88,7 +88,9 @@ void Painter::AddQuads(std::span<const PaintVertex> vertices) {
 }
 
 void Painter::AddRect(const Rect& rect, const Picture* picture, Color color) {
-  const auto corner = [&](Vec2 uv) { return PaintVertex{{rect.Min() + rect.Size() * uv, 0}, uv, Color32::From(color), picture}; };
+  const auto corner = [&](Vec2 uv) {
+    return PaintVertex{{rect.Min() + rect.Size() * uv, 0}, uv, Color32::From(color), picture};
+  };
   AddPolygon(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
@@ -126,7 +128,8 @@ void Painter::Emit(std::span<const PaintVertex> corners, std::span<const PaintVe
     const float pixelsPerUnit = scale * (view ? view->PixelsPerUnitAt(state.transform * Vec4(first.position, 1)) : 1);
     const Vec2 pixels = PictureSize(whole) * pixelsPerUnit;
     level = first.picture->ChooseLevel(pixels, pixelsPerUnit);
-    if (first.picture->IsDistanceField()) edge = GlyphEdge(first, pixels.y / static_cast<const Glyph*>(first.picture)->quad.height);
+    if (first.picture->IsDistanceField())
+      edge = GlyphEdge(first, pixels.y / static_cast<const Glyph*>(first.picture)->quad.height);
   }
   const Rect area = preview >= 0 ? Rect{0, 0, 1, 1} : atlas.Locate(first.picture, level);
 
