@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/enum_info.h"
+
+namespace game {
+
+enum class BoosterType {
+  None,
+  FreezeAll,
+  PoisonAll,
+  NukeAll,
+  BoostDamage,
+  BoostFireRate,
+  BoostAmmoProduction,
+  FillBoardBoxes,
+};
+
+inline engine::EnumInfo DescribeEnum(BoosterType) {
+  return {"BoosterType",
+          {"None", "FreezeAll", "PoisonAll", "NukeAll", "BoostDamage", "BoostFireRate", "BoostAmmoProduction",
+           "FillBoardBoxes"}};
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/core/type.h"
+
+namespace game {
+
+/// The saved state of one expedition slot.
+struct ExpeditionData {
+  static void Describe(engine::Type<ExpeditionData>& type);
+
+  /// Launched and not yet claimed.
+  bool expeditionLaunched = false;
+  engine::DateTime startTime;
+};
+
+}  // namespace game
