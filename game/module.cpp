@@ -1,0 +1,40 @@
+#include "game/module.h"
+
+#include "engine/core/clock.h"
+#include "game/game_references.h"
+#include "game/run/balancing/module.h"
+#include "game/run/device/module.h"
+#include "game/run/flow/module.h"
+#include "game/run/flow/pause_game_helper.h"
+#include "game/run/save/module.h"
+#include "game/run/startup/module.h"
+#include "game/run/worlds/module.h"
+
+namespace game {
+namespace {
+
+constexpr int kDefaultFrameRate = 65;
+
+void RegisterRunTypes() {
+  RegisterBalancingTypes();
+  RegisterDeviceTypes();
+  RegisterFlowTypes();
+  RegisterSaveTypes();
+  RegisterStartupTypes();
+  RegisterWorldTypes();
+}
+
+void SetDefaultFrameRate() { engine::Clock::SetTargetFrameRate(kDefaultFrameRate); }
+
+}  // namespace
+
+void RegisterGameTypes() {
+  engine::RegisterType<GameReferences>("GameReferences");
+  RegisterRunTypes();
+}
+
+void BeforeSceneLoad() { PauseGameHelper::OnInitialize(); }
+
+void AfterSceneLoad() { SetDefaultFrameRate(); }
+
+}  // namespace game

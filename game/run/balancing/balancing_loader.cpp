@@ -1,0 +1,38 @@
+#include "game/run/balancing/balancing_loader.h"
+
+#include "engine/core/log.h"
+#include "game/run/balancing/balancing_text.h"
+#include "game/run/balancing/dvr.h"
+#include "sdk/core/pelko_korvel.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFallbackFile = "balancing/fallback_worlds.csv";
+
+/// Empty after a fault, which is reported.
+std::vector<World> ParseOrReport(std::string_view text) {
+  std::string error;
+  if (auto worlds = ParseBalancing(text, error)) return std::move(*worlds);
+  engine::Log::Error(error);
+  sdk::PelkoKorvel::Bridge().TrackErrorEvent(sdk::ErrorSeverity::Error, error);
+  return {};
+}
+
+}  // namespace
+
+void BalancingLoader::LoadWorldBalancing() { ParseBalancingString(DVR::BALANCING_WORLDS()); }
+
+void BalancingLoader::ParseBalancingString(std::string_view dataStringToParse) {
+  chapters = ParseOrReport(dataStringToParse);
+  if (chapters.empty()) SetDefaultChapters();
+}
+
+void BalancingLoader::SetDefaultChapters() {
+  engine::Log::Info("TEST: SetDefaultChapters");
+  chapters = ParseOrReport(ReadBalancingFile(kFallbackFile));
+}
+
+void BalancingLoader::OnCreateInstance() { GetObject().KeepAcrossScenes(); }
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/run/device/fps.h"
+
+#include "engine/core/clock.h"
+
+namespace game {
+
+void FPS::OnWaveStarted() {
+  _timer = 0;
+  _frameCount = 0;
+}
+
+void FPS::OnWaveCompleted() { _averageFps = _timer > 0 ? static_cast<float>(_frameCount) / _timer : 0; }
+
+void FPS::OnUpdate() {
+  if (engine::Clock::TimeScale() == 0) return;
+  ++_frameCount;
+  _timer += engine::Clock::UnscaledDeltaTime();
+}
+
+}  // namespace game

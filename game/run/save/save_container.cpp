@@ -1,0 +1,76 @@
+#include "game/run/save/save_container.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/core/json_mapping.h"
+#include "engine/core/log.h"
+#include "game/run/save/save_xml.h"
+
+namespace game {
+namespace {
+
+/// What is left of a file that was cut off right after its XML declaration.
+constexpr std::size_t kLargestEmptyFile = 40;
+
+/// Writes a map as the file does, as a list of pairs.
+class SaveJsonWriter final : public engine::JsonWriter {
+ public:
+  SaveJsonWriter() : JsonWriter({.enumsByName = true, .omitNulls = true}) {}
+
+  void WriteValue(const engine::ValueType& type, const void* value, engine::Json& json) const override {
+    if (type.GetKind() != engine::ValueType::Kind::kMap) return JsonWriter::WriteValue(type, value, json);
+    const auto& map = type.As<engine::MapType>();
+    json = engine::Json::array();
+    map.ForEach(value, [&](const void* key, const void* item) {
+      engine::Json& pair = json.emplace_back();
+      WriteValue(map.Key(), key, pair["Item1"]);
+      WriteValue(map.Item(), item, pair["Item2"]);
+    });
+  }
+};
+
+std::optional<SaveContainer> Parse(std::string_view text) {
+  if (text.size() <= kLargestEmptyFile) {
+    engine::Log::Warning("Save File is Empty");
+    return std::nullopt;
+  }
+  try {
+    SaveContainer container;
+    container.progression.firstLaunchDate = engine::Clock::Now();
+    ReadXml(text, engine::TypeOf<SaveContainer>(), &container);
+    return container;
+  } catch (const std::runtime_error& error) {
+    engine::Log::Warning("File Is Not Serializable: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path) {
+  const std::optional<std::string> text = engine::ReadFile(path);
+  std::optional<SaveContainer> container = text ? Parse(*text) : std::nullopt;
+  if (!container) engine::Log::Warning("Load Save Failed: {}", path.filename().string());
+  return container;
+}
+
+bool SaveContainer::Save(const std::filesystem::path& path) const {
+  try {
+    std::error_code error;
+    if (engine::ReplaceFile(path, WriteXml(engine::TypeOf<SaveContainer>(), this), &error)) return true;
+    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
+  } catch (const std::runtime_error& error) {
+    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.what());
+  }
+  return false;
+}
+
+engine::Json SaveContainer::ToJson() const {
+  engine::Json json;
+  SaveJsonWriter().Write(*this, json);
+  return json;
+}
+
+}  // namespace game

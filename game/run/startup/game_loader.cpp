@@ -1,0 +1,38 @@
+#include "game/run/startup/game_loader.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "game/run/balancing/balancing_loader.h"
+#include "game/run/save/save_manager.h"
+#include "sdk/core/pelko_korvel.h"
+#include "sdk/services/variables/tarvik_config.h"
+
+namespace game {
+namespace {
+
+constexpr float kRemoteVariablesTimeout = 3;
+
+engine::Routine WaitForRemoteVariables() {
+  for (float budget = kRemoteVariablesTimeout; budget > 0 && !sdk::Tarvik::Config::Initialized();) {
+    budget -= engine::Clock::DeltaTime();
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace
+
+void GameLoader::OnStart() { StartRoutine(LoadGame()); }
+
+engine::Routine GameLoader::LoadGame() {
+  TimeToLoadGameLoaderScene = static_cast<float>(engine::Clock::RealTime());
+  if (SaveManager::saveContainer.isFirstLaunch) {
+    sdk::PelkoKorvel::Bridge().TrackDesignEvent("Miscellaneous:FirstLaunch", engine::Scenes::TimeSinceLoad());
+  }
+  co_await engine::NextFrame();
+  co_await WaitForRemoteVariables();
+
+  BalancingLoader::Instance()->LoadWorldBalancing();
+  engine::Scenes::Load("MainGameScene");
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/run/worlds/environment_manager.h"
+
+#include "engine/scene/prefab.h"
+#include "sdk/core/scene/object_helpers.h"
+
+namespace game {
+
+void EnvironmentManager::Describe(engine::Type<EnvironmentManager>& type) {
+  type.Field("environmentsList", &EnvironmentManager::environmentDictionary);
+  type.Operation("LoadEnvironment", &EnvironmentManager::LoadEnvironment);
+  type.Operation("ClearEnvironment", &EnvironmentManager::ClearEnvironment);
+}
+
+void EnvironmentManager::LoadEnvironment() {
+  ClearEnvironment();
+  const auto path = environmentDictionary.find(themeToLoad);
+  if (path == environmentDictionary.end() || !engine::Assets::Exists(path->second)) return;
+  if (const auto* prefab = engine::Assets::Load<engine::Prefab>(path->second)) prefab->Instantiate(&GetObject());
+}
+
+void EnvironmentManager::ClearEnvironment() { sdk::DestroyChildren(GetObject()); }
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sdk::GameState {
+
+void RegisterStateMachineTypes();
+
+}  // namespace sdk::GameState
