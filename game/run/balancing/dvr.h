@@ -16,7 +16,8 @@ struct RemoteVariable {
   std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T> defaultValue;
 };
 
-#define REMOTE(Type, key, defaultValue) static constexpr RemoteVariable<Type> key{#key, defaultValue}
+#define REMOTE(Type, key, defaultValue) \
+  static constexpr RemoteVariable<Type> key { #key, defaultValue }
 
 /// Every remote variable of the game, named like its key: `DVR::SFX_ENABLED()`. Main thread only.
 struct DVR {
@@ -42,15 +43,16 @@ struct DVR {
   // The meta game and its economy.
   REMOTE(std::string, DAILY_REWARD_VALUES, "20,3,100,50,300,100,200");
   REMOTE(bool, ENABLE_010_FEATURES, true);
-  REMOTE(std::string, IAP_WORLD_PACK_BALANCING, "World,2 TokenDamageQuantity,200 TokenFireQuantity,200 TokenHealthQuantity,200 TicketQuantity,4 "
-"World,3 TokenDamageQuantity,400 TokenFireQuantity,400 TokenHealthQuantity,400 TicketQuantity,4 "
-"World,4 TokenDamageQuantity,500 TokenFireQuantity,500 TokenHealthQuantity,500 TicketQuantity,4 "
-"World,5 TokenDamageQuantity,700 TokenFireQuantity,700 TokenHealthQuantity,700 TicketQuantity,4 "
-"World,6 TokenDamageQuantity,900 TokenFireQuantity,900 TokenHealthQuantity,900 TicketQuantity,4 "
-"World,7 TokenDamageQuantity,2500 TokenFireQuantity,2500 TokenHealthQuantity,2500 TicketQuantity,8 "
-"World,8 TokenDamageQuantity,4000 TokenFireQuantity,4000 TokenHealthQuantity,4000 TicketQuantity,8 "
-"World,9 TokenDamageQuantity,8000 TokenFireQuantity,8000 TokenHealthQuantity,8000 TicketQuantity,8 "
-"World,10 TokenDamageQuantity,16000 TokenFireQuantity,16000 TokenHealthQuantity,16000 TicketQuantity,8");
+  REMOTE(std::string, IAP_WORLD_PACK_BALANCING,
+         "World,2 TokenDamageQuantity,200 TokenFireQuantity,200 TokenHealthQuantity,200 TicketQuantity,4 "
+         "World,3 TokenDamageQuantity,400 TokenFireQuantity,400 TokenHealthQuantity,400 TicketQuantity,4 "
+         "World,4 TokenDamageQuantity,500 TokenFireQuantity,500 TokenHealthQuantity,500 TicketQuantity,4 "
+         "World,5 TokenDamageQuantity,700 TokenFireQuantity,700 TokenHealthQuantity,700 TicketQuantity,4 "
+         "World,6 TokenDamageQuantity,900 TokenFireQuantity,900 TokenHealthQuantity,900 TicketQuantity,4 "
+         "World,7 TokenDamageQuantity,2500 TokenFireQuantity,2500 TokenHealthQuantity,2500 TicketQuantity,8 "
+         "World,8 TokenDamageQuantity,4000 TokenFireQuantity,4000 TokenHealthQuantity,4000 TicketQuantity,8 "
+         "World,9 TokenDamageQuantity,8000 TokenFireQuantity,8000 TokenHealthQuantity,8000 TicketQuantity,8 "
+         "World,10 TokenDamageQuantity,16000 TokenFireQuantity,16000 TokenHealthQuantity,16000 TicketQuantity,8");
   REMOTE(int, ONBOARDING_BOOSTER_COUNT, 1);
   REMOTE(bool, RV_COMEBACK_TOKENS, false);
   REMOTE(bool, RV_REDUCE_EXPEDITION_TIME_BY_HALF, false);
@@ -150,13 +152,14 @@ struct DVR {
   REMOTE(int, AF_AD_VIEW_REWARDED_VIDEO_TRIGGER_CADENCE, 5);
   REMOTE(bool, AF_AD_VIEW_REWARDED_VIDEO_TRIGGER_ENABLED, false);
   REMOTE(double, AF_AD_VIEW_REWARDED_VIDEO_TRIGGER_VALUE_THRESHOLD, 0);
-  REMOTE(std::string, AUDIO_ADS_SKIPPABLE, "{\n"
-      "  \"interstitialThresholds\": [\n"
-      "    2,\n"
-      "    2\n"
-      "  ],\n"
-      "  \"openAdDelay\": 0\n"
-      "}");
+  REMOTE(std::string, AUDIO_ADS_SKIPPABLE,
+         "{\n"
+         "  \"interstitialThresholds\": [\n"
+         "    2,\n"
+         "    2\n"
+         "  ],\n"
+         "  \"openAdDelay\": 0\n"
+         "}");
   REMOTE(bool, CORALOGIXENABLED, false);
   REMOTE(int, CORALOGIXFORCESENDAMOUNT, 5);
   REMOTE(int, CORALOGIXLOGLEVEL, 5);
@@ -177,42 +180,47 @@ struct DVR {
   REMOTE(double, IS_DELAY_FROM_AWAKE, 120);
   REMOTE(bool, IS_PLACEMENT_START_NEW_RUN, true);
   REMOTE(bool, LIVEOPS_FAKE_DISCOUNT_ON_ALL_OFFERS, true);
-  REMOTE(std::string, LIVEOPS_GEM_PACKS_OFFERS, "[\n"
-      "  \"gems_pack_offer_50\",\n"
-      "  \"gems_pack_offer_300\",\n"
-      "  \"gems_pack_offer_850\",\n"
-      "  \"gems_pack_offer_2500\",\n"
-      "  \"gems_pack_offer_4500\",\n"
-      "  \"gems_pack_offer_10000\"\n"
-      "]");
+  REMOTE(std::string, LIVEOPS_GEM_PACKS_OFFERS,
+         "[\n"
+         "  \"gems_pack_offer_50\",\n"
+         "  \"gems_pack_offer_300\",\n"
+         "  \"gems_pack_offer_850\",\n"
+         "  \"gems_pack_offer_2500\",\n"
+         "  \"gems_pack_offer_4500\",\n"
+         "  \"gems_pack_offer_10000\"\n"
+         "]");
   REMOTE(std::string, LIVEOPS_NO_ADS_OFFER, "no_ads_offer_variant1");
-  REMOTE(std::string, LIVEOPS_NO_ADS_POPUP_OFFERS, "[\n"
-      "  \"no_ads_offer_1day_v1\",\n"
-      "  \"no_ads_offer_7days_v1\",\n"
-      "  \"no_ads_offer_variant1\"\n"
-      "]");
-  REMOTE(std::string, LIVEOPS_RUN_BONUSES_OFFERS, "[\n"
-      "  \"double_ability_choice_variant1\",\n"
-      "  \"double_click_speed_variant1\",\n"
-      "  \"double_token_drop_variant1\"\n"
-      "]");
+  REMOTE(std::string, LIVEOPS_NO_ADS_POPUP_OFFERS,
+         "[\n"
+         "  \"no_ads_offer_1day_v1\",\n"
+         "  \"no_ads_offer_7days_v1\",\n"
+         "  \"no_ads_offer_variant1\"\n"
+         "]");
+  REMOTE(std::string, LIVEOPS_RUN_BONUSES_OFFERS,
+         "[\n"
+         "  \"double_ability_choice_variant1\",\n"
+         "  \"double_click_speed_variant1\",\n"
+         "  \"double_token_drop_variant1\"\n"
+         "]");
   REMOTE(std::string, LIVEOPS_STARTER_PACK_OFFER, "starter_pack_offer_variant1");
-  REMOTE(std::string, LIVEOPS_TICKET_PACKS_OFFERS, "[\n"
-      "  \"tickets_pack_offer_10\",\n"
-      "  \"tickets_pack_offer_50\",\n"
-      "  \"tickets_pack_offer_100\"\n"
-      "]");
-  REMOTE(std::string, LIVEOPS_VALUE_OFFERS, "[\n"
-      "  \"world_pack_2_offer_variant1\",\n"
-      "  \"world_pack_3_offer_variant1\",\n"
-      "  \"world_pack_4_offer_variant1\",\n"
-      "  \"world_pack_5_offer_variant1\",\n"
-      "  \"world_pack_6_offer_variant1\",\n"
-      "  \"world_pack_7_offer_variant1\",\n"
-      "  \"world_pack_8_offer_variant1\",\n"
-      "  \"world_pack_9_offer_variant1\",\n"
-      "  \"world_pack_10_offer_variant1\"\n"
-      "]");
+  REMOTE(std::string, LIVEOPS_TICKET_PACKS_OFFERS,
+         "[\n"
+         "  \"tickets_pack_offer_10\",\n"
+         "  \"tickets_pack_offer_50\",\n"
+         "  \"tickets_pack_offer_100\"\n"
+         "]");
+  REMOTE(std::string, LIVEOPS_VALUE_OFFERS,
+         "[\n"
+         "  \"world_pack_2_offer_variant1\",\n"
+         "  \"world_pack_3_offer_variant1\",\n"
+         "  \"world_pack_4_offer_variant1\",\n"
+         "  \"world_pack_5_offer_variant1\",\n"
+         "  \"world_pack_6_offer_variant1\",\n"
+         "  \"world_pack_7_offer_variant1\",\n"
+         "  \"world_pack_8_offer_variant1\",\n"
+         "  \"world_pack_9_offer_variant1\",\n"
+         "  \"world_pack_10_offer_variant1\"\n"
+         "]");
   REMOTE(double, MIN_TIME_BETWEEN_IS, 60);
   REMOTE(bool, NEW_ONBOARDING, false);
   REMOTE(std::string, PELKO_SDK_AD_ID_APPLOVIN_MAX_ANDROID_IS, "3fa86d21c09e57b4");

@@ -35,10 +35,14 @@ bool StateTransitionManager::IsIn(States state) const { return CurrentState() ==
 
 State* StateTransitionManager::AssetOf(States state) const {
   switch (state) {
-    case States::Menu: return statesBank.menuState;
-    case States::InGame: return statesBank.inGameState;
-    case States::Fail: return statesBank.failState;
-    case States::Onboarding: return statesBank.onboardingState;
+    case States::Menu:
+      return statesBank.menuState;
+    case States::InGame:
+      return statesBank.inGameState;
+    case States::Fail:
+      return statesBank.failState;
+    case States::Onboarding:
+      return statesBank.onboardingState;
   }
   return nullptr;
 }

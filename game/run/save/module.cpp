@@ -4,8 +4,6 @@
 
 namespace game {
 
-void RegisterSaveTypes() {
-  engine::RegisterType<SaveManager>("SaveManager");
-}
+void RegisterSaveTypes() { engine::RegisterType<SaveManager>("SaveManager"); }
 
 }  // namespace game

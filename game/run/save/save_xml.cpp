@@ -25,11 +25,16 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 /// The element of each item of a list or a map.
 std::string ItemName(const ValueType& type) {
   switch (type.GetKind()) {
-    case Kind::kBool: return "boolean";
-    case Kind::kInteger: return "int";
-    case Kind::kEnum: return std::string(type.As<engine::EnumType>().Info().Name());
-    case Kind::kRecord: return type.As<engine::RecordType>().Info().name;
-    default: throw std::logic_error("The save file has no name for such an item.");
+    case Kind::kBool:
+      return "boolean";
+    case Kind::kInteger:
+      return "int";
+    case Kind::kEnum:
+      return std::string(type.As<engine::EnumType>().Info().Name());
+    case Kind::kRecord:
+      return type.As<engine::RecordType>().Info().name;
+    default:
+      throw std::logic_error("The save file has no name for such an item.");
   }
 }
 
@@ -128,10 +133,14 @@ void WriteElement(pugi::xml_node parent, const std::string& name, const ValueTyp
   }
   const pugi::xml_node element = parent.append_child(name.c_str());
   switch (type.GetKind()) {
-    case Kind::kRecord: return WriteRecord(element, type.As<engine::RecordType>().Info(), value);
-    case Kind::kList: return WriteList(element, type.As<engine::ListType>(), value);
-    case Kind::kMap: return WriteMap(element, type.As<engine::MapType>(), value);
-    default: element.text().set(LeafText(type, value).c_str());
+    case Kind::kRecord:
+      return WriteRecord(element, type.As<engine::RecordType>().Info(), value);
+    case Kind::kList:
+      return WriteList(element, type.As<engine::ListType>(), value);
+    case Kind::kMap:
+      return WriteMap(element, type.As<engine::MapType>(), value);
+    default:
+      element.text().set(LeafText(type, value).c_str());
   }
 }
 
@@ -180,9 +189,12 @@ void ReadMap(pugi::xml_node element, const engine::MapType& type, void* map) {
 
 void ReadElement(pugi::xml_node element, const ValueType& type, void* value) {
   switch (type.GetKind()) {
-    case Kind::kRecord: return ReadRecord(element, type.As<engine::RecordType>().Info(), value);
-    case Kind::kList: return ReadList(element, type.As<engine::ListType>(), value);
-    case Kind::kMap: return ReadMap(element, type.As<engine::MapType>(), value);
+    case Kind::kRecord:
+      return ReadRecord(element, type.As<engine::RecordType>().Info(), value);
+    case Kind::kList:
+      return ReadList(element, type.As<engine::ListType>(), value);
+    case Kind::kMap:
+      return ReadMap(element, type.As<engine::MapType>(), value);
     case Kind::kOptional: {
       const auto& optional = type.As<engine::OptionalType>();
       return optional.Set(value, ReadNew(element, optional.Item()).get());

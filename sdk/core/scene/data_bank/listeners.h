@@ -26,7 +26,7 @@ class AxisEvents {
   }
 
   void RaiseAxes([[maybe_unused]] const T& value) const {
-    if constexpr (kAxisCount<T> > 0) {
+    if constexpr (kAxisCount < T >> 0) {
       const std::array events{&x, &y, &z};
       for (int axis = 0; axis < kAxisCount<T>; ++axis) events[axis]->Raise(value[axis]);
     }

@@ -183,7 +183,8 @@ std::shared_ptr<LoadingProgress> LoadingManager::StartLoadingAndWaitForLevelInfo
 
 bool LoadingManager::CanLoadingStarts() {
   if (!Instance()) {
-    Log::Error("[ERROR] In order to use the Loading system you need to have the component LoadingManager in the scene.");
+    Log::Error(
+        "[ERROR] In order to use the Loading system you need to have the component LoadingManager in the scene.");
     return false;
   }
   const std::optional<std::string> reason = Instance()->active ? "Loading in progress" : Instance()->m_disabledReason;

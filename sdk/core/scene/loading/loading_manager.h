@@ -38,7 +38,9 @@ class LoadingManager final : public engine::SingleInstance<LoadingManager> {
   static std::shared_ptr<LoadingProgress> ActiveLoadingProgress();
   /// The level whose scene was asked for last, and the settings of that loading.
   static LevelInfo* CurrentLevel() { return Instance() ? Instance()->currentLevel : nullptr; }
-  static LoadingSettings CurrentLoadingSettings() { return Instance() ? Instance()->currentSettings : LoadingSettings(); }
+  static LoadingSettings CurrentLoadingSettings() {
+    return Instance() ? Instance()->currentSettings : LoadingSettings();
+  }
 
   /// In this mode a main scene stays open, and levels come and go beside it.
   static bool UseMainSceneAndAdditiveLoading() { return Instance() && Instance()->m_useMainSceneAndAdditiveMode; }

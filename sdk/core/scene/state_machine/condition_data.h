@@ -27,10 +27,14 @@ class ConditionData final : public IStateMachineTransitionCompare {
 
   bool Value() const override {
     switch (m_comparison) {
-      case Comparison::Greater: return Compare() > 0;
-      case Comparison::Less: return Compare() < 0;
-      case Comparison::Equals: return Compare() == 0;
-      case Comparison::NotEqual: return Compare() != 0;
+      case Comparison::Greater:
+        return Compare() > 0;
+      case Comparison::Less:
+        return Compare() < 0;
+      case Comparison::Equals:
+        return Compare() == 0;
+      case Comparison::NotEqual:
+        return Compare() != 0;
     }
     return false;
   }
