@@ -27,7 +27,9 @@ class CostReporter final : public benchmark::ConsoleReporter {
   void Note(const Run& run) {
     const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
     const double milliseconds = 1000 * run.cpu_accumulated_time / double(run.iterations);
-    Cost& cost = costs.try_emplace(name, Cost{milliseconds}).first->second;
+    const double wallMilliseconds = 1000 * run.real_accumulated_time / double(run.iterations);
+    Cost& cost = costs.try_emplace(name, Cost{milliseconds, 0, wallMilliseconds}).first->second;
+    cost.wallMilliseconds = std::min(cost.wallMilliseconds, wallMilliseconds);
     cost.milliseconds = std::min(cost.milliseconds, milliseconds);
     if (const auto counter = run.counters.find(kAllocations); counter != run.counters.end()) {
       cost.allocations = std::max(cost.allocations, counter->second.value / double(run.iterations));

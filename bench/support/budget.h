@@ -9,8 +9,9 @@ namespace bench {
 
 /// What one iteration of a benchmark cost.
 struct Cost {
-  double milliseconds = 0;  ///< Of CPU time, in the quickest repetition: other programs only ever add to it.
-  double allocations = 0;   ///< From the counter `kAllocations`, in the worst repetition.
+  double milliseconds = 0;      ///< Of CPU time, in the quickest repetition: other programs only ever add to it.
+  double allocations = 0;       ///< From the counter `kAllocations`, in the worst repetition.
+  double wallMilliseconds = 0;  ///< In the quickest repetition, for work that runs on other threads.
 };
 inline constexpr char kAllocations[] = "allocations";
 

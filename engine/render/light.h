@@ -10,7 +10,7 @@ namespace engine {
 struct Sunlight {
   Color color = Color::Hex(0xFFFCF4);
   float intensity = 1;
-  Color ambientSky = Color::Hex(0xB0B6DA);
+  Color ambientSky = Color::Hex(0xB2B0E4);
   Color ambientGround = Color::Hex(0x8E869E);
   float shadowStrength = 1;
   /// From the camera. The nearer it is, the finer the shadows.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
-#include "engine/render/noise.h"
 #include "engine/scene/live_list.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ class RenderScene final : public Tracked {
   const std::vector<Atmosphere*>& Atmospheres() const { return atmospheres; }
   LiveList<Drawable>& Drawables() { return drawables; }
 
-  /// Where particles take their chance from.
-  Noise effectNoise{1};
+  /// For particles. It is apart from the game's generator, so that art never changes play.
+  RandomGenerator effectChance{1};
 
  private:
   friend class Atmosphere;

@@ -29,8 +29,8 @@ const Sprite& SoftDot() {
 }
 
 /// Evenly over the directions whose y lies between the two.
-Vec3 PickDirection(Noise& noise, float lowest, float highest = 1) {
-  const float y = noise.Between(lowest, highest), turn = glm::radians(noise.Between(0, 360));
+Vec3 PickDirection(RandomGenerator& chance, float lowest, float highest = 1) {
+  const float y = chance.Range(lowest, highest), turn = glm::radians(chance.Range(0.0f, 360.0f));
   const float spread = std::sqrt(1 - y * y);
   return {std::cos(turn) * spread, y, std::sin(turn) * spread};
 }
@@ -174,13 +174,13 @@ void ParticleSystem::AdvanceEmission(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-  Noise& noise = World::System<RenderScene>().effectNoise;
-  const auto pick = [&](Vec2 range) { return noise.Between(range.x, range.y); };
+  RandomGenerator& chance = World::System<RenderScene>().effectChance;
+  const auto pick = [&](Vec2 range) { return chance.Range(range.x, range.y); };
   for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
-    const Ray start = PickStart(noise);
+    const Ray start = PickStart(chance);
     Particle particle{.origin = start.origin,
                       .velocity = start.direction * pick(speed),
-                      .color = colors.empty() ? Color() : colors[std::size_t(noise.Next() * float(colors.size()))],
+                      .color = colors.empty() ? Color() : colors[chance.Range(0, int(colors.size()))],
                       .age = 0,
                       .lifetime = std::max(pick(lifetime), 1e-3f),
                       .size = pick(size),
@@ -195,15 +195,15 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-Ray ParticleSystem::PickStart(Noise& noise) const {
-  if (shape == Shape::kBox) return {(Vec3{noise.Next(), noise.Next(), noise.Next()} - 0.5f) * box, kUp};
+Ray ParticleSystem::PickStart(RandomGenerator& chance) const {
+  if (shape == Shape::kBox) return {(Vec3{chance.Value(), chance.Value(), chance.Value()} - 0.5f) * box, kUp};
 
-  const float reach = fromEdge ? radius : radius * std::sqrt(noise.Next());
+  const float reach = fromEdge ? radius : radius * std::sqrt(chance.Value());
   if (shape == Shape::kCone) {
-    const Vec3 direction = PickDirection(noise, std::cos(glm::radians(angle)));
-    return {PickDirection(noise, 0, 0) * reach, direction};
+    const Vec3 direction = PickDirection(chance, std::cos(glm::radians(angle)));
+    return {PickDirection(chance, 0, 0) * reach, direction};
   }
-  const Vec3 outwards = PickDirection(noise, shape == Shape::kSphere ? -1 : 0, shape == Shape::kCircle ? 0 : 1);
+  const Vec3 outwards = PickDirection(chance, shape == Shape::kSphere ? -1 : 0, shape == Shape::kCircle ? 0 : 1);
   return {outwards * reach, outwards};
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Model;
-class Noise;
+class RandomGenerator;
 class Sprite;
 
 /// Emits sprites or small models; docs/art.md lists the fields. A particle's flight is a function of its age, so a
@@ -70,7 +70,7 @@ class ParticleSystem final : public Drawable {
   void Begin();
   void AdvanceEmission(float seconds);
   void Emit(int count);
-  Ray PickStart(Noise& noise) const;
+  Ray PickStart(RandomGenerator& chance) const;
   void Finish();
   Pose PoseOf(const Particle& particle) const;
 

@@ -56,7 +56,8 @@ struct FlatVertex {
   float onTop;
   Vec2 uv;
   Color32 color, outlineColor;
-  /// A glyph is covered by `distance * x + y` and its outline by `distance * x + z`. For anything else x is 0.
+  /// A glyph is covered by `distance * x + y` and its outline by `distance * x + z`. For anything else x is 0, and y is
+  /// 1 to turn the picture grey.
   Vec3 edge;
 };
 

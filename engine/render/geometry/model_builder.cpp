@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/core/number_text.h"
+#include "engine/core/random.h"
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/geometry/model_files.h"
 #include "engine/render/geometry/model_part.h"
 #include "engine/render/geometry/shape.h"
-#include "engine/render/noise.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -110,19 +110,19 @@ std::vector<Mat4> Listed(const Scope& scope, const std::vector<std::vector<float
 /// Each copy takes, of a few random spots, the one furthest from those before it.
 std::vector<Mat4> Scattered(const ModelPart::Scatter& scatter) {
   constexpr int kCandidates = 8;
-  Noise noise(std::uint32_t(scatter.seed));
+  RandomGenerator chance(std::uint32_t(scatter.seed));
   std::vector<Mat4> copies;
   while (std::ssize(copies) < scatter.count) {
     Vec3 best;
     float bestRoom = -1;
     for (int i = 0; i < kCandidates; ++i) {
-      const Vec3 spot{noise.Between(-0.5f, 0.5f) * scatter.area.x, 0, noise.Between(-0.5f, 0.5f) * scatter.area.y};
+      const Vec3 spot{chance.Range(-0.5f, 0.5f) * scatter.area.x, 0, chance.Range(-0.5f, 0.5f) * scatter.area.y};
       float room = scatter.area.x + scatter.area.y;
       for (const Mat4& copy : copies) room = std::min(room, glm::distance(spot, Vec3(copy[3])));
       if (room > bestRoom) std::tie(best, bestRoom) = std::pair(spot, room);
     }
-    const Quat yaw = AngleAxis(noise.Between(0, 360), kUp);
-    copies.push_back(Compose(best, yaw, Vec3(noise.Between(scatter.scale.x, scatter.scale.y))));
+    const Quat yaw = AngleAxis(chance.Range(0.0f, 360.0f), kUp);
+    copies.push_back(Compose(best, yaw, Vec3(chance.Range(scatter.scale.x, scatter.scale.y))));
   }
   return copies;
 }

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <utility>
 
-#include "engine/render/noise.h"
+#include "engine/core/random.h"
 
 namespace engine {
 namespace {
@@ -324,10 +324,10 @@ Shape Lathe(std::span<const Vec2> profile, int sides) {
 Shape Rock(Vec3 size, float roughness, int detail, std::uint32_t seed) {
   Shape shape = Icosahedron();
   for (int level = 0; level < detail; ++level) Subdivide(shape);
-  Noise noise(seed);
-  const Quat turn = FromEuler({noise.Between(0, 360), noise.Between(0, 360), 0});
+  RandomGenerator chance(seed);
+  const Quat turn = FromEuler({chance.Range(0.0f, 360.0f), chance.Range(0.0f, 360.0f), 0});
   for (Shape::Point& point : shape.points) {
-    point.position = turn * point.position * size * 0.5f * (1 + roughness * noise.Between(-0.7f, 0.3f));
+    point.position = turn * point.position * size * 0.5f * (1 + roughness * chance.Range(-0.7f, 0.3f));
   }
   shape.Smooth();
   return shape;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <string_view>
+#include <thread>
 
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/paint/atlas.h"
@@ -13,6 +14,7 @@
 namespace engine::gl {
 namespace {
 
+constexpr int kSamples = 4;
 constexpr int kShadowUnit = 1;
 /// A preview's surface grows in steps, so that a popup that scales in does not make a new one every frame.
 constexpr float kPreviewStep = 64;
@@ -61,12 +63,8 @@ Device::MeshBuffers::MeshBuffers(const Mesh& mesh) : lifetime(mesh.GetLifetime()
 Device::Quality Device::ChooseQuality() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const bool isSoftware = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-  if (const char* q = getenv("Q")) {
-    Quality r;
-    sscanf(q, "%d,%d,%d", &r.samples, &r.shadowSide, &r.shadowTaps);
-    return r;
-  }
-  return isSoftware ? Quality{4, 1024, 1} : Quality{4, 2048, 4};
+  const bool isSlow = isSoftware && std::thread::hardware_concurrency() < 4;
+  return isSlow ? Quality{1024, 1} : Quality{1536, 4};
 }
 
 Device::Device() {
@@ -78,7 +76,6 @@ Device::Device() {
   PointAttribute<FlatVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor));
   PointAttribute<FlatVertex>(4, 3, GL_FLOAT, offsetof(FlatVertex, edge));
 
-  glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
   glActiveTexture(GL_TEXTURE0);
@@ -123,8 +120,8 @@ void Device::Upload(const DrawList& list, Atlas& atlas) {
   Fill(GL_ARRAY_BUFFER, instances, list.instances, GL_STREAM_DRAW);
 }
 
-const Device::Stage& Device::Fit(std::optional<Stage>& stage, Vec2i size) const {
-  if (!stage || stage->surface.Size() != size) stage.emplace(size, quality.samples);
+const Device::Stage& Device::Fit(std::optional<Stage>& stage, Vec2i size) {
+  if (!stage || stage->surface.Size() != size) stage.emplace(size, kSamples);
   return *stage;
 }
 

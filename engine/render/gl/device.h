@@ -27,9 +27,9 @@ class Device {
   const Surface& Output() const { return *output; }
 
  private:
-  /// What is affordable, by whether a GPU or the CPU does the drawing.
+  /// Shadows are coarser where a small CPU does the drawing.
   struct Quality {
-    int samples, shadowSide, shadowTaps;
+    int shadowSide, shadowTaps;
   };
   struct MeshBuffers {
     explicit MeshBuffers(const Mesh& mesh);
@@ -48,7 +48,7 @@ class Device {
 
   static Quality ChooseQuality();
   void Upload(const DrawList& list, Atlas& atlas);
-  const Stage& Fit(std::optional<Stage>& stage, Vec2i size) const;
+  static const Stage& Fit(std::optional<Stage>& stage, Vec2i size);
   void DrawPreviews(const DrawList& list);
   void DrawScene(const DrawList& list, std::span<const CameraPass> passes);
   template <class Target>

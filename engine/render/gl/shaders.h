@@ -43,7 +43,7 @@ void main() {
   // Shade leans towards the surface's own hue, which keeps bright colours from going muddy.
   vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
   vec3 ambient = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5);
-  vec3 shade = albedo * mix(ambient, hue * dot(ambient, vec3(0.36)), 0.25);
+  vec3 shade = albedo * mix(ambient, hue * dot(ambient, vec3(0.38)), 0.33);
   float sunny = clamp(dot(facing, toSun) * 1.25, 0.0, 1.0);
   float highlight = finish.z * pow(max(dot(facing, halfway), 1e-4), 24.0);
   vec3 lit = mix(shade, (albedo + highlight * (0.3 * multiplier.rgb + 0.25 * albedo)) * sunColor, sunny);
@@ -162,6 +162,7 @@ out vec4 result;
 void main() {
   vec4 texel = texture(picture, uv);
   vec2 cover = clamp(texel.a * edge.x + edge.yz, 0.0, 1.0);
+  texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.55, 0.15))), edge.y);
   result = edge.x > 0.0 ? color * cover.x + outline * (cover.y - cover.x) : color * texel;
 }
 )glsl"};

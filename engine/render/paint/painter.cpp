@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/assets/font.h"
 #include "engine/render/frame/draw_list.h"
@@ -56,6 +58,11 @@ Vec2 PictureSize(std::span<const PaintVertex> corners) {
   const float uvArea = std::abs(uvA.x * uvB.y - uvA.y * uvB.x);
   if (uvArea < 1e-9f) return {};
   return Vec2(glm::length(a * uvB.y - b * uvA.y), glm::length(b * uvA.x - a * uvB.x)) / uvArea;
+}
+
+Color32 Grey(Color32 color) {
+  const auto level = std::uint8_t((30 * color.r + 55 * color.g + 15 * color.b) / 100);
+  return {level, level, level, color.a};
 }
 
 /// See `FlatVertex::edge`. The edge is a pixel wide, plus the softness.
@@ -123,7 +130,7 @@ void Painter::AddPolygon(std::span<const PaintVertex> corners) {
 void Painter::Emit(std::span<const PaintVertex> corners, std::span<const PaintVertex> whole) {
   const PaintVertex& first = whole.front();
   int level = 0;
-  Vec3 edge(0);
+  Vec3 edge(0, state.grey, 0);
   if (first.picture) {
     const float pixelsPerUnit = scale * (view ? view->PixelsPerUnitAt(state.transform * Vec4(first.position, 1)) : 1);
     const Vec2 pixels = PictureSize(whole) * pixelsPerUnit;
@@ -138,6 +145,7 @@ void Painter::Emit(std::span<const PaintVertex> corners, std::span<const PaintVe
     Color32 color = (corner.color * tint).Premultiplied();
     Color32 outline = (corner.outlineColor * tint * Color32{255, 255, 255, corner.color.a}).Premultiplied();
     if (corner.outlineWidth <= 0) outline = {0, 0, 0, 0};
+    if (state.grey) std::tie(color, outline) = std::pair(Grey(color), Grey(outline));
     if (state.additive) color.a = outline.a = 0;
     list.flatVertices.push_back({state.transform * Vec4(corner.position, 1), float(state.onTop || !view),
                                  area.Min() + area.Size() * corner.uv, color, outline, edge});

@@ -47,6 +47,8 @@ class Painter {
     bool additive = false;
     /// In the world: not hidden by models in front.
     bool onTop = false;
+    /// Takes the colour out, that of sprites too.
+    bool grey = false;
   };
 
   /// Paints in the world as `view` sees it, or on the screen without one.
