@@ -5,12 +5,14 @@
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
 #include "game/run/worlds/island_manager.h"
+#include "engine/motion/animator.h"
 
 namespace game {
 
 void GameReferences::Describe(engine::Type<GameReferences>& type) {
   type.Order(-1000);
   type.Field("UIRotation", &GameReferences::UIRotation);
+  type.Field("CameraController", &GameReferences::CameraController).Default("/MainCamera");
   type.Field("InGameDirectionalLight", &GameReferences::InGameDirectionalLight).Default("/Sun");
 
   // The scene holds exactly one of each of these, so none needs wiring.

@@ -3,6 +3,7 @@
 #include "game/run/device/fps.h"
 #include "game/run/device/playtime_timer.h"
 #include "game/run/device/sfx_system.h"
+#include "game/run/device/performance_optimization_manager.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterDeviceTypes() {
   engine::RegisterType<PlaytimeTimer>("PlaytimeTimer");
   engine::RegisterType<SfxData>("SfxData");
   engine::RegisterType<SfxSystem>("SfxSystem");
+  engine::RegisterType<PerformanceOptimizationManager>("PerformanceOptimizationManager");
 }
 
 }  // namespace game

@@ -2,6 +2,11 @@
 
 #include "engine/scene/single_instance.h"
 
+namespace engine {
+class CameraBlends;
+class CameraRig;
+}  // namespace engine
+
 namespace game {
 
 /// Chooses the state that the main scene opens in, once every other component has started.
@@ -14,6 +19,12 @@ class GameManager final : public engine::SingleInstance<GameManager> {
 
  private:
   void OnStart() override;
+  /// The camera cuts to the menu, and blends again from the next frame.
+  engine::Routine CutToMenu();
+
+  engine::Ref<engine::CameraRig> cameraRig;
+  engine::Ref<engine::CameraBlends> normalBlends;
+  engine::Ref<engine::CameraBlends> cutBlends;
 };
 
 }  // namespace game

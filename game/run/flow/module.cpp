@@ -3,6 +3,7 @@
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/flow/state_transition_manager.h"
+#include "game/run/flow/trigger_helper.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterFlowTypes() {
   engine::RegisterType<GameManager>("GameManager");
   engine::RegisterType<SpeedManager>("SpeedManager");
   engine::RegisterType<StateTransitionManager>("StateTransitionManager");
+  engine::RegisterType<TriggerHelper>("TriggerHelper");
 }
 
 }  // namespace game

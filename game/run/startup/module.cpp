@@ -4,6 +4,7 @@
 #include "game/run/startup/game_loader.h"
 #include "game/run/startup/level_helper.h"
 #include "game/run/startup/splash_screen_controller.h"
+#include "game/run/startup/iris_cover.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterStartupTypes() {
   engine::RegisterType<GameLoader>("GameLoader");
   engine::RegisterType<LevelHelper>("LevelHelper");
   engine::RegisterType<SplashScreenController>("SplashScreenController");
+  engine::RegisterType<IrisCover>("IrisCover");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class Island final : public engine::Component {
  private:
   void Tint(engine::Color color);
 
+  /// The island itself, unless data says otherwise.
   engine::Ref<engine::Object> unlockAnimationPivot;
 };
 

@@ -6,6 +6,7 @@
 #include "sdk/core/scene/pool/pelko_pool.h"
 #include "sdk/core/scene/pool/pool_manager.h"
 #include "sdk/core/scene/state_machine/module.h"
+#include "sdk/core/scene/pool/poolable_particle.h"
 
 namespace sdk {
 
@@ -15,6 +16,7 @@ void RegisterSceneBlockTypes() {
   engine::RegisterType<LevelInfo>("LevelInfo");
   engine::RegisterType<LevelCollection>("LevelCollection");
   engine::RegisterType<LoadingManager>("LoadingManager");
+  engine::RegisterType<PoolableParticle>("PoolableParticle");
   RegisterDataBankTypes();
   GameState::RegisterStateMachineTypes();
 }
