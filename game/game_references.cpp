@@ -1,11 +1,11 @@
 #include "game/game_references.h"
 
+#include "engine/motion/animator.h"
 #include "engine/scene/object.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
 #include "game/run/worlds/island_manager.h"
-#include "engine/motion/animator.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/run/device/module.h"
 
 #include "game/run/device/fps.h"
+#include "game/run/device/performance_optimization_manager.h"
 #include "game/run/device/playtime_timer.h"
 #include "game/run/device/sfx_system.h"
-#include "game/run/device/performance_optimization_manager.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@ void AddRing(Vec2 center, Circle inner, Circle outer, std::vector<engine::PaintV
   const auto add = [&](const Circle& circle, int segment) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(segment % kSegments) / kSegments;
     const Vec2 point = center + circle.radius * Vec2(std::cos(angle), std::sin(angle));
-    quads.push_back({.position = {point, 0}, .uv = {}, .color = circle.color});
+    quads.push_back({.position = {point, 0}, .uv = {}, .color = engine::Color32::From(circle.color)});
   };
   for (int segment = 0; segment < kSegments; ++segment) {
     add(inner, segment);

@@ -2,9 +2,9 @@
 
 #include "game/run/startup/default_loading_screen.h"
 #include "game/run/startup/game_loader.h"
+#include "game/run/startup/iris_cover.h"
 #include "game/run/startup/level_helper.h"
 #include "game/run/startup/splash_screen_controller.h"
-#include "game/run/startup/iris_cover.h"
 
 namespace game {
 

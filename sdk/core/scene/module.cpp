@@ -5,8 +5,8 @@
 #include "sdk/core/scene/loading/loading_manager.h"
 #include "sdk/core/scene/pool/pelko_pool.h"
 #include "sdk/core/scene/pool/pool_manager.h"
-#include "sdk/core/scene/state_machine/module.h"
 #include "sdk/core/scene/pool/poolable_particle.h"
+#include "sdk/core/scene/state_machine/module.h"
 
 namespace sdk {
 
