@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/scene/world.h"
+#include "platform/desktop/desktop_platform.h"
+
+namespace app {
+
+/// The whole game without its window: what `boltrush`, the test driver and the tests all run. One per process.
+class App {
+ public:
+  /// Runs the five start-up phases around the loading of the first scene.
+  /// `browserProgram` opens web addresses; it is empty when nobody watches.
+  explicit App(const Options& options, std::string browserProgram = {});
+  App(const App&) = delete;
+  /// Quits in order: the game saves, background work ends, and everything is destroyed.
+  ~App();
+
+  /// False when the first scene is faulty; the log says why.
+  bool HasStarted() const { return hasStarted; }
+  void Step() { world->Step(); }
+  platform::desktop::DesktopPlatform& Platform() { return *platform; }
+
+ private:
+  std::unique_ptr<platform::desktop::DesktopPlatform> platform;
+  std::unique_ptr<engine::World> world;
+  bool hasStarted = false;
+};
+
+}  // namespace app
