@@ -83,7 +83,7 @@ void AddCommonOptions(CLI::App& cli, Options& options) {
 std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& name, const std::string& purpose,
                                     Options& options, const std::function<void(CLI::App&)>& addOwn) {
   CLI::App cli(purpose, name);
-  cli.set_version_flag("--version", name + " " BOLTRUSH_VERSION);
+  cli.set_version_flag("--version", name + " " APP_VERSION);
   AddCommonOptions(cli, options);
   if (addOwn) addOwn(cli);
   try {

@@ -52,15 +52,13 @@ class DataCheck {
 
   void BuildAlone(const Prefab& prefab) {
     SceneBuilder builder;
-    const bool isPart = store.documents.NestedPrefabs().contains(prefab.Path());
-    if (isPart) builder.AllowGaps();
+    if (store.documents.NestedPrefabs().contains(prefab.Path())) builder.AllowGaps();
     builder.CreateCopy(prefab);
-    Finish(builder, isPart);
+    Finish(builder);
   }
 
-  void Finish(SceneBuilder& builder, bool isPart = false) {
+  void Finish(SceneBuilder& builder) {
     builder.Fill(scenes);
-    if (!isPart && builder.Problems().empty()) builder.TryLoaded();
     problems.insert(problems.end(), builder.Problems().begin(), builder.Problems().end());
   }
 

@@ -23,9 +23,6 @@ class DataReader final : public JsonReader, private Resolver {
   /// The last step of `ReadComponent`. Does nothing for a component that is not `Resolvable`.
   void ResolveComponent(Component& component);
 
-  /// For values that are read alone: the object that their references start from.
-  void StandOn(Object& object) { here = &object; }
-
   bool ReadValue(const Json& json, const ValueType& type, void* value) override;
   bool ReadRecord(const Json& json, const TypeInfo& type, void* record) override;
 

@@ -89,12 +89,6 @@ void SceneBuilder::Fill(std::span<const std::unique_ptr<Scene>> others) {
   }
 }
 
-void SceneBuilder::TryLoaded() {
-  const int errorsBefore = Log::ErrorCount();
-  for (const Unfilled& filled : unfilled) filled.component->Load();
-  if (Log::ErrorCount() > errorsBefore) problems.push_back(file + ": its components logged errors as they were loaded");
-}
-
 void SceneBuilder::CollectProblems(const Object& object, const std::string& source) {
   while (collectedCount < reader.Problems().size()) Note(object, source, reader.Problems()[collectedCount++]);
 }

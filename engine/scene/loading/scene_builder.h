@@ -21,8 +21,6 @@ class SceneBuilder {
 
   /// `others` are the scenes that a reference with a leading "/" also reaches.
   void Fill(std::span<const std::unique_ptr<Scene>> others);
-  /// Calls `OnLoaded` although the objects will never have a place; the errors that this logs become problems.
-  void TryLoaded();
   /// Lets references stay unset or find nothing.
   void AllowGaps() { reader.requiresReferences = false; }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/run/save/save_container.h"
+#include "tests/support/engine/engine_test.h"
+#include "tools/drive/driver.h"
+
+namespace tests {
+
+struct ProgramResult {
+  int status = 0;
+  std::string output;
+};
+
+/// One of the programs that the build makes.
+std::filesystem::path ProgramPath(std::string_view name);
+/// Runs a program to its end and takes its standard output.
+ProgramResult RunProgram(const std::vector<std::string>& words);
+
+/// The real app, from its own start-up code and data, played through the test driver.
+/// A test that logs an error fails unless it calls `AllowErrors`.
+class GameTest : public testing::Test {
+ protected:
+  using SaveChange = std::function<void(game::SaveContainer&)>;
+
+  GameTest();
+  ~GameTest() override;
+
+  /// Starts the app on whatever `data` holds, and waits until the main scene has settled.
+  void Start();
+  /// Writes the save of a player who is past the tutorial, as `change` alters it.
+  void WriteSave(const SaveChange& change = {});
+  /// `WriteSave`, then `Start`: the game opens in the menu.
+  void StartInMenu(const SaveChange& change = {});
+  /// The same with a run in progress, which the game resumes.
+  void StartInRun(const SaveChange& change = {});
+
+  /// Runs driver commands, one a line, and returns the last answer. The test ends if one fails.
+  engine::Json Do(std::string_view commands);
+  /// Whether the command succeeds.
+  bool Can(std::string_view command);
+  /// Whether a visible text contains `text`.
+  bool Shows(std::string_view text);
+  drive::Session& Session() { return driver->GetSession(); }
+
+  /// An earlier launch: runs a script in a process of its own, on the same folders and `options.date`, with the device
+  /// profile `deviceJson`. Returns the answers; the test ends if a command fails. Call it before `Start`.
+  std::vector<engine::Json> Launch(std::string_view script, std::string_view deviceJson = "{}");
+
+  void AllowErrors() { allowsErrors = true; }
+
+  /// The persistent data folder.
+  TemporaryFolder data;
+  /// Searched before the game's own data.
+  TemporaryFolder assets;
+  /// Change them before `Start`.
+  drive::SessionOptions options;
+  LogCapture log;
+  std::unique_ptr<drive::Driver> driver;
+
+ private:
+  bool allowsErrors = false;
+};
+
+}  // namespace tests
