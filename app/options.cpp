@@ -39,7 +39,8 @@ engine::Vec2i ParseSize(const std::string& text) {
   for (int i = 0; i < 2; ++i) {
     size[i] = sides.size() == 2 ? engine::ParseNumber<int>(sides[i]).value_or(0) : 0;
     if (size[i] < kSmallestSide || size[i] > kLargestSide) {
-      throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+      throw CLI::ValidationError("--size",
+                                 fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     }
   }
   return size;

@@ -55,7 +55,8 @@ TEST_F(DriverTest, OneScriptAndSeedGiveOneOutput) {
 
 TEST_F(DriverTest, ABadOptionGetsOneLineAndStatusTwo) {
   assets.Write("device.json", R"({"ads": "sometimes"})");
-  const std::string bad[] = {"--size=wide", "--seed=-1", "--nonsense", "--device=" + (assets.Path() / "device.json").string()};
+  const std::string bad[] = {"--size=wide", "--seed=-1", "--nonsense",
+                             "--device=" + (assets.Path() / "device.json").string()};
   for (const char* program : {"boltrush", "boltrush-drive"}) {
     for (const std::string& option : bad) {
       const auto result = tests::RunProgram({"sh", "-c", R"("$0" "$1" 2>&1)", tests::ProgramPath(program), option});

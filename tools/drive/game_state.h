@@ -11,7 +11,7 @@ namespace drive {
 std::string CurrentGameState();
 bool IsSdkInitialized();
 int CountEnemies();
-/// The live save under the file's element names; null before it is loaded.
+/// The live save under the file's element names.
 engine::Json DescribeSave();
 
 }  // namespace drive

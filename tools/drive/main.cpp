@@ -48,8 +48,9 @@ int Run(drive::Driver& driver, std::istream& commands, bool stopsAtFailure) {
 int main(int argc, char** argv) {
   drive::SessionOptions options;
   std::string script;
-  const auto status = app::ParseCommandLine(argc, argv, "boltrush-drive", "Plays the game by script, without a window.",
-                                            options.app, [&](CLI::App& cli) { AddDriverOptions(cli, options, script); });
+  const auto status =
+      app::ParseCommandLine(argc, argv, "boltrush-drive", "Plays the game by script, without a window.", options.app,
+                            [&](CLI::App& cli) { AddDriverOptions(cli, options, script); });
   if (status) return *status;
 
   QuitOnSignals();

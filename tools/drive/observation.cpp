@@ -81,7 +81,8 @@ Json Condition::Actual() const {
 
 bool Condition::Holds() const {
   const Json actual = Actual();
-  const Json expected = actual.is_string() ? Json(expectedText) : engine::ParseJson(expectedText).value_or(expectedText);
+  const Json expected =
+      actual.is_string() ? Json(expectedText) : engine::ParseJson(expectedText).value_or(expectedText);
   if (comparison == "==") return actual == expected;
   if (comparison == "!=") return actual != expected;
   if (!actual.is_string() && !(actual.is_number() && expected.is_number())) {

@@ -102,8 +102,9 @@ std::vector<engine::Json> GameTest::Launch(std::string_view script, std::string_
   const TemporaryFolder inputs;
   inputs.Write("script", script);
   inputs.Write("device.json", deviceJson);
-  std::vector<std::string> words{ProgramPath("boltrush-drive"), "--data-dir", data.Path(),
-                                 "--assets", assets.Path(), "--device", inputs.Path() / "device.json"};
+  std::vector<std::string> words{
+      ProgramPath("boltrush-drive"), "--data-dir", data.Path(), "--assets", assets.Path(), "--device",
+      inputs.Path() / "device.json"};
   if (options.date) words.insert(words.end(), {"--date", options.date->ToIso()});
   if (options.app.seed) words.insert(words.end(), {"--seed", std::to_string(*options.app.seed)});
   words.push_back(inputs.Path() / "script");
