@@ -1,9 +1,11 @@
 #include "engine/motion/tween_system.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/core/clock.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ namespace {
 
 /// Frame times that should add up to a duration may fall short of it by their rounding.
 constexpr double kSlack = 1e-5;
+
+constexpr std::size_t kBytesReadEachFrame = offsetof(TweenRecord, lastPart);
 
 void Seek(TweenRecord& tween, double time);
 
@@ -124,9 +128,11 @@ Tween TweenSystem::Add(const Tracked& target, float seconds, TweenDriver driver)
   if (unused.empty()) unused.push_back(&records.emplace_back());
   TweenRecord& record = *unused.back();
   unused.pop_back();
+  if (!unused.empty()) Prefetch<sizeof(TweenRecord)>(unused.back());
   running.push_back(&record);
 
   record.target = target.GetLifetime();
+  record.targetAddress = &target;
   record.duration = seconds > 0 ? seconds : 0;
   record.driver = std::move(driver);
   record.nextOfTarget = std::exchange(FirstOfTarget(record.target), &record);
@@ -158,7 +164,12 @@ void TweenSystem::Update() {
   // Tweens that callbacks add land beyond `count` and wait for the next frame.
   const std::size_t count = running.size();
   std::size_t kept = 0;
+  bool hasSequenceEnded = false;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kLookAhead < count) {
+      Prefetch<kBytesReadEachFrame>(running[i + 2 * kLookAhead]);
+      Prefetch<sizeof(Object)>(running[i + kLookAhead]->targetAddress);
+    }
     TweenRecord& record = *running[i];
     if (record.isPart) continue;
     if (record.IsAlive() && !record.isPaused) Advance(record, record.isUnscaled ? unscaled : scaled);
@@ -166,13 +177,13 @@ void TweenSystem::Update() {
       running[kept++] = &record;
     } else {
       ended.push_back(&record);
+      hasSequenceEnded |= record.firstPart != nullptr;
     }
   }
   running.erase(running.begin() + kept, running.begin() + count);
 
-  if (ended.empty()) return;
-  // A part that a callback has just added must not outlast its record in the list.
-  std::erase_if(running, [](const TweenRecord* record) { return record->isPart; });
+  // A part that a callback has just added is still listed, and must not stay so when its sequence is released.
+  if (hasSequenceEnded) std::erase_if(running, [](const TweenRecord* record) { return record->isPart; });
   for (TweenRecord* record : ended) Release(*record);
   ended.clear();
 }

@@ -11,14 +11,16 @@ namespace engine {
 
 /// One tween or sequence. Records never move, and an ended one is reused only after the tween phase, so a callback
 /// cannot take away the record that called it.
-struct TweenRecord {
+struct alignas(64) TweenRecord {
   bool IsAlive() const { return !hasEnded && target.IsAlive(); }
   /// From the start of the delay to the end of the last pass.
   double TotalSeconds() const;
   /// Makes `part` a part of this sequence, starting at `time`.
   void Adopt(TweenRecord& part, double time);
 
+  // What every frame reads comes first.
   Lifetime target;
+  const void* targetAddress = nullptr;  ///< Only for prefetching.
   double elapsed = 0;
   double duration = 0;  ///< Of one pass.
   float delay = 0;

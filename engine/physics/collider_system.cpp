@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -60,36 +61,43 @@ void ColliderSystem::Step() {
   previousContacts = contacts;
 
   std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.time, entry.contact); });
-  for (const Entry& entry : entries) Deliver(entry);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + kLookAhead < entries.size()) {
+      Prefetch<sizeof(Collider)>(entries[i + kLookAhead].listening.Get());
+      Prefetch<sizeof(Collider)>(entries[i + kLookAhead].other.Get());
+    }
+    Deliver(entries[i]);
+  }
 }
 
 void ColliderSystem::TracePaths() {
   LayerMask detected;
-  colliders.ForEach([&](const Collider& collider) {
-    if (collider.hasListener) detected.bits |= collider.detects.bits;
-  });
-
   listeningPaths.clear();
   detectablePaths.clear();
-  detectableBounds.clear();
   colliders.ForEach([&](Collider& collider) {
-    Path path{&collider, collider.life, collider.GetShape(), {}, collider.GetObject().GetLayer(), collider.isTrigger};
+    const Object& object = collider.GetObject();
+    Path path{&collider, &object,           collider.life,    collider.GetShape(),
+              {},        object.GetLayer(), collider.detects, collider.isTrigger};
     path.motion = path.start.center - collider.sweepStart;
     std::swap(path.start.center, collider.sweepStart);
 
-    if (collider.hasListener) listeningPaths.push_back(path);
-    if (detected.Contains(path.layer)) {
-      detectablePaths.push_back(path);
-      detectableBounds.push_back(path.GetBounds());
+    detectablePaths.push_back(path);
+    if (collider.hasListener) {
+      listeningPaths.push_back(path);
+      detected.bits |= collider.detects.bits;
     }
   });
+
+  std::erase_if(detectablePaths, [detected](const Path& path) { return !detected.Contains(path.layer); });
+  detectableBounds.clear();
+  for (const Path& path : detectablePaths) detectableBounds.push_back(path.GetBounds());
 }
 
 void ColliderSystem::FindContacts(const Path& listening) {
   grid.ForEachOverlapping(listening.GetBounds(), [&](std::uint32_t index) {
     const Path& other = detectablePaths[index];
-    if (!(listening.isTrigger || other.isTrigger) || !listening.collider->detects.Contains(other.layer)) return;
-    if (&listening.collider->GetObject() == &other.collider->GetObject()) return;
+    if (!(listening.isTrigger || other.isTrigger) || !listening.detects.Contains(other.layer)) return;
+    if (listening.object == other.object) return;
 
     const Vec3 motion = listening.motion - other.motion;
     const std::optional<float> time = Sweep(listening.start, motion, other.start);

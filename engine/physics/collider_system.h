@@ -32,11 +32,13 @@ class ColliderSystem final : public Tracked {
   struct Path {
     Bounds GetBounds() const;
 
-    Collider* collider;
+    Ref<Collider> collider;
+    const Object* object;
     std::uint64_t life;
     Shape start;
     Vec3 motion;
     Layer layer;
+    LayerMask detects;
     bool isTrigger;
   };
 

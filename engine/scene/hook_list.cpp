@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -30,7 +31,12 @@ void HookList::Admit() {
 void HookList::CallAll() {
   if (HasNewcomers()) Admit();
   std::size_t kept = 0;
-  for (const Ref<Component>& member : members) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i + 2 * kLookAhead < members.size()) {
+      Prefetch<sizeof(Component)>(members[i + 2 * kLookAhead].Get());
+      if (const Component* soon = members[i + kLookAhead]) Prefetch<sizeof(Object)>(soon->object);
+    }
+    const Ref<Component>& member = members[i];
     Component* component = member;
     if (!component) continue;
     if (IsWanted(*component)) Call(*component);

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/prefetch.h"
+#include "engine/scene/object.h"
+
 namespace engine {
 
 /// Base of what a `LiveList` holds. It can be in one list at a time.
@@ -32,6 +35,10 @@ class LiveList {
   void ForEach(Visitor visit) {
     ++visits;
     for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i + 2 * kLookAhead < items.size()) {
+        Prefetch<sizeof(T)>(items[i + 2 * kLookAhead]);
+        if (const T* soon = items[i + kLookAhead]) Prefetch<sizeof(Object)>(&soon->GetObject());
+      }
       if (items[i]) visit(*items[i]);
     }
     if (--visits == 0 && gaps > items.size() / 2) CloseGaps();

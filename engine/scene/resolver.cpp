@@ -7,12 +7,10 @@
 namespace engine {
 
 void ResolveAgain(Component& component) {
-  const Object& object = component.GetObject();
+  Object& object = component.GetObject();
   DataReader reader;
-  reader.roots = {&object.GetScene().Root()};
-  for (const auto& scene : Scenes::All()) {
-    if (scene.get() != &object.GetScene()) reader.roots.push_back(&scene->Root());
-  }
+  reader.roots = {&object.Root()};
+  for (const auto& scene : Scenes::All()) reader.roots.push_back(&scene->Root());
   reader.ResolveComponent(component);
   for (const std::string& problem : reader.Problems()) Log::Error("{}: {}", object.Path(), problem);
 }
