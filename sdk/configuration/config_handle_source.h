@@ -17,8 +17,8 @@ class WeakHandleStore {
   using Handles = std::vector<std::weak_ptr<INotifyConfigChanged>>;
 
   void Add(const engine::TypeInfo& type, std::weak_ptr<INotifyConfigChanged> handle);
-  /// The living handles, newest first; nothing when the type never had one.
-  std::optional<Handles> TryGet(const engine::TypeInfo& type);
+  /// Newest first, some perhaps expired; nothing when the type never had one.
+  std::optional<Handles> TryGet(const engine::TypeInfo& type) const;
 
  private:
   std::map<const engine::TypeInfo*, Handles> handleReferences;

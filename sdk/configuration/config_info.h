@@ -31,7 +31,7 @@ class ConfigInfo {
   /// The first type with exactly this id, or null.
   static const engine::TypeInfo* GetConfigType(std::string_view id);
 
-  /// Adding a type again changes nothing.
+  /// Adding a type again, or an engine object, changes nothing.
   static void Add(const engine::TypeInfo& type, ConfigAttribute attribute);
 };
 

@@ -2,7 +2,7 @@
 
 namespace sdk {
 
-/// Registers the configurations of logging and of the exporters.
+/// Registers the outputs for logs and metrics, and their configurations.
 void RegisterTelemetryTypes();
 
 }  // namespace sdk

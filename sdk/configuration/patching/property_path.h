@@ -19,7 +19,7 @@ class PropertyPath {
 
   /// The object itself.
   PropertyPath() = default;
-  /// Throws `ArgumentException` for an empty name, an index that is not a number from 0, or an open bracket or quote.
+  /// Throws `std::invalid_argument` for an empty name, an index that is no number from 0, or an open bracket.
   explicit PropertyPath(std::string_view text);
 
   const std::vector<Part>& Parts() const { return parts; }

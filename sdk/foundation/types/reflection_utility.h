@@ -36,6 +36,12 @@ class ReflectionUtility {
     const engine::TypeInfo* type = engine::FindType(typeid(object));
     return type ? type->name : "Unknown";
   }
+  /// The last part of `FullNameOf`.
+  template <class T>
+  static std::string SimpleNameOf(const T& object) {
+    const std::string fullName = FullNameOf(object);
+    return fullName.substr(fullName.rfind('.') + 1);
+  }
 
   /// Null if `type` is null, is no `T`, or has no default constructor. What the constructor throws reaches the caller.
   template <class T>

@@ -1,0 +1,31 @@
+#include "sdk/configuration/patching/complete_patch_data.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "sdk/configuration/patching/patching_config.h"
+#include "sdk/foundation/shared_slot.h"
+#include "sdk/foundation/types/reflection_utility.h"
+
+namespace sdk {
+namespace {
+
+SharedSlot<const PatchingConfig> activeConfig;
+
+}  // namespace
+
+std::string CompletePatchData::SourceName() const { return ReflectionUtility::SimpleNameOf(*PatchSource); }
+
+void CompletePatchDataFactory::Initialize(std::shared_ptr<const PatchingConfig> patchingConfig) {
+  if (!patchingConfig) throw std::invalid_argument("patchingConfig must not be null.");
+  activeConfig.Set(std::move(patchingConfig));
+}
+
+CompletePatchData CompletePatchDataFactory::Create(Patch patch, std::shared_ptr<const IPatchSource> source) {
+  const auto patchingConfig = activeConfig.Get();
+  if (!patchingConfig) throw std::logic_error("CompletePatchDataFactory must be initialized before use.");
+  const int priority = patchingConfig->PriorityOf(*source).value_or(-1);
+  return {std::move(patch), std::move(source), priority};
+}
+
+}  // namespace sdk
