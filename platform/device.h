@@ -58,6 +58,8 @@ class Device {
   virtual const DeviceFacts& Facts() const = 0;
   virtual const Folders& GetFolders() const = 0;
   virtual InstallSource GetInstallSource() const = 0;
+  /// Whether the user has silenced the device's media sound.
+  virtual bool IsAudioMuted() const = 0;
   /// The proxy that the user has set for web requests.
   virtual std::optional<ProxySetting> HttpProxy() const = 0;
 };

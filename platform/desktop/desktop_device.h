@@ -22,6 +22,8 @@ class DesktopDevice : public Device {
   const DeviceFacts& Facts() const override { return facts; }
   const Folders& GetFolders() const override { return folders; }
   InstallSource GetInstallSource() const override { return {}; }
+  /// A desktop has no mute switch that an app can read.
+  bool IsAudioMuted() const override { return false; }
   std::optional<ProxySetting> HttpProxy() const override { return std::nullopt; }
 
  private:

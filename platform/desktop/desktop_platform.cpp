@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_identity.h"
 #include "platform/desktop/file_preferences.h"
 
 namespace platform::desktop {
@@ -15,6 +16,8 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   Install<Device, DesktopDevice>(dataFolder, profile);
   Install<Preferences, FilePreferences>(dataFolder / "preferences.json");
   network = &Install<Network, DesktopNetwork>(profile.online);
+  Install<AdvertisingIdClient, DesktopAdvertisingIdClient>(profile, journal);
+  Install<AppSetIdClient, DesktopAppSetIdClient>(journal);
   Install<Haptics, DesktopHaptics>(journal);
   Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
 }

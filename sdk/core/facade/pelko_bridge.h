@@ -26,9 +26,13 @@ class PelkoBridge final : public IPelkoKorvelInitialization, public IPelkoKorvel
   void SetUserAttributes(const AnalyticsParameters& attributes) override;
   bool IsPrivacyFlowCompleted() const;
 
+  /// For the SDK's own shutdown: ends what the second phase started.
+  void Shutdown();
+
  private:
   std::unique_ptr<Tarvik::UserAttributes> _userAttributes;
-  std::unique_ptr<SecondPhase> secondPhase;  ///< Exists once that phase was attempted.
+  std::unique_ptr<SecondPhase> secondPhase;
+  bool _secondInitializationPhaseAttempted = false;
 };
 
 }  // namespace sdk

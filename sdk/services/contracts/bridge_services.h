@@ -29,7 +29,7 @@ class PelkoBridgeServices {
   static void CollectServiceImplementations();
   /// Collects, and returns `ServiceCount`.
   static int InstantiateServices();
-  /// Forgets the analytics and attribution services, so that they can be collected again.
+  /// Forgets the services, so that they can be collected again.
   static void Reset();
 
   /// In an editor, a service that does not support it is left out.

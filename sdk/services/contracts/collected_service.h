@@ -21,6 +21,8 @@ class ICollectedService {
  public:
   virtual ~ICollectedService() = default;
 
+  /// For messages: the name under which the class is registered.
+  virtual std::string ServiceName() const;
   /// Whether the service is collected when the app runs in an editor.
   virtual bool SupportsEditor() const { return false; }
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace sdk {
@@ -11,6 +12,7 @@ class ServiceForwarder : public Contract {
  public:
   explicit ServiceForwarder(std::shared_ptr<Wrapped> service) : wrapped(std::move(service)) {}
 
+  std::string ServiceName() const override { return wrapped->ServiceName(); }
   bool SupportsEditor() const override { return wrapped->SupportsEditor(); }
   void OnApplicationPause(bool paused) override { wrapped->OnApplicationPause(paused); }
   void ValidateIntegration() override { wrapped->ValidateIntegration(); }

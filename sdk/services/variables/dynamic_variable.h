@@ -22,7 +22,8 @@ class DynamicVariable {
   /// Text is handed out as a view: copy it to keep it beyond the frame.
   using View = std::conditional_t<std::same_as<T, std::string>, std::string_view, T>;
 
-  /// `defaultValue` for a key that the server never sent, and for all keys until `Config::Initialized()`.
+  /// `defaultValue` for a key that the server never sent, and for all keys while the boot is still fetching them.
+  /// Without a boot, as in a test, it reads what `Set` has stored.
   static View Get(std::string_view key, View defaultValue);
   static std::optional<View> TryGet(std::string_view key);
   static void Set(std::string_view key, T value);

@@ -32,9 +32,11 @@ class Config {
   /// Calls `handler` once, when the variables are initialized; if they already are, in a later frame.
   static void OnInitialized(const engine::Tracked* owner, std::function<void()> handler);
 
-  /// The boot sets this while the variables are on their way. A read in that time logs a warning, since it may miss
-  /// the server's value; when none are coming, the defaults are the values.
-  static void SetExpected(bool value) { expected = value; }
+  /// Called at start-up: from now until `Initialize` ends, every read gives its default and is warned of, since it
+  /// misses the server's value.
+  static void Expect() { expected = !initialized; }
+  /// Called when the boot has failed: no values will come, so the defaults are read without a warning.
+  static void GiveUp();
   static bool IsExpected() { return expected; }
 
   /// Fetches again. Both need the live-ops service.

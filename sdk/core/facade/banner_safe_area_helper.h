@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine::ui {
+class Rectangle;
+}  // namespace engine::ui
+
+namespace sdk {
+
+/// On a screen canvas: keeps the child "SafeArea" clear of notches, system bars and the banner.
+class BannerSafeAreaHelper final : public engine::Component {
+ public:
+  /// In pixels from the bottom left.
+  static engine::Rect GetBannerAdjustedSafeArea();
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override { UpdateSafeArea(); }
+
+  void UpdateSafeArea();
+
+  engine::Ref<engine::ui::Rectangle> safeArea;
+  std::optional<engine::Rect> applied;
+};
+
+}  // namespace sdk

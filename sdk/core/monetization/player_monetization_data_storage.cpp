@@ -1,0 +1,58 @@
+#include "sdk/core/monetization/player_monetization_data_storage.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/json_mapping.h"
+#include "engine/core/log.h"
+#include "sdk/foundation/files/file_system.h"
+
+namespace sdk {
+namespace {
+
+PlayerMonetizationProfileData Parse(const std::string& text) {
+  PlayerMonetizationProfileData data;
+  if (engine::IsBlank(text)) return data;
+  std::string problem;
+  const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
+  if (!json) throw std::runtime_error(problem);
+  engine::FromJson(*json, data);
+  return data;
+}
+
+}  // namespace
+
+void PlayerMonetizationProfileData::Describe(engine::Type<PlayerMonetizationProfileData>& type) {
+  type.Field("IsPurchaser", &PlayerMonetizationProfileData::IsPurchaser);
+  type.Field("IsSubscriber", &PlayerMonetizationProfileData::IsSubscriber);
+  type.Field("RevenueRecords", &PlayerMonetizationProfileData::RevenueRecords);
+  type.Field("AbpImpressionRecords", &PlayerMonetizationProfileData::AbpImpressionRecords);
+}
+
+engine::Task<PlayerMonetizationProfileData> PlayerMonetizationDataStorage::LoadPersistedData() {
+  try {
+    const auto read = _fileSystem->TryReadTextFileAsync(PlayerMonetizationDataFilename, TargetDirectory::Persistent);
+    const std::optional<std::string> text = co_await read;
+    co_return Parse(text.value_or(""));
+  } catch (const std::exception& failure) {
+    engine::Log::Error("Could not load {}: {}", PlayerMonetizationDataFilename, failure.what());
+  }
+  co_return PlayerMonetizationProfileData();
+}
+
+engine::Task<> PlayerMonetizationDataStorage::SavePersistedData(PlayerMonetizationProfileData data) {
+  const auto turn = _saveLock.Acquire();
+  const auto permit = co_await turn;
+  try {
+    const auto write = _fileSystem->WriteTextFileAsync(PlayerMonetizationDataFilename, TargetDirectory::Persistent,
+                                                       engine::DumpJson(engine::ToJson(data)), /*useTwoStepSave=*/true);
+    co_await write;
+  } catch (const std::exception& failure) {
+    engine::Log::Error("Could not save {}: {}", PlayerMonetizationDataFilename, failure.what());
+  }
+}
+
+}  // namespace sdk

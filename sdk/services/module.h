@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sdk {
+
+/// Registers the sampling configurations.
+void RegisterServicesTypes();
+
+}  // namespace sdk

@@ -1,0 +1,66 @@
+#include "sdk/services/sampling/event_sampler.h"
+
+#include <re2/re2.h>
+
+#include <utility>
+
+#include "engine/core/random.h"
+#include "sdk/foundation/app/application_info.h"
+#include "sdk/foundation/logging/logger_factory.h"
+
+namespace sdk {
+namespace {
+
+/// From 0 up to but without 1.
+double FirstRoll(std::uint64_t seed) {
+  return static_cast<double>(engine::RandomGenerator(seed).NextBits() >> 11) * 0x1p-53;
+}
+
+}  // namespace
+
+void EventSamplingInfo::Describe(engine::Type<EventSamplingInfo>& type) {
+  type.Field("EventMatchRegex", &EventSamplingInfo::EventMatchRegex);
+  type.Field("Sampling", &EventSamplingInfo::Sampling);
+}
+
+void EventSamplingConfig::Describe(engine::Type<EventSamplingConfig>& type) {
+  type.Field("DefaultSampling", &EventSamplingConfig::DefaultSampling);
+  type.Field("Overrides", &EventSamplingConfig::Overrides);
+  type.Field("DisableSamplingInEditor", &EventSamplingConfig::DisableSamplingInEditor);
+}
+
+EventSampler::EventSampler(CurrentConfig currentConfig, std::uint64_t seed)
+    : _randomRoll(FirstRoll(seed)), currentConfig(std::move(currentConfig)) {}
+
+bool EventSampler::IsEventDiscarded(std::string_view eventName) {
+  const std::shared_ptr<const EventSamplingConfig> config = currentConfig();
+  if (config->DisableSamplingInEditor && ApplicationInfo::IsEditor()) return false;
+  if (eventName.empty()) return true;
+
+  auto decision = _eventSamplingResults.find(eventName);
+  if (decision == _eventSamplingResults.end()) {
+    decision = _eventSamplingResults.emplace(eventName, _randomRoll > SamplingOf(eventName, *config)).first;
+  }
+  return decision->second;
+}
+
+float EventSampler::SamplingOf(std::string_view eventName, const EventSamplingConfig& config) {
+  for (const EventSamplingInfo& rule : config.Overrides) {
+    if (rule.EventMatchRegex && Matches(*rule.EventMatchRegex, eventName)) return rule.Sampling;
+  }
+  return config.DefaultSampling;
+}
+
+bool EventSampler::Matches(const std::string& pattern, std::string_view eventName) {
+  std::shared_ptr<const RE2>& compiled = patterns[pattern];
+  if (!compiled) {
+    compiled = std::make_shared<const RE2>(pattern, RE2::Quiet);
+    if (!compiled->ok()) {
+      LoggerFactory::Create("PelkoGames.PelkoKorvel.EventSampler")
+          ->LogError("The sampling override '{}' is skipped: {}", pattern, compiled->error());
+    }
+  }
+  return compiled->ok() && RE2::PartialMatch(eventName, *compiled);
+}
+
+}  // namespace sdk

@@ -1,0 +1,33 @@
+#include "sdk/services/tracking/gameplay_clock.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/saturating.h"
+#include "sdk/services/stored_numbers.h"
+
+namespace sdk {
+namespace {
+
+constexpr char kSecondsKey[] = "dar.urezuzivod.oreroruzari.current_gameplay_seconds";
+
+}  // namespace
+
+std::int64_t GameplayClock::TotalGameplaySeconds() const {
+  // The user can set the calendar back.
+  const std::int64_t sinceResume = std::max<std::int64_t>(engine::Clock::UtcNow().UnixSeconds() - resumedAt, 0);
+  return engine::SaturatingAdd(storedSeconds, sinceResume);
+}
+
+void GameplayClock::OnApplicationPause(bool paused) {
+  if (!paused) return Resume();
+  WriteStoredNumber(kSecondsKey, TotalGameplaySeconds());
+  platform::GetPreferences().Flush();
+}
+
+void GameplayClock::Resume() {
+  storedSeconds = ReadStoredNumber(kSecondsKey).value_or(0);
+  resumedAt = engine::Clock::UtcNow().UnixSeconds();
+}
+
+}  // namespace sdk
