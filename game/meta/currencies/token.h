@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/enum_info.h"
+
+namespace game {
+
+/// The three soft currencies, one for each upgrade track of a turret.
+enum class Token { Damage, FireRate, Health };
+
+inline engine::EnumInfo DescribeEnum(Token) { return {"Token", {"Damage", "FireRate", "Health"}}; }
+
+}  // namespace game
