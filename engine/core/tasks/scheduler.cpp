@@ -129,7 +129,7 @@ void Scheduler::RemoveTimer(TimerKey key) {
 
 std::uint64_t Scheduler::BeginActivity() {
   Lock lock(mutex);
-  return AddActivity();
+  return Add(activityStarts);
 }
 
 void Scheduler::EndActivity(std::uint64_t id) {
@@ -138,13 +138,21 @@ void Scheduler::EndActivity(std::uint64_t id) {
   activityEnded.notify_all();
 }
 
+void Scheduler::WriteOffActivities() {
+  Lock lock(mutex);
+  activityStarts.clear();
+  activityEnded.notify_all();
+}
+
 void Scheduler::WaitUntilIdle(MachineClock::duration patience, MachineClock::time_point deadline) {
   Lock lock(mutex);
-  while (!poolQueue.empty() || !activityStarts.empty()) {
-    auto limit = deadline;
-    if (poolQueue.empty()) limit = std::min(limit, activityStarts.rbegin()->second + patience);
-    if (MachineClock::now() >= limit) return;
-    activityEnded.wait_until(lock, std::min(limit, MachineClock::now() + kStallTime));
+  while (!poolQueue.empty() || !jobStarts.empty() || !activityStarts.empty()) {
+    const auto now = MachineClock::now();
+    const auto isRecent = [&](const Starts& starts) {
+      return !starts.empty() && now - starts.rbegin()->second < patience;
+    };
+    if (now >= deadline || (poolQueue.empty() && !isRecent(jobStarts) && !isRecent(activityStarts))) return;
+    activityEnded.wait_for(lock, kStallTime);
   }
 }
 
@@ -162,15 +170,13 @@ void Scheduler::RunWorker() {
     Work work = std::move(poolQueue.front());
     poolQueue.pop_front();
     lastPoolProgress = MachineClock::now();
-    const std::uint64_t activity = AddActivity();
-    ++busyWorkers;
+    const std::uint64_t job = Add(jobStarts);
     lock.unlock();
 
     RunGuarded(std::move(work));
 
     lock.lock();
-    --busyWorkers;
-    activityStarts.erase(activity);
+    jobStarts.erase(job);
     activityEnded.notify_all();
   }
 }
@@ -184,7 +190,7 @@ void Scheduler::Supervise() {
     std::chrono::duration<double> sleep(kLongestSleepSeconds);
     if (!poolQueue.empty()) {
       sleep = kStallTime;
-      const bool stalled = busyWorkers == workers.size() && MachineClock::now() - lastPoolProgress >= kStallTime;
+      const bool stalled = jobStarts.size() == workers.size() && MachineClock::now() - lastPoolProgress >= kStallTime;
       if (stalled) workers.emplace_back(&Scheduler::RunWorker, this);
     }
     if (!timers.empty() && !Clock::IsSimulated()) {
@@ -206,8 +212,8 @@ void Scheduler::FireDueTimers(Lock& lock) {
   }
 }
 
-std::uint64_t Scheduler::AddActivity() {
-  activityStarts.emplace(++lastId, MachineClock::now());
+std::uint64_t Scheduler::Add(Starts& starts) {
+  starts.emplace(++lastId, MachineClock::now());
   return lastId;
 }
 

@@ -46,16 +46,19 @@ class Scheduler {
 
   std::uint64_t BeginActivity();
   void EndActivity(std::uint64_t id);
+  void WriteOffActivities();
   void WaitUntilIdle(MachineClock::duration patience, MachineClock::time_point deadline);
 
  private:
   using Lock = std::unique_lock<std::mutex>;
+  /// When each piece of work in flight began, oldest first.
+  using Starts = std::map<std::uint64_t, MachineClock::time_point>;
 
   void StartThreads();
   void RunWorker();
   void Supervise();
   void FireDueTimers(Lock& lock);
-  std::uint64_t AddActivity();
+  std::uint64_t Add(Starts& starts);
 
   std::mutex mutex;
   std::condition_variable workQueued, supervisorNeeded, activityEnded;
@@ -64,12 +67,11 @@ class Scheduler {
 
   std::deque<Work> mainQueue, poolQueue;
   std::map<TimerKey, Work> timers;
-  std::map<std::uint64_t, MachineClock::time_point> activityStarts;
+  Starts jobStarts, activityStarts;
   std::vector<Work> stopHooks;
 
   std::thread supervisor;
   std::vector<std::thread> workers;
-  std::size_t busyWorkers = 0;
   MachineClock::time_point lastPoolProgress;
 
   /// What the running pump has yet to do. Main thread only.

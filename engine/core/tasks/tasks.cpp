@@ -82,6 +82,8 @@ void Tasks::AtShutdown(std::function<void()> stop) { Scheduler::Instance().AtSto
 
 Activity::Activity() : id(Scheduler::Instance().BeginActivity()) {}
 
+void Activity::WriteOffAll() { Scheduler::Instance().WriteOffActivities(); }
+
 Activity::~Activity() { Scheduler::Instance().EndActivity(id); }
 
 }  // namespace engine

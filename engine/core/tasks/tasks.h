@@ -36,6 +36,9 @@ class Activity {
   Activity(const Activity&) = delete;
   ~Activity();
 
+  /// Stops counting those that exist now, for a test server that will leave a request unanswered. Any thread.
+  static void WriteOffAll();
+
  private:
   std::uint64_t id;
 };

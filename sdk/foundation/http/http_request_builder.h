@@ -30,7 +30,7 @@ class RequestBuilder {
     return *this;
   }
 
-  /// Requests that name the same client share its connections.
+  /// See `HttpClientFactory`.
   RequestBuilder& UseHttpClient(std::string name) { return Set(Edit().HttpClientName, std::move(name)); }
   RequestBuilder& SetSingleRequestTimeout(engine::TimeSpan timeout) {
     return Set(Edit().SingleRequestTimeout, timeout);

@@ -81,10 +81,11 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
+  engine::Tasks::WaitUntilIdle();
   for (int i = 0; i < count; ++i) {
-    engine::Tasks::WaitUntilIdle();
     time->Advance(kFrameTime);
     world->Step();
+    engine::Tasks::WaitUntilIdle();
   }
 }
 

@@ -1,0 +1,59 @@
+#include "sdk/foundation/http/http_request.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_mapping.h"
+#include "engine/core/text.h"
+#include "sdk/foundation/http/http_request_builder.h"
+#include "sdk/foundation/http/http_request_runner.h"
+
+namespace sdk::detail {
+namespace {
+
+/// Servers write null for what they do not have: a value that cannot be null then keeps its default.
+class PayloadReader final : public engine::JsonReader {
+ public:
+  bool ReadValue(const engine::Json& json, const engine::ValueType& type, void* value) override {
+    if (!json.is_null()) return JsonReader::ReadValue(json, type, value);
+    JsonReader().ReadValue(json, type, value);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<const HttpRequestRunner> MakeRunner(HttpRequestSettings settings) {
+  return std::make_shared<HttpRequestRunner>(std::move(settings));
+}
+
+engine::Task<> Execute(std::shared_ptr<const HttpRequestRunner> runner, engine::CancellationToken token,
+                       ResponseReader read) {
+  const engine::Task<> execution = runner->Execute(std::move(token), std::move(read));
+  co_await execution;
+}
+
+void ReadJsonBody(const HttpResponseMessage& response, int attemptsMade, const engine::ValueType& type, void* value) {
+  if (response.Content.empty()) return;
+  const std::string contentType = response.Header("Content-Type").value_or("");
+  if (!engine::ContainsIgnoreCase(contentType.substr(0, contentType.find(';')), "json")) {
+    throw HttpRequestExecutionException("Could not find a suitable deserializer for content type '" + contentType + "'",
+                                        HttpRequestFailureCause::UnsupportedResponsePayload, attemptsMade,
+                                        std::make_shared<HttpResponseMessage>(response));
+  }
+
+  std::string error;
+  const std::optional<engine::Json> json = engine::ParseJson(response.Content, &error);
+  if (!json) throw HttpPayloadException(error);
+  PayloadReader reader;
+  if (!reader.ReadValue(*json, type, value) || !reader.Problems().empty()) {
+    throw HttpPayloadException(engine::Join(reader.Problems(), "; "));
+  }
+}
+
+std::string SerializeBody(const engine::ValueType& type, const void* value, engine::JsonWriter::Rules rules) {
+  engine::Json json;
+  engine::JsonWriter(rules).WriteValue(type, value, json);
+  return engine::DumpJson(json);
+}
+
+}  // namespace sdk::detail

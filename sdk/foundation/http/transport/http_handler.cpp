@@ -1,0 +1,243 @@
+#include "sdk/foundation/http/transport/http_handler.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
+#include "platform/network.h"
+#include "sdk/foundation/http/http_exceptions.h"
+
+namespace sdk {
+namespace {
+
+constexpr long kMaxRedirects = 20;
+constexpr long kConnectionLifetimeSeconds = 15 * 60;
+
+/// One request on its way. It keeps everything that its libcurl handle points to.
+class Transfer {
+ public:
+  Transfer(HttpRequestMessage message, const HttpHandlerOptions& options)
+      : request(std::move(message)), maxResponseBytes(options.MaxResponseBytes) {
+    SetRoute(options);
+    SetRequest();
+    Set(CURLOPT_ERRORBUFFER, errorText);
+    Set(CURLOPT_WRITEFUNCTION, &OnBody);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
+    Set(CURLOPT_HEADERDATA, this);
+  }
+  Transfer(const Transfer&) = delete;
+  ~Transfer() {
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(headerLines);
+  }
+
+  CURL* Handle() const { return handle; }
+
+  void Finish(CURLcode result) {
+    if (result != CURLE_OK) {
+      const char* detail = errorText[0] ? errorText : curl_easy_strerror(result);
+      completion.TrySetFailure(
+          std::make_exception_ptr(HttpTransportException(tooLarge ? "The response is too large." : detail)));
+      return;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    response.StatusCode = static_cast<int>(status);
+    completion.TrySetResult(std::move(response));
+  }
+
+  const engine::CompletionSource<HttpResponseMessage> completion;
+
+ private:
+  // Some options are restrictions, so none may fail unnoticed.
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    const CURLcode result = curl_easy_setopt(handle, option, value);
+    if (result != CURLE_OK) Finish(result);
+  }
+
+  void SetRoute(const HttpHandlerOptions& options) {
+    Set(CURLOPT_URL, request.RequestUri.Text().c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.RequestUri.IsHttps() ? "https" : "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_PROXY, options.Proxy ? options.Proxy->Text().c_str() : "");
+    Set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    Set(CURLOPT_MAXLIFETIME_CONN, kConnectionLifetimeSeconds);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Cancelling must not wait for a name look-up, which cannot be interrupted.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    if (options.TrustedCertificatesFile.empty()) return;
+    Set(CURLOPT_CAINFO, options.TrustedCertificatesFile.c_str());
+    Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  }
+
+  void SetRequest() {
+    if (request.Method == "POST" && !request.Content) request.Content.emplace();
+    if (request.Content) {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Content->size()));
+      Set(CURLOPT_POSTFIELDS, request.Content->data());
+    }
+    if (request.Method != (request.Content ? "POST" : "GET")) Set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+
+    // To libcurl, "Name:" withdraws a header of its own and "Name;" is one with an empty value.
+    for (const char* own : {"Accept", "Content-Type", "Expect"}) {
+      if (!FindHeader(request.Headers, own)) AddHeaderLine(std::string(own) + ':');
+    }
+    for (const auto& [name, value] : request.Headers) AddHeaderLine(value.empty() ? name + ';' : name + ": " + value);
+    Set(CURLOPT_HTTPHEADER, headerLines);
+    Set(CURLOPT_ACCEPT_ENCODING, "deflate, gzip");
+  }
+
+  void AddHeaderLine(const std::string& line) { headerLines = curl_slist_append(headerLines, line.c_str()); }
+
+  bool Admit(std::size_t size) {
+    receivedBytes += size;
+    tooLarge = receivedBytes > maxResponseBytes;
+    return !tooLarge;
+  }
+
+  static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    if (!transfer.Admit(size)) return CURL_WRITEFUNC_ERROR;
+    transfer.response.Content.append(bytes, size);
+    return size;
+  }
+
+  static std::size_t OnHeaderLine(char* bytes, std::size_t, std::size_t size, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    if (!transfer.Admit(size)) return CURL_WRITEFUNC_ERROR;
+    const std::string_view line(bytes, size);
+    if (line.starts_with("HTTP/")) {
+      transfer.response.Headers.clear();  // They belonged to a redirect.
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+      transfer.response.Headers.emplace_back(line.substr(0, colon), engine::Trim(line.substr(colon + 1)));
+    }
+    return size;
+  }
+
+  engine::Activity activity;
+  HttpRequestMessage request;
+  HttpResponseMessage response;
+  std::size_t maxResponseBytes;
+  std::size_t receivedBytes = 0;
+  bool tooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = "";
+  CURL* handle = curl_easy_init();
+  curl_slist* headerLines = nullptr;
+};
+
+/// The thread that drives all transfers.
+class NetworkThread {
+ public:
+  /// Started on first use, and again after a shutdown.
+  static std::shared_ptr<NetworkThread> Get() {
+    static std::mutex mutex;
+    static std::weak_ptr<NetworkThread> current;
+    std::lock_guard lock(mutex);
+    if (auto running = current.lock()) return running;
+    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    const auto started = std::make_shared<NetworkThread>();
+    engine::Tasks::AtShutdown([started] { started->Stop(); });
+    current = started;
+    return started;
+  }
+
+  ~NetworkThread() { curl_multi_cleanup(multi); }
+
+  void Add(std::unique_ptr<Transfer> transfer) {
+    std::lock_guard lock(mutex);
+    arrivals.push_back(std::move(transfer));
+    Wake();
+  }
+
+  void Wake() { curl_multi_wakeup(multi); }
+
+ private:
+  void Stop() {
+    stopping = true;
+    Wake();
+    thread.join();
+  }
+
+  void Run() {
+    constexpr int kLongestSleepMilliseconds = 60'000;
+    while (!stopping) {
+      StartArrivals();
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      FinishCompleted();
+      RemoveDone();
+      curl_multi_poll(multi, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+    }
+    StartArrivals();
+    for (const auto& [handle, transfer] : transfers) transfer->completion.TrySetCancelled();
+    RemoveDone();
+  }
+
+  void StartArrivals() {
+    std::unique_lock lock(mutex);
+    auto arrived = std::exchange(arrivals, {});
+    lock.unlock();
+    for (std::unique_ptr<Transfer>& transfer : arrived) {
+      if (transfer->completion.GetTask().IsDone()) continue;
+      CURL* handle = transfer->Handle();
+      curl_multi_add_handle(multi, handle);
+      transfers.emplace(handle, std::move(transfer));
+    }
+  }
+
+  void FinishCompleted() {
+    int remaining = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+      if (message->msg == CURLMSG_DONE) transfers.at(message->easy_handle)->Finish(message->data.result);
+    }
+  }
+
+  /// Finished or cancelled.
+  void RemoveDone() {
+    std::erase_if(transfers, [this](const auto& entry) {
+      const bool done = entry.second->completion.GetTask().IsDone();
+      if (done) curl_multi_remove_handle(multi, entry.first);
+      return done;
+    });
+  }
+
+  CURLM* const multi = curl_multi_init();
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Transfer>> arrivals;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::atomic<bool> stopping = false;
+  std::thread thread{&NetworkThread::Run, this};
+};
+
+}  // namespace
+
+engine::Task<HttpResponseMessage> DefaultHttpHandler::Send(HttpRequestMessage request,
+                                                           engine::CancellationToken token) {
+  if (!platform::GetNetwork().IsReachable()) {
+    const engine::CompletionSource<HttpResponseMessage> refusal;
+    refusal.TrySetFailure(std::make_exception_ptr(HttpTransportException("The network is not reachable.")));
+    return refusal.GetTask();
+  }
+
+  const std::shared_ptr<NetworkThread> network = NetworkThread::Get();
+  auto transfer = std::make_unique<Transfer>(std::move(request), options);
+  const engine::Task<HttpResponseMessage> task = transfer->completion.GetTask();
+  transfer->completion.CancelOn(token);
+  task.State().OnDone([weak = std::weak_ptr(network)](auto&) {
+    if (const auto thread = weak.lock()) thread->Wake();
+  });
+  network->Add(std::move(transfer));
+  return task;
+}
+
+}  // namespace sdk

@@ -1,0 +1,356 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/tasks/tasks.h"
+#include "platform/desktop/desktop_device.h"
+#include "sdk/foundation/http/http_request_builder.h"
+#include "sdk/foundation/http/transport/dns_resolver.h"
+#include "sdk/foundation/http/transport/http_client.h"
+#include "sdk/foundation/logging/logger_factory.h"
+#include "tests/support/sdk/loopback_server.h"
+#include "tests/support/sdk/recorded_metrics.h"
+#include "tests/support/sdk/sdk_test.h"
+
+namespace sdk {
+namespace {
+
+using engine::TimeSpan;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using tests::LoopbackServer;
+using tests::Reply;
+using Cause = HttpRequestFailureCause;
+
+struct Score {
+  static void Describe(engine::Type<Score>& type) {
+    type.Field("Name", &Score::Name);
+    type.Field("Points", &Score::Points);
+  }
+
+  std::string Name = "nobody";
+  int Points = 0;
+};
+
+/// A loopback port that either refuses connections, or takes them and never reads.
+class DeadPort {
+ public:
+  explicit DeadPort(bool listens) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    if (listens) ::listen(socket, 8);
+    url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+  }
+  ~DeadPort() { ::close(socket); }
+
+  std::string url;
+
+ private:
+  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class Http : public tests::SdkTest {
+ protected:
+  template <class Result>
+  HttpRequestExecutionException FailureOf(const engine::Task<Result>& task) {
+    try {
+      Await(task);
+    } catch (const HttpRequestExecutionException& failure) {
+      return failure;
+    }
+    throw std::logic_error("The request succeeded.");
+  }
+
+  template <class Result>
+  HttpRequestExecutionException FailureOf(RequestBuilder<Result> builder) {
+    return FailureOf(builder.Build().ExecuteAsync());
+  }
+
+  RequestBuilder<HttpResponseMessage> Get() { return HttpRequestBuilder::GetRaw(server.Url("/file")); }
+
+  static void ConfigureHandler(const std::string& client, HttpHandlerOptions options) {
+    const auto makeHandler = [options](const auto&) { return std::make_shared<DefaultHttpHandler>(options); };
+    HttpClientFactory::Instance().Configure(client, {.HandlerFactory = makeHandler});
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(Http, PostsJsonAndReadsTheReply) {
+  server.AlwaysReply({.status = 201, .body = R"({"name": null, "Points": 7, "extra": 1})"});
+  BasicHttpAuthentication credentials;
+  credentials.Username = "user";
+  credentials.Password = "pä:ss";
+  const auto request = HttpRequestBuilder::Post<Score>(server.Url("/scores?v=1"))
+                           .AddHeader("X-Key", "k")
+                           .AddAuthorization(&credentials)
+                           .SetJsonRequestBody(Score{"Ada", 3})
+                           .Build();
+
+  const HttpResponse<Score> reply = Await(request.ExecuteAsync());
+  EXPECT_EQ(reply.StatusCode, 201);
+  EXPECT_EQ(reply.Response.Name, "nobody");
+  EXPECT_EQ(reply.Response.Points, 7);
+  EXPECT_THAT(reply.ContentString, HasSubstr("extra"));
+
+  Await(request.ExecuteAsync());
+  ASSERT_EQ(server.Requests().size(), 2u);
+  const tests::ReceivedRequest sent = server.Requests().back();
+  EXPECT_EQ(sent.method + ' ' + sent.target, "POST /scores?v=1");
+  EXPECT_EQ(sent.body, R"({"Name":"Ada","Points":3})");
+  EXPECT_EQ(sent.Header("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(sent.Header("Accept"), "application/json;text/json");
+  EXPECT_EQ(sent.Header("Authorization"), "Basic dXNlcjpww6Q6c3M=");
+  EXPECT_EQ(sent.Header("X-Key"), "k");
+}
+
+TEST_F(Http, RetriesServerErrorsAfterGrowingPauses) {
+  server.AlwaysReply({.status = 503, .body = "busy"});
+  const auto failure = FailureOf(Get().SetRetries(2));
+
+  EXPECT_EQ(failure.Cause(), Cause::NonSuccessStatusCode);
+  EXPECT_EQ(failure.AttemptsMade(), 3);
+  EXPECT_EQ(failure.HttpResponseMessage()->Content, "busy");
+  EXPECT_STREQ(failure.what(),
+               "Network request failed: Response finished with status code other than 2xx. Status code: 503 "
+               "(ServiceUnavailable)");
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_NEAR(requests[1].time - requests[0].time, 3.25, 0.03);
+  EXPECT_NEAR(requests[2].time - requests[1].time, 4.5, 0.03);
+}
+
+TEST_F(Http, RetriesAnAttemptThatTimesOut) {
+  server.Enqueue({Reply::Silence(), {.body = "late"}});
+  const auto request = Get().SetRetries(2).SetSingleRequestTimeout(TimeSpan::FromSeconds(5)).Build();
+
+  EXPECT_EQ(Await(request.ExecuteAsync()).Content, "late");
+  ASSERT_EQ(server.Requests().size(), 2u);
+  EXPECT_NEAR(server.Requests()[1].time - server.Requests()[0].time, 5 + 3.25, 0.05);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Http, NamesTheCauseOfEachFailure) {
+  const struct {
+    Reply reply;
+    int retries;
+    Cause cause;
+    int status;
+    const char* detail;
+  } cases[] = {
+      {{.status = 404}, 3, Cause::NonSuccessStatusCode, 404, "404 (NotFound)"},
+      {{.status = 408}, 3, Cause::Timeout, 408, "408 (RequestTimeout)"},
+      {{.status = 500}, -4, Cause::NonSuccessStatusCode, 500, "500"},
+      {{200, "<p>", "text/html"}, 3, Cause::UnsupportedResponsePayload, 200, "for content type 'text/html'"},
+      {{200, "{"}, 3, Cause::UnsupportedResponsePayload, 0, "Payload deserialization error: "},
+      {{200, R"({"Points": []})"}, 3, Cause::UnsupportedResponsePayload, 0, "Points"},
+      {Reply::Silence(), 0, Cause::Timeout, 0, "Client side timeout."},
+  };
+  for (const auto& [reply, retries, cause, status, detail] : cases) {
+    SCOPED_TRACE(detail);
+    server.Enqueue({reply});
+    const auto failure = FailureOf(HttpRequestBuilder::Post<Score>(server.Url()).SetRetries(retries));
+    EXPECT_EQ(failure.Cause(), cause);
+    EXPECT_EQ(failure.StatusCode(), status);
+    EXPECT_EQ(failure.AttemptsMade(), 1);
+    EXPECT_THAT(failure.what(), HasSubstr(detail));
+  }
+}
+
+TEST_F(Http, FailsToConnectWhenRefusedOfflineOrUnset) {
+  const DeadPort closed(/*listens=*/false);
+  const auto refused = FailureOf(HttpRequestBuilder::GetRaw(closed.url).SetRetries(1));
+  EXPECT_EQ(refused.Cause(), Cause::ConnectionError);
+  EXPECT_EQ(refused.AttemptsMade(), 2);
+
+  const double start = time->RealTime();
+  const auto unset = FailureOf(HttpRequestBuilder::Post(platform::GetEndpoints().logs + "/ingest").SetRetries(5));
+  EXPECT_EQ(unset.Cause(), Cause::ConnectionError);
+  EXPECT_EQ(time->RealTime(), start);
+  EXPECT_FALSE(log.Contains("ingest"));
+
+  desktop->SetOnline(false);
+  EXPECT_EQ(FailureOf(Get()).Cause(), Cause::ConnectionError);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Http, CancelsAtOnceInFlightAndInAPause) {
+  for (const Reply& reply : {Reply::Silence(), Reply{.status = 500}}) {
+    server.Enqueue({reply});
+    const engine::CancellationSource source;
+    const auto task = Get().SetRetries(3).Build().ExecuteAsync(source.Token());
+    RunSeconds(1);
+    source.Cancel();
+    Settle();
+
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(FailureOf(task).Cause(), Cause::Cancellation);
+    EXPECT_EQ(FailureOf(task).AttemptsMade(), 1);
+  }
+  EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(Http, HonoursQueryParametersLookUpAndTotalTimeLimit) {
+  server.AlwaysReply({.status = 500});
+  const auto failure = FailureOf(RequestBuilder<HttpResponseMessage>({
+      .Method = "GET",
+      .Uri = Uri(server.Url("/find?old=1")),
+      .QueryParams = {{"z", {"a b", "c&d"}}, {"a", {"1"}}},
+      .Retries = 9,
+      .DnsTimeout = TimeSpan::FromSeconds(1),
+      .TotalTimeout = TimeSpan::FromSeconds(5),
+  }));
+
+  EXPECT_EQ(failure.Cause(), Cause::Timeout);
+  EXPECT_EQ(failure.AttemptsMade(), 2);
+  EXPECT_EQ(server.Requests().at(0).target, "/find?z=a%20b&z=c%26d&a=1");
+  EXPECT_THAT(Await(DnsResolver::SharedInstance().ResolveAsync("127.0.0.1")), ElementsAre("127.0.0.1"));
+}
+
+TEST_F(Http, CompressesBothWaysAndRecordsMetrics) {
+  const auto metrics = tests::RecordedMetrics::Install();
+  const std::string text = '"' + std::string(10'000, 'a') + '"';
+  server.Enqueue({Reply::Silence(),
+                  {.body = GzipCompression().Compress(text),
+                   .contentType = "application/octet-stream",
+                   .headers = {{"Content-Encoding", "gzip"}}}});
+  const auto request = HttpRequestBuilder::Post<std::string>(server.Url("/big"))
+                           .SetJsonRequestBody(text)
+                           .SetCompression<GzipCompression>()
+                           .SetMetricsOptions({.CustomLabels = {{"source", "test"}}})
+                           .SetSingleRequestTimeout(TimeSpan::FromSeconds(2))
+                           .SetRetries(1)
+                           .Build();
+
+  EXPECT_EQ(Await(request.ExecuteAsync()).Response, text);
+  const tests::ReceivedRequest sent = server.Requests().back();
+  EXPECT_EQ(sent.body, text);
+  EXPECT_EQ(sent.Header("Content-Encoding"), "gzip");
+  EXPECT_EQ(sent.Header("Accept-Encoding"), "deflate, gzip");
+
+  const auto sizes = metrics->Samples("sdk.http.request_size");
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_LT(sizes[0].value, 200);
+  EXPECT_EQ(sizes[0].value, std::stod(sent.Header("Content-Length")));
+  EXPECT_EQ(sizes[0].labels,
+            (MetricLabels{{"hostname", "127.0.0.1"}, {"method", "POST"}, {"source", "test"}, {"path", "/big"}}));
+  const auto times = metrics->Samples("sdk.http.response_time");
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_NEAR(times[0].value, 2, 0.03);
+  EXPECT_THAT(times[0].labels, testing::Contains(MetricLabel("cause", "Timeout")));
+  EXPECT_EQ(times[1].labels.back(), MetricLabel("status_code", 200));
+  EXPECT_EQ(metrics->Samples("sdk.http.response_size").at(0).value, text.size());
+
+  Await(Get().SetMetricsOptions({.SendMetrics = false}).Build().ExecuteAsync());
+  EXPECT_EQ(metrics->Samples("sdk.http.response_time").size(), 2u);
+}
+
+TEST_F(Http, TalksOnlyToServersItTrusts) {
+  LoopbackServer secure(LoopbackServer::Security::kSelfSigned);
+  const auto failure = FailureOf(HttpRequestBuilder::GetRaw(secure.Url()));
+  EXPECT_EQ(failure.Cause(), Cause::ConnectionError);
+  EXPECT_THAT(failure.what(), HasSubstr("certificate"));
+  EXPECT_THAT(secure.Requests(), IsEmpty());
+
+  ConfigureHandler("trusting", {.TrustedCertificatesFile = secure.CertificateFile()});
+  const auto trusting = HttpRequestBuilder::GetRaw(secure.Url()).UseHttpClient("trusting").Build();
+  EXPECT_EQ(Await(trusting.ExecuteAsync()).StatusCode, 200);
+
+  secure.AlwaysReply({.status = 302, .headers = {{"Location", server.Url()}}});
+  EXPECT_EQ(FailureOf(trusting.ExecuteAsync()).Cause(), Cause::ConnectionError);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Http, FollowsRedirectsOnlyToTheWeb) {
+  server.Enqueue({{.status = 302, .headers = {{"Location", "/moved"}}}, {.body = "here"}});
+  const HttpResponseMessage response = Await(Get().Build().ExecuteAsync());
+  EXPECT_EQ(response.Content, "here");
+  EXPECT_FALSE(response.Header("location"));
+
+  dataFolder.Write("secret", "secret");
+  const std::string localFile = "file://" + (dataFolder.Path() / "secret").string();
+  server.Enqueue({{.status = 302, .headers = {{"Location", localFile}}}});
+  EXPECT_EQ(FailureOf(Get()).Cause(), Cause::ConnectionError);
+  for (const std::string& url : {localFile, std::string("ftp://host/"), std::string("/path"), std::string("http://")}) {
+    EXPECT_THROW(HttpRequestBuilder::GetRaw(url), std::invalid_argument) << url;
+  }
+}
+
+TEST_F(Http, RefusesLineBreaksInHeadersAndOversizedResponses) {
+  EXPECT_EQ(FailureOf(Get().AddHeader("X-A", "1\r\nX-B: 2")).Cause(), Cause::Other);
+  EXPECT_EQ(FailureOf(Get().AddHeader("X-A: 1\nX-B", "2")).Cause(), Cause::Other);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+
+  // Small on the wire, since the server compresses it.
+  server.AlwaysReply({.body = std::string(100'000, ' ')});
+  ConfigureHandler("small", {.MaxResponseBytes = 10'000});
+  EXPECT_THAT(FailureOf(Get().UseHttpClient("small")).what(), HasSubstr("too large"));
+}
+
+TEST_F(Http, ABuilderIsUsedOnce) {
+  auto builder = Get();
+  builder.Build();
+  EXPECT_THROW(builder.AddHeader("a", "b"), std::logic_error);
+  EXPECT_THROW(builder.Build(), std::logic_error);
+}
+
+TEST_F(Http, ClientsAreSharedByNameAndRenewed) {
+  HttpClientFactory& factory = HttpClientFactory::Instance();
+  factory.Configure("keyed", {.Headers = {{"X-Good", "yes"}, {"X-Token", "hunter2\n"}}});
+  const auto first = factory.CreateClient("keyed");
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Unable to add default header X-Token:")));
+  EXPECT_FALSE(log.Contains("hunter2"));
+  EXPECT_NE(factory.CreateClient("other"), first);
+  time->Advance(14 * 60);
+  EXPECT_EQ(factory.CreateClient("keyed"), first);
+  time->Advance(2 * 60);
+  EXPECT_NE(factory.CreateClient("keyed"), first);
+
+  Await(Get().UseHttpClient("keyed").Build().ExecuteAsync());
+  EXPECT_EQ(server.Requests().at(0).Header("X-Good"), "yes");
+}
+
+TEST_F(Http, UsesTheDevicesProxy) {
+  struct ProxiedDevice : platform::desktop::DesktopDevice {
+    using DesktopDevice::DesktopDevice;
+    std::optional<platform::ProxySetting> HttpProxy() const override { return {{"127.0.0.1", port}}; }
+    int port = 0;
+  };
+  desktop->Install<platform::Device, ProxiedDevice>(dataFolder.Path(), desktop->Profile()).port = server.Port();
+
+  Await(HttpRequestBuilder::GetRaw("http://far.example/page").Build().ExecuteAsync());
+  EXPECT_EQ(server.Requests().at(0).target, "http://far.example/page");
+}
+
+TEST_F(Http, AUsernameWithAColonIsRefusedWithoutShowingThePassword) {
+  std::unique_ptr<IHttpAuthentication> credentials;
+  const auto json = engine::ParseJson(
+      R"({"$type": "Pelko.Sdk.Foundation.BasicHttpAuthentication", "Username": "me:hunter2", "Password": ""})");
+  ASSERT_TRUE(engine::FromJson(*json, credentials));
+
+  EXPECT_FALSE(credentials->GetAuthorizationHeaderValue());
+  EXPECT_THAT(log.Errors(), ElementsAre("Invalid username \"me:***\": Usernames cannot contain ':'."));
+  EXPECT_FALSE(BasicHttpAuthentication().GetAuthorizationHeaderValue());
+}
+
+TEST_F(Http, ShutdownDoesNotWaitForASilentServer) {
+  const DeadPort silent(/*listens=*/true);
+  const auto task = HttpRequestBuilder::GetRaw(silent.url).SetRetries(3).Build().ExecuteAsync();
+  engine::Tasks::WaitUntilIdle(TimeSpan::FromMilliseconds(100));
+  ASSERT_TRUE(task.IsRunning());
+
+  const auto start = std::chrono::steady_clock::now();
+  engine::Tasks::Shutdown();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(task.IsCancelled());
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace sdk
