@@ -2,22 +2,10 @@
 
 #include <optional>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 
 namespace engine {
-
-/// A box along the world's axes.
-struct Bounds {
-  Vec3 min;
-  Vec3 max;
-
-  Vec3 Center() const { return (min + max) / 2.0f; }
-  Vec3 Size() const { return max - min; }
-  bool Overlaps(const Bounds& other) const {
-    return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
-           min.y <= other.max.y && other.min.y <= max.y;
-  }
-};
 
 /// A convex volume in the world: a turned box, which may be flat, or all points within `radius` of a line segment.
 struct Shape {

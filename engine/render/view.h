@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
-#include "engine/render/geometry/bounds.h"
 
 namespace engine {
 

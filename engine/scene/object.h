@@ -64,6 +64,8 @@ class Object final : public Tracked {
   /// True for `ancestor` itself too.
   bool IsWithin(const Object& ancestor) const;
   Scene& GetScene() const;
+  /// The nameless object above the top objects of its scene.
+  Object& Root() { return parent ? parent->Root() : *this; }
 
   /// By a path of child names such as "Bar/Fill", active or not.
   Object* FindChild(std::string_view path) const;

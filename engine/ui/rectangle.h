@@ -73,6 +73,8 @@ class Rectangle final : public Component {
 
   /// The outermost canvas above or on this object; null outside any.
   Canvas* RootCanvas() const;
+  /// Whether that is a world canvas.
+  bool IsInWorld() const;
 
   /// Runs every layout from here down now, instead of at the end of the frame.
   void RebuildLayout();
@@ -118,8 +120,11 @@ class Rectangle final : public Component {
   Vec2 Displacement() const;
   Corners AnchorCorners() const;
   Corners CurrentCorners() const;
+  /// Not taken from the corners, whose rounding would make every move a change of size.
+  Vec2 CurrentSize() const;
   void SetEdges(Axis axis, float low, float high);
   void SetCorners(const Corners& corners);
+  void RequestLength(Axis axis, float length);
   void Resize(Axis axis, float length);
   /// Derives the object's position and the local rectangle, and passes a change on to the children.
   void Apply();

@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 
+#include "engine/core/bounds.h"
 #include "engine/core/clock.h"
 #include "engine/host/offscreen_view.h"
 #include "engine/render/assets/material.h"
-#include "engine/render/geometry/bounds.h"
 #include "engine/scene/world.h"
 #include "tools/preview/options.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/bounds.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/drawables/drawable.h"
-#include "engine/render/geometry/bounds.h"
 
 namespace engine {
 

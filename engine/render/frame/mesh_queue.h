@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/frame/draw_list.h"
-#include "engine/render/geometry/bounds.h"
 
 namespace engine {
 

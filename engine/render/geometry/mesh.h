@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/ref.h"
 #include "engine/render/color32.h"
-#include "engine/render/geometry/bounds.h"
 
 namespace engine {
 

@@ -27,7 +27,6 @@ class Canvas final : public Element {
   static void Describe(Type<Canvas>& type);
 
   CanvasSpace Space() const { return space; }
-  void SetSpace(CanvasSpace value);
   bool IsRoot() const { return space == CanvasSpace::kWorld || !GetRect().Parent(); }
 
   /// Higher is in front. A nested canvas with an order leaves its place in the hierarchy, and the masks above it.
@@ -67,12 +66,18 @@ class Canvas final : public Element {
   std::optional<int> order;
   bool receivesInput = true;
   bool onTop = false;
-  bool coversScreen = false;
+  /// The size of the screen, and the version of the transform, when the canvas was last fitted to it.
+  std::optional<Vec2> coveredScreen;
+  std::uint32_t coveringVersion = 0;
   /// Settles ties of order: the younger canvas is in front.
   std::uint64_t age = 0;
 };
 
 /// Where an object is on the screen, be it screen UI or something that the main camera sees.
 Vec2 ScreenPointOf(const Object& object);
+/// Where the main camera sees a point; the origin without a camera.
+Vec2 WorldToScreen(Vec3 position);
+/// The point of an object's xy plane that the main camera sees at a pixel, if there is one.
+std::optional<Vec3> ScreenToPlaneOf(const Object& object, Vec2 pixel);
 
 }  // namespace engine::ui

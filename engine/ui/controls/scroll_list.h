@@ -39,10 +39,13 @@ class ScrollList final : public Element, public DragHandler {
 
   /// How far the content is longer than the window.
   float Range() const;
-  /// How far the content reaches beyond the window's left or bottom edge: from 0 to `Range()` at rest.
+  /// How far the list is scrolled from its left or top end: from 0 to `Range()` at rest.
   float Offset() const;
   void SetOffset(float offset);
   float NearestRest(float offset) const;
+  /// The change of the offset when the content moves one unit to the right or up.
+  float Sign() const { return axis == kHorizontal ? -1 : 1; }
+  float WindowLength() const;
   std::optional<float> PointerAlongAxis(Vec2 pixel) const;
   void Glide(float seconds);
   void UpdateLayout() const;
@@ -55,7 +58,7 @@ class ScrollList final : public Element, public DragHandler {
 
   float velocity = 0;
   bool isDragging = false;
-  /// The offset that the pointer's position stands for, plus that position.
+  /// The offset that a drag would give with the pointer at the list's pivot.
   float grip = 0;
   std::optional<float> reportedPosition;
 };

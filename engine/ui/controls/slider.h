@@ -31,7 +31,6 @@ class Slider final : public Control, public DragHandler {
 
  private:
   void OnLoaded() override;
-  void OnCreate() override { Show(); }
   bool WantsPointer() const override { return IsInteractable(); }
   bool WantsDrag(Vec2) const override { return CanInteract(); }
   void OnPointerDown(const PointerEvent& event) override { MoveTo(event.position); }

@@ -42,6 +42,8 @@ class Graphic : public Element {
   virtual const Camera* ShownCamera() const { return nullptr; }
 
  protected:
+  static constexpr Vec2 kQuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
   explicit Graphic(bool blocksPointer) : blocksPointer(blocksPointer) {}
 
   /// Returns whether the value was new.

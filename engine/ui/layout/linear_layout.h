@@ -20,6 +20,7 @@ class LinearLayout : public LayoutGroup {
   Extent Measure(Axis axis) const override;
   void Arrange(Axis axis) override;
 
+  float Gaps() const;
   Extent ExtentAlong(const Rectangle& item) const;
   void ArrangeAlong();
   void ArrangeAcross(Axis axis);

@@ -32,7 +32,7 @@ class PointerHandler {
   virtual void OnPointerDown(const PointerEvent&) {}
   /// Follows every `OnPointerDown`, wherever the pointer is, also when the object was hidden meanwhile.
   virtual void OnPointerUp(const PointerEvent&) {}
-  /// After `OnPointerUp`, when the pointer was released over the same object.
+  /// After `OnPointerUp`, when the pointer was released over the same object and no drag had begun.
   virtual void OnPointerClick(const PointerEvent&) {}
   /// The object became, or stopped being, `Pointer::Selected`.
   virtual void OnSelect() {}
@@ -45,7 +45,7 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
 
-  /// Asked once the pointer has moved far enough, with the way that it went.
+  /// Asked while the pointer is far enough from its press and nobody has the drag, with the way that it went.
   virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
 
   /// A press that may become this handler's drag.

@@ -16,6 +16,7 @@ class PointerEvents final : public Component, public PointerHandler {
   Event<> onClick;
 
  private:
+  void OnCreate() override;
   void OnPointerDown(const PointerEvent&) override { onDown.Raise(); }
   void OnPointerUp(const PointerEvent&) override { onUp.Raise(); }
   void OnPointerClick(const PointerEvent&) override { onClick.Raise(); }

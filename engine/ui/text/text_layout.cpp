@@ -15,11 +15,11 @@ constexpr float kTolerance = 0.01f;
 constexpr float kSplitWordsBelow = 0.5f;
 constexpr int kFitSteps = 10;
 
-bool IsBlank(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
+bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'\n'; }
 
 }  // namespace
 
-void TextLayout::Shape(std::string_view markup, const Format& newFormat, std::span<const Sprite* const> sprites) {
+void TextLayout::Shape(std::string_view markup, const Format& newFormat, std::span<const Ref<Sprite>> sprites) {
   static std::vector<RichCharacter> characters;
   format = newFormat;
   if (format.rich) {
@@ -41,7 +41,7 @@ void TextLayout::Shape(std::string_view markup, const Format& newFormat, std::sp
 
 TextLayout::Piece TextLayout::ShapeGlyph(const RichCharacter& character, char32_t next) const {
   const Font& font = Font::Get(character.style.bold ? FontWeight::kExtraBold : format.weight);
-  const Glyph& glyph = font.GetGlyph(IsBlank(character.code) ? U' ' : character.code);
+  const Glyph& glyph = font.GetGlyph(IsSpace(character.code) ? U' ' : character.code);
   const float scale = character.style.scale;
   const float kerning = next ? font.Kerning(character.code, next) : 0;
   const Rect quad{glyph.quad.x * scale, glyph.quad.y * scale, glyph.quad.width * scale, glyph.quad.height * scale};
@@ -118,7 +118,7 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float maxWidth, bool splitW
     const Piece& piece = pieces[i];
     if (piece.code == U'\n') return i + 1;
     width += piece.advance;
-    if (IsBlank(piece.code)) {
+    if (IsSpace(piece.code)) {
       startOfWord = i + 1;
     } else if (width > maxWidth) {
       if (startOfWord > begin) return startOfWord;
@@ -133,7 +133,7 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
   float width = 0;
   for (std::size_t i = begin; i < end; ++i) {
     width += pieces[i].advance;
-    if (IsBlank(pieces[i].code)) continue;
+    if (IsSpace(pieces[i].code)) continue;
     line.width = width;
     line.scale = std::max(line.scale, pieces[i].style.scale);
   }

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/assets/font.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text/rich_text.h"
 
 namespace engine {
 class Sprite;
-}
+inline EnumInfo DescribeEnum(FontWeight) { return {"FontWeight", {"medium", "bold", "extra-bold"}}; }
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -32,6 +34,8 @@ class TextLayout {
 
   /// A glyph or an inline sprite.
   struct Piece {
+    bool IsSprite() const { return code == 0; }
+
     const Picture* picture = nullptr;
     CharacterStyle style;
     Rect quad;       ///< From the pen, in em of the text's size.
@@ -41,7 +45,7 @@ class TextLayout {
   };
 
   /// `markup` must stay as it is until the next call. `<sprite=n>` without such a sprite takes no room.
-  void Shape(std::string_view markup, const Format& format, std::span<const Sprite* const> sprites);
+  void Shape(std::string_view markup, const Format& format, std::span<const Ref<Sprite>> sprites);
 
   /// The room that the text takes at its full size within `maxWidth`.
   Vec2 Measure(float maxWidth = kUnlimited);

@@ -18,6 +18,10 @@ struct Bounds {
   Vec3 Corner(int index) const {
     return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
   }
+  bool Overlaps(const Bounds& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
+           min.y <= other.max.y && other.min.y <= max.y;
+  }
 
   void Include(Vec3 point) { Include(Bounds{point, point}); }
   void Include(const Bounds& other) {

@@ -1,0 +1,101 @@
+#include "engine/ui/pointer/hit_test.h"
+
+#include <algorithm>
+
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/canvas/layer_walk.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/pointer/pointer.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kRayLength = 1000;
+
+bool Covers(const Rectangle& space, const Rect& area, Vec2 pixel) {
+  const std::optional<Vec2> point = space.ScreenToLocal(pixel);
+  return point && area.Contains(*point);
+}
+
+bool HasBlockingGraphic(const Rectangle& rect) {
+  return std::ranges::any_of(rect.parts.graphics, [](const Graphic* graphic) {
+    return graphic && graphic->IsLive() && graphic->BlocksPointer();
+  });
+}
+
+/// In the world, bars and labels must not stop presses on what they hover over: only the parts of controls do.
+bool IsPartOfControl(const Rectangle* rect) {
+  return rect && (HandlesPresses(rect->GetObject()) || IsPartOfControl(rect->Parent()));
+}
+
+bool StopsPress(const Rectangle& rect, bool inWorld, Vec2 pixel) {
+  const Object& object = rect.GetObject();
+  if (HandlesPresses(object) || HandlesDrags(object)) {
+    const Control* control = object.Get<Control>();
+    const float reach = control ? control->Reach() : 0;
+    return Covers(rect, RectBetween(rect.LocalRect().Min() - reach, rect.LocalRect().Max() + reach), pixel);
+  }
+  return HasBlockingGraphic(rect) && (!inWorld || IsPartOfControl(rect.Parent())) &&
+         Covers(rect, rect.LocalRect(), pixel);
+}
+
+Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixel) {
+  Object* hit = nullptr;
+  for (auto layer = layers.rbegin(); layer != layers.rend() && !hit; ++layer) {
+    WalkLayer(**layer, [&](const Rectangle& rect, const Inherited& inherited) {
+      if (!inherited.takesPointer || !StopsPress(rect, inWorld, pixel)) return;
+      if (!inherited.mask || Covers(*inherited.mask, inherited.clip, pixel)) hit = &rect.GetObject();
+    });
+  }
+  return hit;
+}
+
+}  // namespace
+
+Object* HitUi(Vec2 pixel) {
+  CanvasSystem& canvases = World::System<CanvasSystem>();
+  Object* hit = HitLayers(canvases.ScreenLayers(), false, pixel);
+  return hit ? hit : HitLayers(canvases.MainCameraLayers(), true, pixel);
+}
+
+Object* HitWorld(Vec2 pixel) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  const LayerMask layers{camera->CullingMask().bits & Pointer::WorldLayers().bits};
+  const auto hit = physics::Raycast(camera->ScreenPointToRay(pixel), kRayLength, layers);
+  return hit ? &hit->collider->GetObject() : nullptr;
+}
+
+Object* Hit(Vec2 pixel) {
+  Object* hit = HitUi(pixel);
+  return hit ? hit : HitWorld(pixel);
+}
+
+PointerHandler* AsPointerHandler(Component& component) {
+  auto* handler = component.IsLive() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+  return handler && handler->WantsPointer() ? handler : nullptr;
+}
+
+DragHandler* AsDragHandler(Component& component) {
+  auto* handler = component.IsLive() ? dynamic_cast<DragHandler*>(&component) : nullptr;
+  const auto* pressable = handler ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+  return pressable && !pressable->WantsPointer() ? nullptr : handler;
+}
+
+bool HandlesPresses(const Object& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) { return AsPointerHandler(*component); });
+}
+
+bool HandlesDrags(const Object& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) { return AsDragHandler(*component); });
+}
+
+Object* FindPressHandler(Object* touched) {
+  return !touched || HandlesPresses(*touched) ? touched : FindPressHandler(touched->Parent());
+}
+
+}  // namespace engine::ui
