@@ -50,8 +50,7 @@ TEST_F(WindowTest, EventsReachTheInputAndTheApplication) {
   std::vector<bool> pauses;
   Application::OnPause().Subscribe(Process(), [&](bool paused) { pauses.push_back(paused); });
 
-  Deliver({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}},
-           {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}});
+  Deliver({{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}, {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}}});
   EXPECT_TRUE(Input::WasPointerPressed());
   EXPECT_EQ(Input::PointerPosition(), Vec2(10.5, 399.5));
   EXPECT_TRUE(Input::WasKeyPressed(Input::kBackKey));
