@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "engine/render/geometry/shape.h"
+#include "engine/render/geometry/primitive.h"
 
 namespace engine {
 namespace {
 
 std::vector<MeshVertex> SmoothVertices(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
-  Shape shape;
+  Primitive shape;
   for (Vec3 position : positions) shape.Add(position, {});
   shape.indices.assign(indices.begin(), indices.end());
   shape.Smooth();
 
   std::vector<MeshVertex> vertices;
-  for (const Shape::Point& point : shape.points) vertices.push_back({point.position, point.normal});
+  for (const Primitive::Point& point : shape.points) vertices.push_back({point.position, point.normal});
   return vertices;
 }
 

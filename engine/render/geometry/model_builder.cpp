@@ -13,7 +13,7 @@
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/geometry/model_files.h"
 #include "engine/render/geometry/model_part.h"
-#include "engine/render/geometry/shape.h"
+#include "engine/render/geometry/primitive.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -143,7 +143,7 @@ std::vector<Mat4> Placements(const Scope& scope, const ModelPart& part) {
   return copies;
 }
 
-Shape MakeShape(const Scope& scope, const ModelPart& part) {
+Primitive MakeShape(const Scope& scope, const ModelPart& part) {
   const Vec3 size = glm::max(part.size, 1e-4f);
   const float bevel = part.bevel.value_or(kDefaultBevel * std::min({size.x, size.y, size.z}));
   const auto sides = [&](int usual) { return std::max(3, part.sides.value_or(usual)); };
@@ -187,10 +187,10 @@ bool IsFacetedByDefault(const ModelPart& part) {
   return part.shape == ShapeKind::kRock || (isPrism && part.sides && *part.sides <= 6);
 }
 
-std::vector<MeshVertex> Colored(const Scope& scope, const ModelPart& part, const Shape& shape) {
+std::vector<MeshVertex> Colored(const Scope& scope, const ModelPart& part, const Primitive& shape) {
   const Color top = part.colorTop.empty() ? scope.color : ResolveColor(scope, part.colorTop);
   Bounds bounds;
-  for (const Shape::Point& point : shape.points) bounds.Include(point.position);
+  for (const Primitive::Point& point : shape.points) bounds.Include(point.position);
 
   std::vector<MeshVertex> vertices;
   for (const auto& [position, normal] : shape.points) {
@@ -238,7 +238,7 @@ class ModelBuilder {
   }
 
   void AddShape(const Scope& scope, const ModelPart& part, const std::vector<Mat4>& placements) {
-    Shape shape = MakeShape(scope, part);
+    Primitive shape = MakeShape(scope, part);
     if (scope.flat.value_or(IsFacetedByDefault(part))) shape.Facet();
     const std::vector<MeshVertex> colored = Colored(scope, part, shape);
     std::vector<std::uint32_t>& indices = scope.shadow ? casting : notCasting;

@@ -1,4 +1,4 @@
-#include "engine/render/geometry/shape.h"
+#include "engine/render/geometry/primitive.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-Vec3 AreaNormal(const Shape& shape, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+Vec3 AreaNormal(const Primitive& shape, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vec3 origin = shape.points.at(a).position;
   return glm::cross(shape.points.at(b).position - origin, shape.points.at(c).position - origin);
 }
@@ -25,12 +25,12 @@ Vector Unit(Vector vector) {
 
 }  // namespace
 
-std::uint32_t Shape::Add(Vec3 position, Vec3 normal) {
+std::uint32_t Primitive::Add(Vec3 position, Vec3 normal) {
   points.push_back({position, Unit(normal)});
   return std::uint32_t(points.size() - 1);
 }
 
-void Shape::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void Primitive::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vec3 normal = AreaNormal(*this, a, b, c);
   const Vec3 edge = points[b].position - points[a].position, other = points[c].position - points[a].position;
   if (glm::length(normal) <= 1e-5f * std::max(glm::dot(edge, edge), glm::dot(other, other))) return;
@@ -38,17 +38,17 @@ void Shape::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   indices.insert(indices.end(), {a, b, c});
 }
 
-void Shape::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+void Primitive::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   AddTriangle(a, b, c);
   AddTriangle(a, c, d);
 }
 
-void Shape::Stretch(Vec3 factors) {
+void Primitive::Stretch(Vec3 factors) {
   for (Point& point : points) point = {point.position * factors, Unit(point.normal / factors)};
 }
 
-void Shape::Facet() {
-  Shape faceted;
+void Primitive::Facet() {
+  Primitive faceted;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const Vec3 normal = AreaNormal(*this, indices[i], indices[i + 1], indices[i + 2]);
     for (std::size_t corner = i; corner < i + 3; ++corner) {
@@ -58,7 +58,7 @@ void Shape::Facet() {
   *this = std::move(faceted);
 }
 
-void Shape::Smooth() {
+void Primitive::Smooth() {
   for (Point& point : points) point.normal = {};
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const Vec3 normal = AreaNormal(*this, indices[i], indices[i + 1], indices[i + 2]);
@@ -90,8 +90,8 @@ Vec2 BlendIfGentle(Vec2 normal, Vec2 neighbour) {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-Shape Revolve(std::span<const Ring> rings, int sides, float startDegrees, float arcDegrees) {
-  Shape shape;
+Primitive Revolve(std::span<const Ring> rings, int sides, float startDegrees, float arcDegrees) {
+  Primitive shape;
   const auto count = std::uint32_t(rings.size());
   const int columns = arcDegrees < 360 ? sides + 1 : sides;
   for (int column = 0; column < columns; ++column) {
@@ -110,7 +110,7 @@ Shape Revolve(std::span<const Ring> rings, int sides, float startDegrees, float 
 }
 
 /// A full turn with one flat side facing -z, so that four sides make an upright square.
-Shape Revolve(std::span<const Ring> rings, int sides) { return Revolve(rings, sides, 180.0f / float(sides) - 90, 360); }
+Primitive Revolve(std::span<const Ring> rings, int sides) { return Revolve(rings, sides, 180.0f / float(sides) - 90, 360); }
 
 void AddArc(std::vector<Ring>& rings, Vec2 center, Vec2 radii, float fromDegrees, float toDegrees, int steps) {
   for (int step = 0; step <= steps; ++step) {
@@ -119,7 +119,7 @@ void AddArc(std::vector<Ring>& rings, Vec2 center, Vec2 radii, float fromDegrees
   }
 }
 
-Shape WithDepthOf(Vec3 size, Shape shape) {
+Primitive WithDepthOf(Vec3 size, Primitive shape) {
   shape.Stretch({1, 1, size.z / size.x});
   return shape;
 }
@@ -159,8 +159,8 @@ std::vector<Vec2> Anticlockwise(std::span<const Vec2> outline) {
   return points;
 }
 
-Shape Icosahedron() {
-  Shape shape;
+Primitive Icosahedron() {
+  Primitive shape;
   constexpr float kGolden = 1.618034f;
   for (float a : {-1.0f, 1.0f}) {
     for (float b : {-kGolden, kGolden}) {
@@ -181,7 +181,7 @@ Shape Icosahedron() {
 }
 
 /// Splits each triangle of a unit sphere in four.
-void Subdivide(Shape& shape) {
+void Subdivide(Primitive& shape) {
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
   const auto middle = [&](std::uint32_t a, std::uint32_t b) {
     const auto [entry, isNew] = middles.try_emplace(std::minmax(a, b));
@@ -199,10 +199,10 @@ void Subdivide(Shape& shape) {
 
 }  // namespace
 
-Shape Box(Vec3 size, float bevel, Vec2 taper) {
+Primitive Box(Vec3 size, float bevel, Vec2 taper) {
   const Vec3 half = size * 0.5f;
   bevel = std::min({bevel, half.x, half.y, half.z});
-  Shape shape;
+  Primitive shape;
   // Each corner has one point for each of its three faces, at corner * 3 + axis.
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
@@ -229,7 +229,7 @@ Shape Box(Vec3 size, float bevel, Vec2 taper) {
   return shape;
 }
 
-Shape Cylinder(Vec3 size, float bevel, float taper, int sides) {
+Primitive Cylinder(Vec3 size, float bevel, float taper, int sides) {
   const Vec2 foot(size.x / 2, -size.y / 2), head(foot.x * taper, size.y / 2);
   const Vec2 out = EdgeNormal(foot, head), rise = Unit(head - foot), down(0, -1), up(0, 1);
   const float low = std::min({bevel, foot.x, head.y}), high = std::min({bevel, head.x, head.y});
@@ -238,20 +238,20 @@ Shape Cylinder(Vec3 size, float bevel, float taper, int sides) {
   return WithDepthOf(size, Revolve(rings, sides));
 }
 
-Shape Sphere(Vec3 size, int sides) {
+Primitive Sphere(Vec3 size, int sides) {
   std::vector<Ring> rings;
   AddArc(rings, {}, Vec2(size) * 0.5f, -90, 90, std::max(2, sides / 2));
   return WithDepthOf(size, Revolve(rings, sides));
 }
 
-Shape Dome(Vec3 size, int sides) {
+Primitive Dome(Vec3 size, int sides) {
   const float base = -size.y / 2;
   std::vector<Ring> rings{{{0, base}, {0, -1}}, {{size.x / 2, base}, {0, -1}}};
   AddArc(rings, {0, base}, {size.x / 2, size.y}, 0, 90, std::max(2, sides / 4));
   return WithDepthOf(size, Revolve(rings, sides));
 }
 
-Shape Capsule(Vec3 size, int sides) {
+Primitive Capsule(Vec3 size, int sides) {
   const Vec2 cap(size.x / 2, std::min(size.x, size.y) / 2), center(0, size.y / 2 - cap.y);
   const int steps = std::max(2, (sides + 2) / 4);
   std::vector<Ring> rings;
@@ -260,11 +260,11 @@ Shape Capsule(Vec3 size, int sides) {
   return WithDepthOf(size, Revolve(rings, sides));
 }
 
-Shape Torus(Vec3 size, int sides, int tubeSides, float arcDegrees) {
+Primitive Torus(Vec3 size, int sides, int tubeSides, float arcDegrees) {
   const float tube = std::min(size.y / 2, size.x / 4);
   std::vector<Ring> rings;
   AddArc(rings, {size.x / 2 - tube, 0}, {tube, size.y / 2}, 0, 360, tubeSides);
-  Shape shape = Revolve(rings, sides, 0, arcDegrees);
+  Primitive shape = Revolve(rings, sides, 0, arcDegrees);
   if (arcDegrees < 360) {
     for (const auto& [degrees, facing] : {std::pair(0.0f, -90.0f), std::pair(arcDegrees, 90.0f)}) {
       const Vec2 out = Direction(degrees), normal = Direction(degrees + facing);
@@ -278,7 +278,7 @@ Shape Torus(Vec3 size, int sides, int tubeSides, float arcDegrees) {
   return WithDepthOf(size, std::move(shape));
 }
 
-Shape Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
+Primitive Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
   const std::vector<Vec2> points = Anticlockwise(outline);
   const auto count = std::uint32_t(points.size());
   const auto normalAfter = [&](std::uint32_t i) { return EdgeNormal(points[i % count], points[(i + 1) % count]); };
@@ -286,7 +286,7 @@ Shape Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
   const float face = depth / 2, wall = face - bevel;
 
   // Point 2i is corner i of the front face, and 2i + 1 that of the back.
-  Shape shape;
+  Primitive shape;
   for (std::uint32_t i = 0; i < count; ++i) {
     const Vec2 before = normalAfter(i + count - 1), after = normalAfter(i);
     const Vec2 inset = points[i] - (before + after) * bevel / std::max(0.25f, 1 + glm::dot(before, after));
@@ -309,7 +309,7 @@ Shape Extrusion(std::span<const Vec2> outline, float depth, float bevel) {
   return shape;
 }
 
-Shape Lathe(std::span<const Vec2> profile, int sides) {
+Primitive Lathe(std::span<const Vec2> profile, int sides) {
   std::vector<Ring> rings;
   for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
     const Vec2 normal = EdgeNormal(profile[i], profile[i + 1]);
@@ -321,27 +321,27 @@ Shape Lathe(std::span<const Vec2> profile, int sides) {
   return Revolve(rings, sides);
 }
 
-Shape Rock(Vec3 size, float roughness, int detail, std::uint32_t seed) {
-  Shape shape = Icosahedron();
+Primitive Rock(Vec3 size, float roughness, int detail, std::uint32_t seed) {
+  Primitive shape = Icosahedron();
   for (int level = 0; level < detail; ++level) Subdivide(shape);
   RandomGenerator chance(seed);
   const Quat turn = FromEuler({chance.Range(0.0f, 360.0f), chance.Range(0.0f, 360.0f), 0});
-  for (Shape::Point& point : shape.points) {
+  for (Primitive::Point& point : shape.points) {
     point.position = turn * point.position * size * 0.5f * (1 + roughness * chance.Range(-0.7f, 0.3f));
   }
   shape.Smooth();
   return shape;
 }
 
-Shape Plane(Vec3 size) {
-  Shape shape;
+Primitive Plane(Vec3 size) {
+  Primitive shape;
   for (Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)})
     shape.Add(corner * size * 0.5f, kUp);
   shape.AddQuad(0, 1, 2, 3);
   return shape;
 }
 
-Shape Disc(Vec3 size, float hole, int sides) {
+Primitive Disc(Vec3 size, float hole, int sides) {
   const Ring rings[] = {{{size.x / 2, 0}, {0, 1}}, {{size.x / 2 * hole, 0}, {0, 1}}};
   return WithDepthOf(size, Revolve(rings, sides));
 }

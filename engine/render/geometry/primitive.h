@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The uncoloured surface of one primitive.
-struct Shape {
+struct Primitive {
   struct Point {
     Vec3 position;
     Vec3 normal;
@@ -34,19 +34,19 @@ struct Shape {
 /// on either side of it, which looks rounded at the price of a chamfer.
 namespace shapes {
 
-Shape Box(Vec3 size, float bevel, Vec2 taper);
-Shape Cylinder(Vec3 size, float bevel, float taper, int sides);
-Shape Sphere(Vec3 size, int sides);
-Shape Dome(Vec3 size, int sides);
-Shape Capsule(Vec3 size, int sides);
-Shape Torus(Vec3 size, int sides, int tubeSides, float arcDegrees);
+Primitive Box(Vec3 size, float bevel, Vec2 taper);
+Primitive Cylinder(Vec3 size, float bevel, float taper, int sides);
+Primitive Sphere(Vec3 size, int sides);
+Primitive Dome(Vec3 size, int sides);
+Primitive Capsule(Vec3 size, int sides);
+Primitive Torus(Vec3 size, int sides, int tubeSides, float arcDegrees);
 /// `outline` is a simple polygon in the xy plane.
-Shape Extrusion(std::span<const Vec2> outline, float depth, float bevel);
+Primitive Extrusion(std::span<const Vec2> outline, float depth, float bevel);
 /// `profile` holds radius and height, from the bottom to the top.
-Shape Lathe(std::span<const Vec2> profile, int sides);
-Shape Rock(Vec3 size, float roughness, int detail, std::uint32_t seed);
-Shape Plane(Vec3 size);
-Shape Disc(Vec3 size, float hole, int sides);
+Primitive Lathe(std::span<const Vec2> profile, int sides);
+Primitive Rock(Vec3 size, float roughness, int detail, std::uint32_t seed);
+Primitive Plane(Vec3 size);
+Primitive Disc(Vec3 size, float hole, int sides);
 
 }  // namespace shapes
 }  // namespace engine
