@@ -110,7 +110,9 @@ Primitive Revolve(std::span<const Ring> rings, int sides, float startDegrees, fl
 }
 
 /// A full turn with one flat side facing -z, so that four sides make an upright square.
-Primitive Revolve(std::span<const Ring> rings, int sides) { return Revolve(rings, sides, 180.0f / float(sides) - 90, 360); }
+Primitive Revolve(std::span<const Ring> rings, int sides) {
+  return Revolve(rings, sides, 180.0f / float(sides) - 90, 360);
+}
 
 void AddArc(std::vector<Ring>& rings, Vec2 center, Vec2 radii, float fromDegrees, float toDegrees, int steps) {
   for (int step = 0; step <= steps; ++step) {

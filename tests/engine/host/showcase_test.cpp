@@ -73,7 +73,8 @@ TEST_F(ShowcaseTest, MaterialsParticlesHazeAndSkyShow) {
 }
 
 TEST_F(ShowcaseTest, TheUiShowsRichTextAPreviewAMaskedListAndABarInTheWorld) {
-  for (unsigned color : {0xFFFFFF, 0xFFC531, 0x1B2140, 0xD66BFF}) EXPECT_GT(Count(AreaOf("Title"), Color::Hex(color)), 50) << color;
+  for (unsigned color : {0xFFFFFF, 0xFFC531, 0x1B2140, 0xD66BFF})
+    EXPECT_GT(Count(AreaOf("Title"), Color::Hex(color)), 50) << color;
 
   const Rect preview = AreaOf("Preview");
   EXPECT_GT(Count(preview, Color::Hex(0xD66BFF)), 1000);

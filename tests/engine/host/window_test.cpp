@@ -50,12 +50,15 @@ TEST_F(WindowTest, EventsReachTheInputAndTheApplication) {
   std::vector<bool> pauses;
   Application::OnPause().Subscribe(Process(), [&](bool paused) { pauses.push_back(paused); });
 
-  Deliver({{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}, {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}}});
+  Deliver(
+      {{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+       {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}}});
   EXPECT_TRUE(Input::WasPointerPressed());
   EXPECT_EQ(Input::PointerPosition(), Vec2(10.5, 399.5));
   EXPECT_TRUE(Input::WasKeyPressed(Input::kBackKey));
 
-  Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+  Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+           WindowEvent(SDL_WINDOWEVENT_RESTORED)});
   EXPECT_TRUE(Input::WasPointerCancelled());
   EXPECT_FALSE(Application::HasFocus());
   EXPECT_THAT(pauses, testing::ElementsAre(true, false));
