@@ -1,0 +1,268 @@
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+
+#include "engine/core/tasks/async_semaphore.h"
+#include "engine/core/tasks/main_thread.h"
+#include "engine/core/tasks/shared_event.h"
+#include "engine/core/tasks/task.h"
+#include "engine/core/tasks/tasks.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using TasksTest = tests::EngineTest;
+
+Task<int> Doubled(Task<int> input) { co_return 2 * co_await input; }
+
+Task<> FailAfter(double seconds, std::string message) {
+  co_await DelaySeconds(seconds);
+  throw std::runtime_error(message);
+}
+
+Task<std::string> Travel() {
+  std::string trail;
+  const auto note = [&] { trail += MainThread::IsCurrent() ? 'M' : 'P'; };
+  note();
+  const Task<> elsewhere = RunOnPool([] {});
+  co_await elsewhere;
+  note();
+  co_await ToPool();
+  note();
+  co_await DelaySeconds(0.1);
+  note();
+  co_await ToMainThread();
+  note();
+  co_return trail;
+}
+
+Task<> Hold(std::shared_ptr<int>, Task<> until) { co_await until; }
+
+TEST_F(TasksTest, WaitersGoOnWhereTheyWere) {
+  const Task<std::string> trip = Travel();
+  ASSERT_TRUE(RunUntil([&] { return trip.IsDone(); }));
+  EXPECT_EQ(trip.Get(), "MMPPM");
+}
+
+TEST_F(TasksTest, TheFirstCompletionReachesEveryWaiterThroughTheQueue) {
+  const CompletionSource<int> source;
+  const Task<int> direct = Doubled(source.GetTask());
+  const Task<int> nested = Doubled(Doubled(Doubled(source.GetTask())));
+
+  EXPECT_TRUE(source.TrySetResult(1));
+  EXPECT_FALSE(source.TrySetResult(5));
+  EXPECT_FALSE(source.TrySetCancelled());
+  EXPECT_TRUE(direct.IsRunning());
+
+  MainThread::Pump();
+  ASSERT_TRUE(nested.IsDone());
+  EXPECT_EQ(direct.Get(), 2);
+  EXPECT_EQ(nested.Get(), 8);
+  EXPECT_TRUE(Doubled(direct).IsDone());
+}
+
+TEST_F(TasksTest, PostedWorkRunsInOrderAndNeverInTheSamePump) {
+  std::string order;
+  MainThread::Post([&] {
+    order += 'a';
+    MainThread::Post([&] { order += 'c'; });
+    throw std::runtime_error("boom");
+  });
+  MainThread::Post([&] { order += 'b'; });
+  EXPECT_EQ(order, "");
+  MainThread::Pump();
+  EXPECT_EQ(order, "ab");
+  MainThread::Pump();
+  EXPECT_EQ(order, "abc");
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(TasksTest, OnlyAFailureThatNobodySawIsLogged) {
+  const CancellationSource source;
+  FailAfter(0.1, "unseen");
+  FailAfter(0.1, "ignored").IgnoreFailure();
+  Hold(nullptr, DelaySeconds(5, source.Token()));
+  const Task<> all = WhenAll(DelaySeconds(0.5), FailAfter(0.2, "first"), FailAfter(0.1, "second"));
+  source.Cancel();
+
+  RunSeconds(0.4);
+  EXPECT_TRUE(all.IsRunning());
+  RunSeconds(0.2);
+  EXPECT_EQ(FailureText(all.Failure()), "first");
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("unseen")));
+}
+
+TEST_F(TasksTest, DelaysFollowRealTimeAndTheirTokens) {
+  Clock::SetTimeScale(0);
+  const CancellationSource parent;
+  parent.CancelAfter(TimeSpan::FromSeconds(2));
+  const Task<> cancelled = DelaySeconds(9, CancellationSource::Linked({}, parent.Token()).Token());
+  const Task<> second = DelaySeconds(1);
+  const Task<int> first = WhenAny(cancelled, second);
+  const Task<bool> inTime = FinishesWithin(second, TimeSpan::FromSeconds(1.5));
+  const Task<bool> late = FinishesWithin(cancelled, TimeSpan::FromSeconds(1.5));
+
+  RunFrames(49);
+  EXPECT_TRUE(second.IsRunning());
+  RunFrames();
+  ASSERT_TRUE(second.Succeeded());
+  RunSeconds(1);
+  ASSERT_TRUE(cancelled.IsCancelled());
+  EXPECT_THROW(cancelled.Get(), OperationCancelled);
+  EXPECT_EQ(first.Get(), 1);
+  EXPECT_TRUE(inTime.Get());
+  EXPECT_FALSE(late.Get());
+  EXPECT_TRUE(DelaySeconds(1, parent.Token()).IsCancelled());
+}
+
+TEST_F(TasksTest, ARealClockFiresWhileTheMainThreadBlocks) {
+  struct MachineTime : TimeSource {
+    double RealTime() const override {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    DateTime UtcNow() const override { return {}; }
+    TimeSpan UtcOffset(DateTime) const override { return {}; }
+    bool IsSimulated() const override { return false; }
+  };
+  Clock::SetSource(std::make_shared<MachineTime>());
+
+  const double start = Clock::RealTime();
+  RunOnPool([] { return DelaySeconds(0.03); }).Get();
+  EXPECT_GE(Clock::RealTime() - start, 0.029);
+}
+
+TEST_F(TasksTest, BlockedJobsDoNotStarveThePool) {
+  constexpr int kJobs = 6;
+  std::latch allRunning(kJobs);
+  std::vector<Task<>> jobs;
+  for (int job = 0; job < kJobs; ++job) jobs.push_back(RunOnPool([&] { allRunning.arrive_and_wait(); }));
+  WhenAll(jobs).Get();
+}
+
+TEST_F(TasksTest, ATaskEndsWithItsTrackedOwner) {
+  struct Counter : Tracked {
+    Task<> Count(int* ticks) {
+      while (true) {
+        co_await NextPump();
+        ++*ticks;
+      }
+    }
+  };
+  int ticks = 0;
+  auto counter = std::make_unique<Counter>();
+  const Task<> counting = counter->Count(&ticks);
+  RunFrames(3);
+  counter.reset();
+  RunFrames(3);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(counting.IsCancelled());
+}
+
+TEST_F(TasksTest, ASemaphoreServesInOrderAndSkipsThoseWhoGaveUp) {
+  AsyncSemaphore semaphore;
+  const CancellationSource impatient;
+  AsyncSemaphore::Permit permit = semaphore.Acquire().Get();
+  const auto gaveUp = semaphore.Acquire(impatient.Token());
+  const auto second = semaphore.Acquire();
+  const auto third = semaphore.Acquire();
+  impatient.Cancel();
+  permit.Release();
+
+  EXPECT_TRUE(gaveUp.IsCancelled());
+  ASSERT_TRUE(second.Succeeded());
+  EXPECT_TRUE(third.IsRunning());
+  second.Get().Release();
+  ASSERT_TRUE(third.Succeeded());
+  third.Get().Release();
+  EXPECT_EQ(semaphore.FreeSlots(), 1);
+}
+
+Task<> Increment(AsyncSemaphore* semaphore, int* counter, int times) {
+  for (int i = 0; i < times; ++i) {
+    co_await ToPool();
+    const auto permit = co_await semaphore->Acquire();
+    const int seen = *counter;
+    co_await ToPool();
+    *counter = seen + 1;
+  }
+}
+
+TEST_F(TasksTest, ManyThreadsShareASemaphore) {
+  std::latch grown(4);
+  std::vector<Task<>> tasks;
+  for (int worker = 0; worker < 4; ++worker) tasks.push_back(RunOnPool([&] { grown.arrive_and_wait(); }));
+  WhenAll(tasks).Get();
+
+  AsyncSemaphore semaphore;
+  int counter = 0;
+  for (int task = 0; task < 8; ++task) tasks.push_back(Increment(&semaphore, &counter, 200));
+  WhenAll(tasks).Get();
+  EXPECT_EQ(counter, 1600);
+}
+
+TEST_F(TasksTest, SharedEventSubscriptionsEndWithTheirOwners) {
+  SharedEvent<int> event;
+  std::atomic<int> sum = 0;
+  auto shared = std::make_shared<int>();
+  auto tracked = std::make_unique<Tracked>();
+  event.Subscribe(shared, [&](int value) { sum += value; });
+  event.Subscribe(tracked.get(), [&] { sum += 10; });
+  const Subscription once = event.Subscribe(Process(), [&] {
+    sum += 100;
+    event.Unsubscribe(once);
+  });
+
+  std::thread([&] { event.Raise(1); }).join();
+  EXPECT_EQ(sum, 111);
+  shared.reset();
+  tracked.reset();
+  event.Raise(1);
+  EXPECT_EQ(sum, 111);
+  EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST_F(TasksTest, WaitingForIdleGivesUpOnWhatNeverEnds) {
+  const Activity silent;
+  const Task<> sleeping = RunOnPool([] { return DelaySeconds(60); });
+  Tasks::WaitUntilIdle(TimeSpan::FromMilliseconds(50));
+  EXPECT_TRUE(sleeping.IsRunning());
+}
+
+Task<> SaveAtExit(bool* saved) {
+  try {
+    co_await DelaySeconds(3600, ExitToken());
+  } catch (const OperationCancelled&) {
+  }
+  co_await ToPool();
+  *saved = true;
+}
+
+TEST_F(TasksTest, ShutdownLetsWorkEndAndReleasesWhatStillWaits) {
+  bool saved = false;
+  const auto resource = std::make_shared<int>();
+  const CompletionSource<> never;
+  SaveAtExit(&saved);
+  const Task<> waiting = Hold(resource, never.GetTask());
+  Hold(resource, DelaySeconds(3600));
+  RunOnPool([never] { never.GetTask().Get(); });
+
+  Tasks::Shutdown();
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(waiting.IsCancelled());
+  EXPECT_EQ(resource.use_count(), 1);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+
+  Tasks::Start();
+  never.TrySetResult();
+  RunFrames();
+  EXPECT_FALSE(ExitToken().IsCancelled());
+  EXPECT_EQ(RunOnPool([] { return 4; }).Get(), 4);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include <sys/wait.h>
+
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "platform/browser.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/device.h"
+#include "platform/haptics.h"
+#include "platform/network.h"
+#include "platform/preferences.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace platform::desktop {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DeviceProfile, ReadsEveryMember) {
+  std::string error;
+  const auto profile = DeviceProfile::Parse(R"({"region": "ch", "model": "P", "online": false,
+      "trackingEnabled": false, "developmentBuild": true, "consent": "error", "ads": "no-fill", "store": "cancel",
+      "journal": true, "endpoints": {"liveOps": "http://127.0.0.1:80/", "logs": "https://logs.example"}})",
+                                            error);
+  ASSERT_TRUE(profile) << error;
+  EXPECT_TRUE(profile->RegionRequiresConsent());
+  EXPECT_FALSE(DeviceProfile().RegionRequiresConsent());
+  EXPECT_EQ(profile->model, "P");
+  EXPECT_TRUE(!profile->online && !profile->trackingEnabled && profile->developmentBuild && profile->journal);
+  EXPECT_EQ(profile->consent, ConsentBehaviour::kError);
+  EXPECT_EQ(profile->ads, AdBehaviour::kNoFill);
+  EXPECT_EQ(profile->store, StoreBehaviour::kCancel);
+  EXPECT_EQ(profile->endpoints.liveOps, "http://127.0.0.1:80");
+  EXPECT_TRUE(Endpoints::IsSet(profile->endpoints.logs));
+  EXPECT_FALSE(Endpoints::IsSet(profile->endpoints.analytics + "/v1"));
+}
+
+TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[]", "object"},
+      {"{", "line 1"},
+      {R"({"onl\nine": true})", "not a known member"},
+      {R"({"online": "yes"})", "true or false"},
+      {R"({"ads": "never"})", "no-fill"},
+      {R"({"region": "USA"})", "two letters"},
+      {R"({"endpoints": {"cdn": "https://a"}})", "endpoints.cdn"},
+      {R"({"endpoints": {"logs": "http://logs.example"}})", "loopback"},
+      {R"({"endpoints": {"logs": "http://127.0.0.1.example"}})", "loopback"},
+      {R"({"endpoints": {"logs": "http://localhost:1@far.example"}})", "loopback"},
+  };
+  for (const auto& [json, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(DeviceProfile::Parse(json, error)) << json;
+    EXPECT_THAT(error, testing::AllOf(HasSubstr(expected), testing::Not(HasSubstr("\n"))));
+  }
+}
+
+class DesktopDevice : public tests::EngineTest {
+ protected:
+  void Launch(DeviceProfile profile = {}, std::string browser = {}) {
+    desktop.reset();
+    desktop = std::make_unique<DesktopPlatform>(folder.Path(), std::move(profile), std::move(browser));
+  }
+  std::string File(const char* name) const { return engine::ReadFile(folder.Path() / name).value_or(""); }
+
+  tests::TemporaryFolder folder;
+  std::unique_ptr<DesktopPlatform> desktop;
+};
+
+TEST_F(DesktopDevice, PreferencesAndIdentitySurviveARelaunch) {
+  Launch();
+  const std::string identifier = GetDevice().Facts().uniqueIdentifier;
+  GetPreferences().SetString("name", "");
+  GetPreferences().SetInt("count", -3);
+  GetPreferences().SetFloat("volume", 0.1f);
+  GetPreferences().SetFloat("whole", 2);
+  GetPreferences().SetInt("gone", 1);
+  GetPreferences().DeleteKey("gone");
+
+  Launch();
+  EXPECT_EQ(GetDevice().Facts().uniqueIdentifier, identifier);
+  EXPECT_EQ(GetPreferences().GetString("name", "fallback"), "");
+  EXPECT_EQ(GetPreferences().GetInt("count"), -3);
+  EXPECT_EQ(GetPreferences().GetFloat("volume"), 0.1f);
+  EXPECT_EQ(GetPreferences().GetInt("whole", 7), 7);
+  EXPECT_EQ(GetPreferences().GetString("count", "fallback"), "fallback");
+  EXPECT_FALSE(GetPreferences().HasKey("gone"));
+}
+
+TEST_F(DesktopDevice, PreferencesAreWrittenNowAndThenAndAfterPauseHandlers) {
+  Launch();
+  GetPreferences().SetInt("early", 1);
+  RunSeconds(29);
+  GetPreferences().SetInt("early", 2);
+  EXPECT_EQ(File("preferences.json"), "");
+  RunSeconds(2);
+  EXPECT_THAT(File("preferences.json"), HasSubstr("\"early\": 2"));
+
+  const engine::Tracked owner;
+  engine::Application::OnPause().Subscribe(&owner, [] { GetPreferences().SetInt("late", 1); });
+  engine::Application::SetPaused(true);
+  EXPECT_THAT(File("preferences.json"), HasSubstr("late"));
+  engine::Application::SetPaused(false);
+}
+
+TEST_F(DesktopDevice, DamagedPreferencesAreSetAsideAndAFailedFlushIsRepeated) {
+  folder.Write("preferences.json", "{\"half");
+  Launch();
+  EXPECT_EQ(File("preferences.json.damaged"), "{\"half");
+
+  std::filesystem::create_symlink("/dev/full", folder.Path() / "preferences.json.tmp");
+  GetPreferences().SetInt("kept", 1);
+  GetPreferences().Flush();
+  EXPECT_EQ(log.Errors().size(), 1u);
+  GetPreferences().Flush();
+  EXPECT_THAT(File("preferences.json"), HasSubstr("kept"));
+}
+
+TEST_F(DesktopDevice, TheProfileSetsTheNetworkAndTheJournal) {
+  Launch();
+  GetHaptics().PlayLightPulse();
+  EXPECT_EQ(File("platform-calls.jsonl"), "");
+
+  Launch({.online = false, .journal = true});
+  EXPECT_FALSE(GetNetwork().IsReachable());
+  desktop->SetOnline(true);
+  EXPECT_TRUE(GetNetwork().IsReachable());
+  GetHaptics().PlayLightPulse();
+  EXPECT_THAT(File("platform-calls.jsonl"),
+              testing::EndsWith("{\"service\":\"haptics\",\"call\":\"PlayLightPulse\",\"args\":{}}\n"));
+}
+
+TEST_F(DesktopDevice, OnlyWebAddressesAreOpenedAndNoShellSeesThem) {
+  const std::filesystem::path browser = folder.Path() / "browser";
+  folder.Write("browser", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.log\"\n");
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  Launch({}, browser);
+
+  for (const char* url : {"file:///etc/passwd", "--help", "javascript:1", "https://a\nb", ""}) {
+    EXPECT_FALSE(GetBrowser().OpenUrl(url)) << url;
+  }
+  ASSERT_TRUE(GetBrowser().OpenUrl("https://a.example/$(id); x"));
+  ::wait(nullptr);
+  EXPECT_EQ(File("browser.log"), "https://a.example/$(id); x|");
+}
+
+}  // namespace
+}  // namespace platform::desktop

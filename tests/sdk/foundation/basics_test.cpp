@@ -1,0 +1,106 @@
+#include "engine/core/application.h"
+#include "sdk/foundation/app/application_info.h"
+#include "sdk/foundation/app/stopwatch.h"
+#include "sdk/foundation/logging/logger_factory.h"
+#include "sdk/foundation/sdk_exception.h"
+#include "sdk/foundation/types/formerly_known_as.h"
+#include "sdk/foundation/types/reflection_utility.h"
+#include "sdk/foundation/types/sdk_info.h"
+#include "tests/support/sdk/sdk_test.h"
+
+namespace sdk {
+namespace {
+
+using testing::ElementsAre;
+using Foundation = tests::SdkTest;
+
+TEST_F(Foundation, TheFallbackLoggerWritesMessagesAndExceptions) {
+  const auto logger = LoggerFactory::Create("Any");
+  const auto failure = std::make_exception_ptr(
+      SdkException("Pelko.Sdk.Oops", "outer", std::make_exception_ptr(std::invalid_argument("inner"))));
+  const std::string text = "Pelko.Sdk.Oops: outer ---> Standard.InvalidArgument: inner";
+  logger->LogError("");
+  logger->LogError(failure);
+  logger->LogError("{} lost", 2);
+  logger->Log(LogLevel::Warning, "careful", nullptr, failure);
+
+  EXPECT_THAT(log.Errors(), ElementsAre(text, "2 lost"));
+  EXPECT_THAT(log.Warnings(), ElementsAre("careful\n" + text));
+}
+
+TEST_F(Foundation, TheAppReportsItselfAsAndroidWithTheDevicesFacts) {
+  Relaunch({.region = "FR", .model = "Slate", .developmentBuild = true});
+  EXPECT_EQ(ApplicationInfo::RuntimePlatformName(), "android");
+  EXPECT_FALSE(ApplicationInfo::IsEditor());
+  EXPECT_TRUE(ApplicationInfo::IsDevelopmentBuild());
+  EXPECT_EQ(ApplicationInfo::RegionInfo() + ApplicationInfo::DeviceModel(), "FRSlate");
+  EXPECT_EQ(ApplicationInfo::PersistentDataPath(), dataFolder.Path());
+}
+
+TEST_F(Foundation, StopwatchesSkipTheBackgroundWhereverTheyWereStarted) {
+  const auto start = [] { return ForegroundOnlyStopwatchSource().StartNew(); };
+  const std::shared_ptr<IStopwatch> stopwatches[] = {start(), engine::RunOnPool(start).Get()};
+  RunSeconds(1);
+  engine::Application::SetFocus(false);
+  RunSeconds(2);
+  engine::Application::SetPaused(true);
+  RunSeconds(5);
+  engine::Application::SetPaused(false);
+  engine::Application::SetFocus(true);
+  RunSeconds(1);
+
+  for (const auto& stopwatch : stopwatches) EXPECT_NEAR(stopwatch->Elapsed().TotalSeconds(), 2, 1e-6);
+}
+
+struct IShape {
+  virtual ~IShape() = default;
+  virtual int Corners() const = 0;
+};
+
+struct Square : IShape {
+  static void Describe(engine::Type<Square>& type) {
+    type.Base<IShape>();
+    type.Mark(ObsoleteAttribute{});
+    type.Mark(FormerlyKnownAsAttribute{"Old.Box"});
+    type.Mark(FormerlyKnownAsAttribute{"Old.Quad"});
+  }
+  int Corners() const override { return 4; }
+};
+
+struct Tile : Square {};
+
+template <int kCorners>
+struct Polygon : IShape {
+  int Corners() const override { return kCorners; }
+};
+
+std::vector<std::string> Names(const ReflectionUtility::Types& types) {
+  std::vector<std::string> names;
+  for (const engine::TypeInfo* type : types) names.push_back(type->name.substr(type->name.rfind('.') + 1));
+  return names;
+}
+
+TEST_F(Foundation, TypesAreFoundByBaseMarkAndFormerName) {
+  engine::RegisterType<IShape>("Pelko.Sdk.Shapes.IShape");
+  engine::RegisterType<Square>("Pelko.Sdk.Shapes.Square");
+  engine::RegisterType<Tile>("Game.Tile");
+  engine::RegisterType<Polygon<5>, IShape>("Game.Polygon<5>");
+  const auto shapes = [](TypeFilters filter) { return Names(ReflectionUtility::GetImplementingTypes<IShape>(filter)); };
+
+  EXPECT_THAT(shapes(TypeFilters::None), ElementsAre("Square", "Tile", "Polygon<5>"));
+  EXPECT_THAT(shapes(TypeFilters::ExcludeGeneric), ElementsAre("Square", "Tile"));
+  EXPECT_THAT(shapes(TypeFilters::IncludeAbstract | TypeFilters::ExcludeObsolete), ElementsAre("IShape", "Polygon<5>"));
+  EXPECT_THAT(Names(ReflectionUtility::GetTypesWithAttribute<ObsoleteAttribute>()), ElementsAre("Square"));
+
+  const engine::TypeInfo* square = FormerlyKnownAsBinder::BindToType("Old.Quad, Old");
+  ASSERT_EQ(square, &engine::TypeOf<Square>());
+  EXPECT_EQ(FormerlyKnownAsBinder::BindToName(*square), "Pelko.Sdk.Shapes.Square, Pelko.Sdk.Shapes");
+  EXPECT_EQ(FormerlyKnownAsBinder::BindToType("Old.Circle"), nullptr);
+  EXPECT_EQ(ReflectionUtility::CreateInstance<IShape>(square)->Corners(), 4);
+  EXPECT_EQ(ReflectionUtility::CreateInstance<Tile>(square), nullptr);
+  EXPECT_TRUE(SdkInfo::GetModuleVersionString("Pelko.Sdk.Shapes"));
+  EXPECT_FALSE(SdkInfo::GetModuleId(engine::TypeOf<Tile>()));
+}
+
+}  // namespace
+}  // namespace sdk

@@ -1,0 +1,144 @@
+#include <filesystem>
+
+#include "sdk/foundation/app/time.h"
+#include "sdk/foundation/cache/file_content_cache.h"
+#include "sdk/foundation/files/file_system.h"
+#include "sdk/foundation/logging/logger_factory.h"
+#include "tests/support/sdk/recorded_metrics.h"
+#include "tests/support/sdk/sdk_test.h"
+
+namespace sdk {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr TargetDirectory kPersistent = TargetDirectory::Persistent;
+constexpr TargetDirectory kBuiltIn = TargetDirectory::StreamingAssets;
+
+std::optional<FileOperationError> ErrorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+    return std::nullopt;
+  } catch (const FileOperationException& failure) {
+    return failure.Error();
+  }
+}
+
+class FileSystem : public tests::SdkTest {
+ protected:
+  std::shared_ptr<IFileSystem> fileSystem = IFileSystem::Default();
+};
+
+TEST_F(FileSystem, WritesReadsListsAndDeletesWhileTheMainThreadBlocks) {
+  for (const bool twoSteps : {false, true}) {
+    dataFolder.Write("Pelko/a/notes.txt.tmp", "stale");
+    fileSystem->WriteTextFileAsync("a/notes.txt", kPersistent, "\xEF\xBB\xBFone\r\n\ntwo\n", twoSteps).Get();
+    EXPECT_THAT(fileSystem->EnumerateFiles("a", kPersistent), ElementsAre(EndsWith("/Pelko/a/notes.txt")));
+  }
+  EXPECT_THAT(fileSystem->ReadTextFileLinesAsync("a/notes.txt", kPersistent).Get(), ElementsAre("one", "", "two"));
+  EXPECT_EQ(fileSystem->TryReadBinaryFileAsync("a/notes.txt", kPersistent).Get(), ReadDataFile("Pelko/a/notes.txt"));
+  EXPECT_FALSE(fileSystem->TryReadTextFileAsync("a/notes.txt", TargetDirectory::Cache).Get());
+
+  fileSystem->WriteTextFile("a/deep/more.txt", kPersistent, "12345");
+  fileSystem->MoveFile("a/notes.txt", "a/notes.old", kPersistent);
+  EXPECT_THAT(fileSystem->EnumerateFiles("a", kPersistent), ElementsAre(EndsWith("notes.old")));
+  const auto texts = fileSystem->EnumerateFileInfos("a", kPersistent, {"*.txt", true});
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Length, 5);
+  EXPECT_THAT(fileSystem->EnumerateFiles("nowhere", kPersistent), IsEmpty());
+
+  EXPECT_TRUE(fileSystem->DeleteFile(texts[0].FullName));
+  EXPECT_FALSE(fileSystem->FileExists(texts[0].FullName));
+  EXPECT_TRUE(fileSystem->DeleteFile(texts[0].FullName));
+  EXPECT_FALSE(fileSystem->DeleteFile("nowhere/file", kPersistent));
+}
+
+TEST_F(FileSystem, BuiltInFilesAreSearchedForAndReadOnly) {
+  files.Write("Pelko/extra.txt", "overlay");
+  EXPECT_EQ(fileSystem->ReadTextFile("Pelko/extra.txt", kBuiltIn), "overlay");
+  EXPECT_TRUE(fileSystem->FileExists(kBuiltIn.ToPath("Pelko", "extra.txt")));
+  EXPECT_THROW(fileSystem->WriteTextFile("Pelko/extra.txt", kBuiltIn, ""), std::logic_error);
+  EXPECT_THROW(fileSystem->OpenWritingStream(kBuiltIn.ToPath("new"), FileMode::Create), std::logic_error);
+  EXPECT_FALSE(fileSystem->DeleteFile("Pelko/extra.txt", kBuiltIn));
+}
+
+TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {
+  EXPECT_EQ(ErrorOf([&] { fileSystem->ReadTextFileAsync("no", kPersistent).Get(); }), FileOperationError::FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { fileSystem->MoveFile("no", "to", kPersistent); }), FileOperationError::FileNotFound);
+
+  const std::string path = kPersistent.ToPath("save");
+  const auto writer = fileSystem->OpenWritingStream(path, FileMode::Create);
+  writer->WriteLine("kept");
+  EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x"); }),
+            FileOperationError::SharingViolation);
+  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x", true); }),
+            FileOperationError::NoDiskSpace);
+  EXPECT_EQ(fileSystem->ReadTextFile(path), "kept\n");
+}
+
+class ContentCache : public FileSystem {
+ protected:
+  std::shared_ptr<FileContentCache> Open() {
+    const FileContentCacheOptions options{.RetentionPolicy = {engine::TimeSpan::FromDays(7), 30}, .CacheName = "c"};
+    const auto cache = std::make_shared<FileContentCache>(fileSystem, LoggerFactory::Create("Cache"), ITime::Default(),
+                                                          metrics, dataFolder.Path(), options);
+    Await(cache->Initialize());
+    return cache;
+  }
+
+  void AddEntry(const std::string& name, int daysAgo, int session) {
+    dataFolder.Write("content/" + name, "data");
+    dataFolder.Write("content/" + name + ".meta",
+                     fmt::format(R"({{"LastReadUtc": "{}Z", "LastReadSessionNumber": {}}})",
+                                 time->UtcNow().AddDays(-daysAgo).ToIso(), session));
+  }
+
+  std::vector<std::string> Content() const {
+    std::vector<std::string> names = fileSystem->EnumerateFiles((dataFolder.Path() / "content").string(), kPersistent);
+    for (std::string& name : names) name = std::filesystem::path(name).filename();
+    return names;
+  }
+
+  std::shared_ptr<tests::RecordedMetrics> metrics = std::make_shared<tests::RecordedMetrics>();
+};
+
+TEST_F(ContentCache, CountsSessionsAndRestartsAfterDamage) {
+  Open();
+  Open();
+  EXPECT_EQ(ReadDataFile("cache.json"), R"({"SessionNumber":2})");
+  for (const char* damaged : {"{\"Sess", "[]", R"({"SessionNumber": {}})"}) {
+    dataFolder.Write("cache.json", damaged);
+    Open();
+    EXPECT_EQ(ReadDataFile("cache.json"), R"({"SessionNumber":1})");
+  }
+}
+
+TEST_F(ContentCache, PrunesWhatIsOldInBothWaysOrIncomplete) {
+  dataFolder.Write("cache.json", R"({"SessionNumber": 35})");
+  AddEntry("expired", 10, 5);
+  AddEntry("fewDays", 7, 5);
+  AddEntry("fewSessions", 10, 6);
+  AddEntry("damaged", 0, 35);
+  dataFolder.Write("content/damaged.meta", "{");
+  dataFolder.Write("content/bare", "");
+  dataFolder.Write("content/dangling.META", "");
+  const auto cache = Open();
+
+  const engine::CancellationSource cancelled;
+  cancelled.Cancel();
+  EXPECT_THROW(Await(cache->Prune(cancelled.Token())), engine::OperationCancelled);
+  EXPECT_EQ(Content().size(), 10u);
+
+  Await(cache->Prune());
+  EXPECT_THAT(Content(), ElementsAre("fewDays", "fewDays.meta", "fewSessions", "fewSessions.meta"));
+  const auto counts = metrics->Samples("sdk.file_cache.total_file_count");
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_EQ(counts[1].value, 4);
+  EXPECT_THAT(counts[1].labels, ElementsAre(MetricLabel("cache_name", "c")));
+}
+
+}  // namespace
+}  // namespace sdk
