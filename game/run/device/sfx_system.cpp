@@ -93,7 +93,7 @@ engine::SoundSource& SfxSystem::AddSource(engine::Object& object, bool loop) {
 
 // The remote switch may arrive late and the player may change the setting, so the music keeps following both.
 void SfxSystem::FollowSoundSwitches() {
-  const bool isAudible = sdk::Tarvik::Config::Initialized() && IsAudible();
+  const bool isAudible = !sdk::Tarvik::Config::IsExpected() && IsAudible();
   if (std::exchange(wasAudible, isAudible) == isAudible) return;
   for (const auto& [name, source] : audioSystemSourceDic) {
     if (isAudible) {

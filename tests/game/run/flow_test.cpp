@@ -1,0 +1,152 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/game_references.h"
+#include "game/run/device/fps.h"
+#include "game/run/flow/pause_game_helper.h"
+#include "game/run/flow/speed_manager.h"
+#include "game/run/flow/state_transition_manager.h"
+#include "game/run/save/save_manager.h"
+#include "game/run/worlds/chapter_manager.h"
+#include "sdk/core/scene/loading/loading_manager.h"
+#include "tests/support/game/game_test.h"
+#include "sdk/services/variables/dynamic_variable.h"
+
+namespace game {
+namespace {
+
+using engine::Clock;
+using States = StateTransitionManager::States;
+using FlowTest = tests::GameTest;
+
+bool IsIn(States state) { return StateTransitionManager::Instance()->IsIn(state); }
+
+TEST_F(FlowTest, AFirstLaunchPassesThroughTheThreeScenesAndAsksForNoState) {
+  Start();
+  Do("wait 1");
+  EXPECT_EQ(engine::Scenes::Active().Name(), "MainGameScene");
+  EXPECT_EQ(sdk::LoadingManager::CurrentLevel()->SceneName(), "GameLoaderScene");
+  EXPECT_FALSE(engine::FindComponent<sdk::LoadingScreen>());
+  EXPECT_TRUE(IsIn(States::Onboarding));
+  EXPECT_EQ(Clock::TargetFrameRate(), 65);
+}
+
+TEST_F(FlowTest, WithoutARunTheGameOpensInTheMenuAndTheCameraFollowsTheState) {
+  StartInMenu();
+  const engine::Object& camera = engine::Camera::Main()->GetObject();
+  EXPECT_TRUE(IsIn(States::Menu));
+  EXPECT_EQ(camera.Position(), engine::FindObject("MenuShot")->Position());
+
+  Clock::SetTimeScale(0);
+  StateTransitionManager::Instance()->SetState(States::InGame, 0.5f);
+  Do("wait 1");
+  Clock::SetTimeScale(1);
+  Do("wait 0.4");
+  EXPECT_TRUE(IsIn(States::Menu));
+  Do("wait 0.2");
+  EXPECT_TRUE(IsIn(States::InGame));
+  const engine::Vec3 runShot = engine::FindObject("RunShot")->Position();
+  EXPECT_GT(glm::distance(camera.Position(), runShot), 1) << "Later moves blend";
+  Do("wait 2");
+  EXPECT_LT(glm::distance(camera.Position(), runShot), 0.01f);
+}
+
+TEST_F(FlowTest, AResumedRunIsMovedIntoAnUnlockedWorldAndOneOfItsWaves) {
+  StartInRun([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 3};
+    save.progression.currentChapterNumber = 77;
+    save.progression.currentWave = 99;
+  });
+  EXPECT_TRUE(IsIn(States::InGame));
+  EXPECT_EQ(Progress().currentChapterNumber, 2);
+  EXPECT_EQ(Progress().currentWave, 15);
+  EXPECT_EQ(References().ChapterManager->CurrentLevelNumber(), 25);
+}
+
+TEST_F(FlowTest, OnlyUnlockedWorldsCanBeSelected) {
+  AllowErrors();
+  StartInMenu([](SaveContainer& save) { save.progression.bestChapterWave = {3, 1}; });
+  ChapterManager& chapters = *References().ChapterManager;
+  for (const int world : {2, 5, 11}) {
+    chapters.SetChapter(world);
+    EXPECT_EQ(Progress().currentChapterNumber, 2);
+  }
+  EXPECT_EQ(chapters.WaveNumber(0), -1);
+  EXPECT_TRUE(chapters.TurretsDropPool(11).empty());
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre("Chapter index [10] is invalid: only10chapters available.",
+                                   "Chapter number [0] must be greater than 0.",
+                                   "Chapter number [11] is greater than the number of chapters: [10]."));
+  EXPECT_EQ(chapters.TurretWorldIndex({Model::Freeze, Rarity::Epic}), 4);
+  EXPECT_EQ(chapters.TurretWorldIndex({Model::VIP, Rarity::Legendary}), 0);
+}
+
+TEST_F(FlowTest, TheRemoteOffsetRotatesThemesButNotBalancing) {
+  StartInMenu();
+  sdk::DynamicVariable<int>::Set("THEME_FIRST_WORLD", -1);
+  auto& chapters = engine::Object::Create("Rotated").Add<ChapterManager>();
+  EXPECT_EQ(chapters.Theme(1), Theme::River);
+  EXPECT_EQ(chapters.Theme(2), Theme::Desert);
+  EXPECT_EQ(chapters.WaveNumber(1), 10);
+}
+
+TEST_F(FlowTest, TapsKeepTheRunFastUntilTheyStopOrTheGamePauses) {
+  StartInRun();
+  SpeedManager& speed = *References().speedManager;
+  speed.SetBaseSpeed(2);
+  for (int tap = 0; tap < 4; ++tap) {
+    speed.Tap();
+    Do("wait 0.2");
+    EXPECT_EQ(Clock::TimeScale(), 3);
+  }
+  Do("wait 0.2");
+  EXPECT_EQ(Clock::TimeScale(), 2);
+
+  speed.SetSpeed(true);
+  speed.Tap();
+  EXPECT_EQ(Clock::TimeScale(), 6);
+  speed.Pause();
+  speed.SetBaseSpeed(4);
+  Do("wait 1");
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  EXPECT_FALSE(speed.isSpeedUp());
+  speed.UnPause();
+  EXPECT_EQ(Clock::TimeScale(), 4);
+
+  speed.SetBaseSpeed(0);
+  EXPECT_EQ(Clock::TimeScale(), 1) << "A saved speed of 0 must not freeze the game";
+}
+
+TEST_F(FlowTest, OutsideARunTimeIsNormal) {
+  StartInRun();
+  SpeedManager& speed = *References().speedManager;
+  speed.SetBaseSpeed(2);
+  StateTransitionManager::Instance()->SetState(States::Fail);
+  StateTransitionManager::Instance()->SetState(States::Menu);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  speed.Pause();
+  speed.UnPause();
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  PauseGameHelper::PauseGame(true, &speed);
+  PauseGameHelper::PauseGame(false, &References());
+  EXPECT_EQ(Clock::TimeScale(), 0) << "Only its source ends the helper's pause";
+  PauseGameHelper::PauseGame(false, &speed);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(FlowTest, TheFrameRateMeterLeavesPausesOut) {
+  StartInMenu();
+  FPS& meter = *FPS::Instance();
+  meter.OnWaveStarted();
+  Clock::SetTimeScale(0);
+  Do("wait 1");
+  meter.OnWaveCompleted();
+  EXPECT_EQ(meter.AverageFps(), 0);
+  Clock::SetTimeScale(3);
+  Do("wait 1");
+  meter.OnWaveCompleted();
+  EXPECT_NEAR(meter.AverageFps(), 65, 0.1);
+}
+
+}  // namespace
+}  // namespace game
