@@ -14,6 +14,7 @@ class FPS final : public engine::SingleInstance<FPS> {
   void OnWaveCompleted();
 
  private:
+  void OnStart() override;
   void OnUpdate() override;
 
   float _averageFps = 0;

@@ -9,6 +9,7 @@
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
 #include "game/run/worlds/environment_manager.h"
+#include "game/run/combat/waves/enemy_generator.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ void ChapterManager::SetChapter(int chapterNumber) {
   const bool isUnlocked = chapterNumber <= Progress().bestChapterWave.chapter;
   if (!isUnlocked) return;
 
+  if (EnemyGenerator* waves = References().enemyGenerator) waves->currentChapter = &chapters[index];
   References().EnvironmentManager->SetEnvironment(look.theme);
   Progress().currentChapterNumber = chapterNumber;
 }
