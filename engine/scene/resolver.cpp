@@ -9,7 +9,7 @@ namespace engine {
 void ResolveAgain(Component& component) {
   Object& object = component.GetObject();
   DataReader reader;
-  reader.roots = {&object.GetScene().Root()};
+  reader.roots = {&object.Root()};
   for (const auto& scene : Scenes::All()) reader.roots.push_back(&scene->Root());
   reader.ResolveComponent(component);
   for (const std::string& problem : reader.Problems()) Log::Error("{}: {}", object.Path(), problem);

@@ -7,9 +7,9 @@
 #include "game/game_references.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/balancing/dvr.h"
+#include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/save/save_manager.h"
 #include "game/run/worlds/environment_manager.h"
-#include "game/run/combat/waves/enemy_generator.h"
 
 namespace game {
 namespace {

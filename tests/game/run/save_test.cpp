@@ -102,7 +102,8 @@ TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
 
 TEST_F(SaveTest, ADamagedFileFallsBackToTheBackup) {
   const std::string good = SaveWith("<gems>50</gems>");
-  const std::string pair = "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1></ValueTupleOfBoosterTypeBoosterSaveData>";
+  const std::string pair =
+      "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1></ValueTupleOfBoosterTypeBoosterSaveData>";
   Load(good);
   for (const std::string& damaged : {
            std::string(),
@@ -182,10 +183,11 @@ TEST_F(SaveTest, UnforcedSavesAreTenSecondsApart) {
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  dataFolder.Write("Save.s", SaveWith("<gems>50</gems>"));
   // A folder in the way of the temporary file fails the write, whatever rights the test has.
   dataFolder.Write("Save.s.tmp/blocker", "");
   dataFolder.Write("SaveBackup.s.tmp/blocker", "");
-  Load(SaveWith("<gems>50</gems>"));
+  Load();
   EXPECT_EQ(Progress().gems++, 50);
   EXPECT_FALSE(SaveManager::Save(true, true));
   EXPECT_EQ(ReadDataFile("Save.s"), SaveWith("<gems>50</gems>"));

@@ -60,9 +60,10 @@ TEST_F(StateMachineTest, ImpossibleRequestsAreLoggedAndChangeNothing) {
   Spawn(R"({"StateMachineManager": {"description": "tables/door#Startless"}})");
   RunFrames(2);
   EXPECT_EQ(Current(), "Shut");
-  EXPECT_THAT(log.Errors(), ElementsAre("[ERROR] No manual transitions found for Shut -> Broken in state machine: Door.",
-                                        "[ERROR] Can't transition to a null state.",
-                                        "The State Machine \"Startless\" needs a starting state."));
+  EXPECT_THAT(log.Errors(),
+              ElementsAre("[ERROR] No manual transitions found for Shut -> Broken in state machine: Door.",
+                          "[ERROR] Can't transition to a null state.",
+                          "The State Machine \"Startless\" needs a starting state."));
 }
 
 TEST_F(StateMachineTest, TheFirstAutomaticTransitionThatHoldsIsTakenOneAFrame) {
