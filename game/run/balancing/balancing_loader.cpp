@@ -12,6 +12,7 @@ constexpr std::string_view kFallbackFile = "balancing/fallback_worlds.csv";
 
 /// Empty after a fault, which is reported.
 std::vector<World> ParseOrReport(std::string_view text) {
+  engine::Log::Info("TEST: Parsing:\n{}", text);
   std::string error;
   if (auto worlds = ParseBalancing(text, error)) return std::move(*worlds);
   engine::Log::Error(error);
