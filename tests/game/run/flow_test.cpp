@@ -72,9 +72,10 @@ TEST_F(FlowTest, OnlyUnlockedWorldsCanBeSelected) {
   }
   EXPECT_EQ(chapters.WaveNumber(0), -1);
   EXPECT_TRUE(chapters.TurretsDropPool(11).empty());
-  EXPECT_THAT(log.Errors(), testing::IsSupersetOf({"Chapter index [10] is invalid: only10chapters available.",
-                                                 "Chapter number [0] must be greater than 0.",
-                                                 "Chapter number [11] is greater than the number of chapters: [10]."}));
+  EXPECT_THAT(log.Errors(),
+              testing::IsSupersetOf({"Chapter index [10] is invalid: only10chapters available.",
+                                     "Chapter number [0] must be greater than 0.",
+                                     "Chapter number [11] is greater than the number of chapters: [10]."}));
   EXPECT_EQ(chapters.TurretWorldIndex({Model::Freeze, Rarity::Epic}), 4);
   EXPECT_EQ(chapters.TurretWorldIndex({Model::VIP, Rarity::Legendary}), 0);
 }
