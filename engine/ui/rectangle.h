@@ -147,6 +147,7 @@ class Rectangle final : public Component {
 };
 
 /// Base of the components that work on their object's rectangle. The object gets one if it has none.
+/// The engine's elements keep `OnLoaded` for themselves: a class derived from one of them starts in `OnCreate`.
 class Element : public Component {
  public:
   static void Describe(Type<Element>& type);

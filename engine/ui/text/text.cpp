@@ -105,12 +105,13 @@ PaintVertex Text::LookOf(const TextLayout::Piece& piece, Pass pass) const {
   const Color face = piece.IsSprite() ? Color::White() : piece.style.color.value_or(material.color.value_or(opaque));
 
   PaintVertex vertex{.position{}, .uv{}, .color{}, .picture = piece.picture};
-  if (pass == Pass::kFace) {
-    vertex.color = Color32::From(face.WithAlpha(face.a * Alpha()));
-  } else {
-    const Color behind = pass == Pass::kShadow ? shadowColor : material.outlineColor.value_or(outlineColor);
-    vertex.color = Color32::From(behind.WithAlpha(behind.a * face.a * Alpha()));
-    vertex.outlineColor = Color32::From(behind.WithAlpha(1));
+  const float alpha = face.a * Alpha();
+  // A fading text must not turn dark: its shadow goes first, and its outline is filled with the face's colour.
+  const bool isShadow = pass == Pass::kShadow;
+  vertex.color = Color32::From(isShadow ? shadowColor.WithAlpha(shadowColor.a * alpha * alpha) : face.WithAlpha(alpha));
+  if (pass != Pass::kFace) {
+    vertex.outlineColor =
+        Color32::From(isShadow ? shadowColor.WithAlpha(1) : material.outlineColor.value_or(outlineColor));
     vertex.outlineWidth = std::min(outline, Font::kSpread);
   }
   return vertex;
