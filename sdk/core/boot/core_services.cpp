@@ -65,7 +65,7 @@ void RegisterCoreServices() {
 
   engine::RegisterType<MetricsService>("Pelko.Sdk.Metrics.MetricsService");
   RegisterConstructor<MetricsService, std::vector<IMetricsOutput>, ILogger>();
-  RegisterConstructor<OpenTelemetryMetricsOutput, IConfigHandle<OpenTelemetryMetricsConfig>>();
+  RegisterConstructor<OpenTelemetryMetricsOutput, IConfigHandle<OpenTelemetryMetricsConfig>, ILogger>();
 }
 
 engine::Task<> StartCoreServices() {

@@ -19,12 +19,13 @@ namespace {
 
 constexpr std::size_t kMaxFrames = 48;
 
-/// How the names of the logger's entry points begin.
+/// How the names of the logger's entry points begin. A template's symbol has its return type in front.
 constexpr std::string_view kLoggerMethods[] = {"sdk::ILogger::Log", "sdk::StreamLogger::Log",
                                                "sdk::FilteredLogStream::Log"};
 
 bool IsLoggerMethod(const StackFrame& frame) {
-  return std::ranges::any_of(kLoggerMethods, [&](std::string_view name) { return frame.function.starts_with(name); });
+  return std::ranges::any_of(kLoggerMethods,
+                             [&](std::string_view name) { return engine::Contains(frame.function, name); });
 }
 
 std::string Demangle(const char* symbol) {

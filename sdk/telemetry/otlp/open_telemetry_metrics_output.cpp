@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "sdk/foundation/app/network_information.h"
-#include "sdk/foundation/logging/logger_factory.h"
+#include "sdk/foundation/logging/logger.h"
 #include "sdk/telemetry/otlp/document_json.h"
 
 namespace sdk {
@@ -28,9 +28,9 @@ void OpenTelemetryMetricsConfig::Describe(engine::Type<OpenTelemetryMetricsConfi
 }
 
 OpenTelemetryMetricsOutput::OpenTelemetryMetricsOutput(
-    std::shared_ptr<IConfigHandle<OpenTelemetryMetricsConfig>> configHandle)
+    std::shared_ptr<IConfigHandle<OpenTelemetryMetricsConfig>> configHandle, std::shared_ptr<ILogger> logger)
     : configHandle(FollowUpdates(std::move(configHandle))),
-      logger(LoggerFactory::Create(kTypeName)),
+      logger(std::move(logger)),
       networkInfo(INetworkInformation::Default()) {}
 
 OpenTelemetryMetricsOutput::~OpenTelemetryMetricsOutput() { sinkCts.Cancel(); }

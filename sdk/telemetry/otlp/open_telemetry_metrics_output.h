@@ -33,7 +33,10 @@ class OpenTelemetryMetricsOutput final : public IMetricsOutput,
  public:
   static constexpr std::string_view kTypeName = "Pelko.Sdk.OpenTelemetry.OpenTelemetryMetricsOutput";
 
-  explicit OpenTelemetryMetricsOutput(std::shared_ptr<IConfigHandle<OpenTelemetryMetricsConfig>> configHandle);
+  /// The logger is passed in because the boot makes this output before it installs the logging pipeline, and the
+  /// fallback logger would print the trace message of every pass.
+  OpenTelemetryMetricsOutput(std::shared_ptr<IConfigHandle<OpenTelemetryMetricsConfig>> configHandle,
+                             std::shared_ptr<ILogger> logger);
   ~OpenTelemetryMetricsOutput() override;
 
   std::shared_ptr<const FilterRuleset> FilteringRuleset() const override;

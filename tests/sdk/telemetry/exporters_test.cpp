@@ -88,7 +88,8 @@ class MetricsExporterTest : public ExporterTest {
     Config::Create();  // Over the shipped catalog.
     Await(Config::Initialize());
     service = std::make_shared<MetricsService>(
-        MetricsOutputs{std::make_shared<OpenTelemetryMetricsOutput>(Config::GetHandle<OpenTelemetryMetricsConfig>())},
+        MetricsOutputs{std::make_shared<OpenTelemetryMetricsOutput>(Config::GetHandle<OpenTelemetryMetricsConfig>(),
+                                                                    LoggerFactory::Create("Tests"))},
         LoggerFactory::Create("Tests"));
     IMetricRecorderFactory::SetDefault(service);
     service->AddOrUpdateGlobalLabels({{"app", "one"}});
