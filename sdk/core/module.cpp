@@ -26,7 +26,6 @@
 #include "sdk/telemetry/module.h"
 
 namespace sdk {
-namespace {
 
 void RegisterCoreTypes() {
   RegisterCoreServices();
@@ -36,8 +35,6 @@ void RegisterCoreTypes() {
   RegisterConstructor<PrivacyAnalyticsSender, privacy::IPrivacyService>();
   engine::RegisterType<BannerSafeAreaHelper>("BannerSafeAreaHelper");
 }
-
-}  // namespace
 
 void RegisterSdkTypes() {
   RegisterFoundationTypes();

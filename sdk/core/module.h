@@ -6,6 +6,8 @@ namespace sdk {
 
 /// Registers the types of every SDK module.
 void RegisterSdkTypes();
+/// The boot's own share of that, for tests that bring their own live-ops, privacy, ads and analytics.
+void RegisterCoreTypes();
 
 /// Once the platform services and the data folders are set: creates the container and the configuration.
 void OnSubsystemRegistration();

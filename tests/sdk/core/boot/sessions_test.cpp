@@ -1,0 +1,73 @@
+#include "engine/core/application.h"
+#include "tests/sdk/core/boot/boot_fixture.h"
+
+namespace sdk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Sessions : public tests::BootFixture {
+ protected:
+  /// What is reported after so many seconds in the background.
+  tests::Lines AfterAbsence(double seconds) {
+    engine::Application::SetPaused(true);
+    engine::Clock::ShiftCalendar(engine::TimeSpan::FromSeconds(seconds));
+    engine::Application::SetPaused(false);
+    return analytics->Take();
+  }
+};
+
+TEST_F(Sessions, BeginAnewOnlyAfterMoreThanTenMinutesAway) {
+  BootQuietly();
+  for (const double seconds : {0, 300, 600, -5000}) EXPECT_THAT(AfterAbsence(seconds), IsEmpty()) << seconds;
+  time->Advance(42);
+  EXPECT_THAT(AfterAbsence(660), ElementsAre(R"(session_played {"session_number":1,"session_length":42})",
+                                             R"(session_started {"session_number":2,"offline_time":11.0})"));
+}
+
+TEST_F(Sessions, AreCountedButNotReportedBeyondTheNinetyNinth) {
+  preferences.SetInt(Key("session_number"), 98);
+  BootQuietly();
+  EXPECT_THAT(AfterAbsence(700), ElementsAre(testing::StartsWith("session_played")));
+  EXPECT_THAT(AfterAbsence(700), IsEmpty());
+  EXPECT_EQ(preferences.GetInt(Key("session_number")), 101);
+}
+
+TEST_F(Sessions, AreNotCountedAgainWhenTheSdkInitializesAfterAResume) {
+  desktop->SetOnline(false);
+  BootQuietly();
+  AfterAbsence(700);
+  desktop->SetOnline(true);
+  ASSERT_TRUE(RunUntil([&] { return bridge.IsInitialized(); }));
+  EXPECT_EQ(preferences.GetInt(Key("session_number")), 1);
+}
+
+TEST_F(Sessions, KeepTheirPlayTimeWhenTheAppQuitsWithoutAPause) {
+  BootQuietly();
+  time->Advance(30);
+  engine::Application::Quit();
+  EXPECT_THAT(preferences.GetString(Key("current_gameplay_seconds")), testing::AnyOf("30", "31"));
+  EXPECT_TRUE(preferences.HasKey(Key("last_application_pause_timestamp")));
+}
+
+TEST_F(Sessions, WatchTheNetworkInOneLoopHoweverOftenTheyPause) {
+  BootQuietly();
+  for (int i = 0; i < 3; ++i) {
+    RunSeconds(2);
+    AfterAbsence(1);
+  }
+  RunSeconds(9.9);
+  EXPECT_THAT(analytics->Take(), IsEmpty());
+  RunSeconds(10.5);
+  EXPECT_THAT(analytics->Take(), ElementsAre(R"(network_reachability {"reachability":"reachable"})"));
+
+  desktop->SetOnline(false);
+  RunSeconds(9);
+  EXPECT_THAT(analytics->Take(), IsEmpty());
+  RunSeconds(1);
+  EXPECT_THAT(analytics->Take(), ElementsAre(R"(network_reachability {"reachability":"unreachable"})"));
+}
+
+}  // namespace
+}  // namespace sdk
