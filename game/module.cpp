@@ -6,6 +6,7 @@
 #include "game/run/device/module.h"
 #include "game/run/flow/module.h"
 #include "game/run/flow/pause_game_helper.h"
+#include "game/run/power_ups/module.h"
 #include "game/run/save/module.h"
 #include "game/run/startup/module.h"
 #include "game/run/worlds/module.h"
@@ -19,6 +20,7 @@ void RegisterRunTypes() {
   RegisterBalancingTypes();
   RegisterDeviceTypes();
   RegisterFlowTypes();
+  RegisterPowerUpTypes();
   RegisterSaveTypes();
   RegisterStartupTypes();
   RegisterWorldTypes();

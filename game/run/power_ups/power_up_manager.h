@@ -73,6 +73,7 @@ class PowerUpManager final : public engine::SingleInstance<PowerUpManager> {
   void OnCreateInstance() override;
 
   int LevelAbove(PowerUpTypes type, int offset) const;
+  int TopChanceLevel() const;
   float ChanceAt(PowerUpTypes type, int level) const;
 
   /// The chance at each level, from level 0.

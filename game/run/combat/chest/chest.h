@@ -33,6 +33,7 @@ class Chest final : public engine::Component {
   void Destroy();
   engine::Routine GiveTurret();
   engine::Routine GiveTokens();
+  void BurstTokens() const;
 
   int maxHP = 20;
   engine::Ref<engine::Object> scalePivot;

@@ -9,6 +9,7 @@
 namespace game {
 
 class Chest;
+class FailUIManager;
 class TurretSO;
 
 /// Decides what the chest of a won world holds.
@@ -30,6 +31,8 @@ class ChestManager final : public engine::Component {
 
  private:
   void GenerateTurret(TurretSO& definition);
+
+  engine::Ref<FailUIManager> failUIManager;
 };
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
+#include "engine/scene/layer.h"
 #include "game/meta/currencies/token.h"
 #include "game/run/combat/bullet_setup.h"
 
@@ -28,6 +27,8 @@ class Turret;
 class Enemy final : public engine::Component {
  public:
   static void Describe(engine::Type<Enemy>& type);
+  /// Where physics queries find enemies.
+  static engine::LayerMask Layers();
 
   float MaxHealth() const;
   float CurrentHealth() const { return m_currentHealth; }
@@ -37,7 +38,7 @@ class Enemy final : public engine::Component {
   DamageType Status() const { return m_damageType; }
   float RecalculateSpeed() const;
 
-  Turret* Target() const { return m_target; }
+  Turret* Target() const;
   /// Sends it there.
   void SetTarget(Turret* turret);
   /// Picks another turret if it was walking to the destroyed one.
@@ -78,13 +79,14 @@ class Enemy final : public engine::Component {
   int tokenDropQuantity = 0;
   int killingTurretIndex = 0;
   /// The shot that killed it or, until one does, the shot that chose its death effect.
-  std::optional<BulletSetup> killingBullet;
+  BulletSetup killingBullet;
 
  private:
+  void OnLoaded() override;
   void OnCreate() override;
   void OnEnable() override;
-  void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
   void ApplyHitEffect(DamageType effect, float damage);
   void SetStatus(DamageType status);

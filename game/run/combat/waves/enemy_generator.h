@@ -82,6 +82,7 @@ class EnemyGenerator final : public engine::Component {
  private:
   /// What the break after a wave has to announce.
   struct WaveOutcome {
+    int nextWave = 0;
     bool unlocksSlot = false;
     bool winsWorld = false;
     bool earnsFirstChest = false;
@@ -100,7 +101,9 @@ class EnemyGenerator final : public engine::Component {
   void OnWaveStarted();
   void CountNewRun();
   void CheckEnemiesRemaining();
-  bool HasEnemiesToSend() const;
+  /// No enemy is on the field, and a turret has health left.
+  bool IsFieldHeld() const;
+  int LastWave() const;
   /// Returns whether this wave is further than the player has ever come.
   bool RecordBestWave();
   void GoToWave(int wave);
@@ -109,6 +112,7 @@ class EnemyGenerator final : public engine::Component {
 
   bool m_spawn = false;
   bool _inGame = false;
+  engine::RoutineHandle spawning;
 };
 
 }  // namespace game

@@ -1,0 +1,13 @@
+#include "game/run/power_ups/module.h"
+
+#include "game/run/power_ups/power_up_manager.h"
+#include "game/run/power_ups/upgrade_element_so.h"
+
+namespace game {
+
+void RegisterPowerUpTypes() {
+  engine::RegisterType<PowerUpManager>("PowerUpManager");
+  engine::RegisterType<UpgradeElementSO>("UpgradeElementSO");
+}
+
+}  // namespace game
