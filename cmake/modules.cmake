@@ -58,3 +58,14 @@ function(enforce_module_includes)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Checking that includes point down" VERBATIM)
 endfunction()
+
+# Makes "<name>_generated.h" of a FlatBuffers schema available to a module and to those that use it.
+function(add_schema target schema)
+  find_program(FLATC flatc REQUIRED)
+  cmake_path(GET schema STEM name)
+  set(folder ${CMAKE_BINARY_DIR}/generated)
+  add_custom_command(OUTPUT ${folder}/${name}_generated.h DEPENDS ${schema} VERBATIM
+                     COMMAND ${FLATC} --cpp --scoped-enums -o ${folder} ${PROJECT_SOURCE_DIR}/${schema})
+  target_sources(${target} PRIVATE ${folder}/${name}_generated.h)
+  target_include_directories(${target} SYSTEM PUBLIC ${folder})
+endfunction()

@@ -18,6 +18,7 @@
 #include "sdk/injection/constructors.h"
 #include "sdk/injection/dependency_activator.h"
 #include "sdk/liveops/live_ops_service_interface.h"
+#include "sdk/liveops/module.h"
 #include "sdk/services/contracts/bridge_services.h"
 #include "sdk/services/identity/manifest.h"
 #include "sdk/services/module.h"
@@ -40,6 +41,7 @@ void RegisterSdkTypes() {
   RegisterFoundationTypes();
   RegisterConfigurationTypes();
   RegisterTelemetryTypes();
+  liveops::RegisterLiveOpsTypes();
   RegisterServicesTypes();
   RegisterCoreTypes();
   RegisterSceneBlockTypes();
@@ -48,6 +50,7 @@ void RegisterSdkTypes() {
 void OnSubsystemRegistration() {
   StartFoundation();
   DependencyActivator::InitializeOnDomainReload();
+  liveops::InitializeOnDomainReload();
   Configuration::Config::Create();
 }
 

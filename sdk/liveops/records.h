@@ -7,6 +7,13 @@
 
 namespace sdk::liveops {
 
+/// Where the values in force come from. `None` is the fallback of one empty group.
+enum class ConfigSource { None, Embedded, LocalCache, Remote };
+
+struct ConfigInfo {
+  ConfigSource Source = ConfigSource::None;
+};
+
 struct LiveOpsApplication {
   std::optional<std::string> EnvironmentName;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
@@ -78,6 +79,27 @@ void GameTest::StartInRun(const SaveChange& change) {
     save.progression.currentWaveTimer = 0.01f;
     if (change) change(save);
   });
+}
+
+void GameTest::SetRemoteVariables(std::string_view variables, std::string_view sdkPatches) {
+  assets.Write("LiveOps/default-response-data.json",
+               fmt::format(R"({{"ConfigGroups": [{{"Id": "general", "Config": {}}}, {{"Id": "sdk", "Config": {}}}]}})",
+                           variables, sdkPatches));
+}
+
+void GameTest::Serve(std::string_view settingsJson) {
+  backendFolder.Write("settings.json", settingsJson);
+  if (server) return;
+  server = std::make_unique<backend::Backend>(backendFolder.Path() / "settings.json", backendFolder.Path());
+  options.app.device.endpoints = {server->Url(), server->Url(), server->Url()};
+}
+
+std::string GameTest::ServedDevice() const {
+  return fmt::format(R"({{"endpoints": {{"liveOps": "{0}", "analytics": "{0}", "logs": "{0}"}}}})", server->Url());
+}
+
+std::string GameTest::Uploads(std::string_view file) const {
+  return engine::ReadFile(backendFolder.Path() / file).value_or("");
 }
 
 engine::Json GameTest::Do(std::string_view commands) {

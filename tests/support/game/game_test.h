@@ -9,6 +9,7 @@
 
 #include "game/run/save/save_container.h"
 #include "tests/support/engine/engine_test.h"
+#include "tools/backend/backend.h"
 #include "tools/drive/driver.h"
 
 namespace tests {
@@ -41,6 +42,16 @@ class GameTest : public testing::Test {
   /// The same with a run in progress, which the game resumes.
   void StartInRun(const SaveChange& change = {});
 
+  /// Remote variables, a JSON object, that the app has from its start. Call it before `Start`.
+  /// `sdkPatches` holds changes to the SDK's configurations, by configuration id.
+  void SetRemoteVariables(std::string_view variables, std::string_view sdkPatches = "{}");
+  /// Starts the local backend on these settings and points the device at it; call it again to change them.
+  void Serve(std::string_view settingsJson = R"({"groups": {"general": {}}})");
+  /// The device profile that lets `Launch` reach the backend.
+  std::string ServedDevice() const;
+  /// What the backend has stored in a file such as "analytics.jsonl": one body a line.
+  std::string Uploads(std::string_view file) const;
+
   /// Runs driver commands, one a line, and returns the last answer. The test ends if one fails.
   engine::Json Do(std::string_view commands);
   /// Whether the command succeeds.
@@ -65,6 +76,8 @@ class GameTest : public testing::Test {
   std::unique_ptr<drive::Driver> driver;
 
  private:
+  TemporaryFolder backendFolder;
+  std::unique_ptr<backend::Backend> server;
   bool allowsErrors = false;
 };
 
