@@ -89,7 +89,8 @@ std::optional<Json> BoundValue(const SingleValueConfigBinding& binding, const Li
 
 std::optional<Json> BoundValue(const GroupTypeConfigBinding& binding, const LiveOpsService& service) {
   Json groups = Json::array();
-  for (const ConfigGroup& group : service.GetConfigGroupsByType(binding.GroupType)) groups.push_back(ToBoundValue(group));
+  for (const ConfigGroup& group : service.GetConfigGroupsByType(binding.GroupType))
+    groups.push_back(ToBoundValue(group));
   if (groups.empty()) return std::nullopt;
   return std::make_optional<Json>(std::move(groups));
 }
@@ -121,7 +122,8 @@ void CreatePatchOperations(const std::vector<Binding>& bindings, const LiveOpsSe
 }  // namespace
 
 LiveOpsPatchSource::LiveOpsPatchSource()
-    : _logger(LoggerFactory::Create("Pelko.Sdk.LiveOps.PatchSource.LiveOpsPatchSource")), patchGuid(engine::NewGuid()) {}
+    : _logger(LoggerFactory::Create("Pelko.Sdk.LiveOps.PatchSource.LiveOpsPatchSource")),
+      patchGuid(engine::NewGuid()) {}
 
 std::string LiveOpsPatchSource::PatchGuid() const {
   const std::lock_guard lock(mutex);

@@ -110,8 +110,10 @@ liveops::LiveOpsConfigResponse AnswerConfigRequest(const Settings& settings,
   const Membership test = Place(SegmentsOf(settings, true), request, variantIds);
   response.Segmentation = {regular.names, regular.bits, test.names, test.bits, settings.refreshEvents};
   // A client keeps its values unless the groups or the file change, so the address tells a new membership apart.
-  const std::string membership = engine::ToHex(sdk::Md5(regular.bits + '/' + test.bits + engine::Join(variantIds, "/")));
-  response.SegmentationFile = {overridesUrl + "?for=" + membership, engine::ToHex(sdk::Md5(BuildOverridesFile(settings)))};
+  const std::string membership =
+      engine::ToHex(sdk::Md5(regular.bits + '/' + test.bits + engine::Join(variantIds, "/")));
+  response.SegmentationFile = {overridesUrl + "?for=" + membership,
+                               engine::ToHex(sdk::Md5(BuildOverridesFile(settings)))};
   return response;
 }
 

@@ -21,7 +21,8 @@ LiveOpsResponse MakeFallbackLiveOpsResponse() {
 bool WillProduceTheSameConfig(const ConfigResponseData& first, const ConfigResponseData& second) {
   const auto isInSecond = [&](const ConfigGroup& group) { return std::ranges::count(*second.ConfigGroups, group) > 0; };
   return first.CdnFileUrl == second.CdnFileUrl && first.CdnFileMd5Hash == second.CdnFileMd5Hash &&
-         first.ConfigGroups->size() == second.ConfigGroups->size() && std::ranges::all_of(*first.ConfigGroups, isInSecond);
+         first.ConfigGroups->size() == second.ConfigGroups->size() &&
+         std::ranges::all_of(*first.ConfigGroups, isInSecond);
 }
 
 void CopyCachedSegmentParameters(const std::vector<ConfigGroup>& known, std::vector<ConfigurationGroup>& received) {
@@ -55,7 +56,8 @@ void CachedLiveOpsClient::Initialize(std::string pelkoLabToken, std::optional<st
 
 LiveOpsResponse CachedLiveOpsClient::GetLocalConfig() {
   if (auto cached = Validate(_cache.Load())) return TakeIntoUse(std::move(*cached), ConfigSource::LocalCache);
-  if (auto shipped = Validate(LoadDefaultResponseData())) return TakeIntoUse(std::move(*shipped), ConfigSource::Embedded);
+  if (auto shipped = Validate(LoadDefaultResponseData()))
+    return TakeIntoUse(std::move(*shipped), ConfigSource::Embedded);
   const bool exists = _fileSystem->FileExists(PathToDefaultConfig, TargetDirectory::StreamingAssets);
   _logger->LogError("Default response data {}, using empty response data instead.", exists ? "invalid" : "not found");
   return MakeFallbackLiveOpsResponse();

@@ -92,11 +92,11 @@ std::optional<ConfigResponseData> ConfigResponseData::Parse(std::string_view tex
   const engine::Json json = ParseDocument(text);
   if (json.is_null()) return std::nullopt;
   const auto stored = ReadDocument<StoredResponse>(json);
-  ConfigResponseData data{stored.url,
-                          stored.md5,
-                          {stored.variantIds.value_or(Texts()), stored.segmentNames.value_or(Texts()),
-                           stored.segmentBits.value_or(""), stored.testSegmentNames.value_or(Texts()),
-                           stored.testSegmentBits.value_or("")}};
+  ConfigResponseData data{
+      stored.url,
+      stored.md5,
+      {stored.variantIds.value_or(Texts()), stored.segmentNames.value_or(Texts()), stored.segmentBits.value_or(""),
+       stored.testSegmentNames.value_or(Texts()), stored.testSegmentBits.value_or("")}};
   if (stored.predicates) {
     data.Segmentation.SegmentationEventPredicates.assign(stored.predicates->begin(), stored.predicates->end());
   }

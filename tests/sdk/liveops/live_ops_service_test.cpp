@@ -27,12 +27,14 @@ std::string OverridesWith(int value) {
 std::string Digest(std::string_view bytes) { return engine::ToHex(Md5(bytes)); }
 
 Reply General(int value) {
-  return {.body = fmt::format(R"({{"config_groups": [{{"id": "general", "hash": "h{0}", "conf": {{"X": {0}}}}}]}})", value)};
+  return {.body = fmt::format(R"({{"config_groups": [{{"id": "general", "hash": "h{0}", "conf": {{"X": {0}}}}}]}})",
+                              value)};
 }
 
 Reply WithFile(const std::string& url, const std::string& md5, std::string_view hash = "h") {
   return {.body = fmt::format(R"({{"file": {{"url": "{}", "md5": "{}"}}, "segmentation": {{"segment_bit_array": "gA"}},
-                                  "config_groups": [{{"id": "other", "hash": "{}", "conf": {{}}}}]}})", url, md5, hash)};
+                                  "config_groups": [{{"id": "other", "hash": "{}", "conf": {{}}}}]}})",
+                              url, md5, hash)};
 }
 
 class LiveOps : public tests::SdkTest {
@@ -67,10 +69,11 @@ TEST_F(LiveOps, AFetchComesIntoForceAndSurvivesARestart) {
   EXPECT_EQ(Source(), ConfigSource::Embedded);
   Fetch({{.body = R"({"variant_ids": ["A"], "segmentation": {"segmentation_event_names": ["c:e", "e", "a:b:c"]},
                       "config_groups": [{"id": "general", "type": "t", "hash": "h1", "conf": {"X": 1}}]})"}});
-  EXPECT_EQ(server.Requests().back().body,
-            R"({"user_agent":"ANDROID","app_version":"0.14","token_id":"token","debug":{"show_validation_details":false},)"
-            R"("current_config_groups":[{"id":"general","hash":"built-in"}],"device_id":"user","attributes":{},)"
-            R"("environment":"production"})");
+  EXPECT_EQ(
+      server.Requests().back().body,
+      R"({"user_agent":"ANDROID","app_version":"0.14","token_id":"token","debug":{"show_validation_details":false},)"
+      R"("current_config_groups":[{"id":"general","hash":"built-in"}],"device_id":"user","attributes":{},)"
+      R"("environment":"production"})");
   EXPECT_EQ(events, "segments config ");
   EXPECT_EQ(Source(), ConfigSource::Remote);
   EXPECT_EQ(ReadDataFile(kCachePath),
@@ -152,9 +155,10 @@ TEST_F(LiveOps, AttributesWaitForTheFirstFetchAndANewerValueIsNotLost) {
 TEST_F(LiveOps, AnUnchangedAddressReusesTheHeldFileOnlyWhileItsDigestHolds) {
   const std::string url = server.Url("/f");
   files.Write("LiveOps/default-cdn-file.bin", OverridesWith(1));
-  files.Write("LiveOps/default-response-data.json",
-              fmt::format(R"({{"CdnFileUrl": "{}", "CdnFileMd5Hash": "{}", "SegmentBitArray": "gA", "ConfigGroups": []}})",
-                          url, Digest(OverridesWith(1))));
+  files.Write(
+      "LiveOps/default-response-data.json",
+      fmt::format(R"({{"CdnFileUrl": "{}", "CdnFileMd5Hash": "{}", "SegmentBitArray": "gA", "ConfigGroups": []}})", url,
+                  Digest(OverridesWith(1))));
   Start();
   EXPECT_EQ(X(), 1);
   Fetch({WithFile(url, Digest(OverridesWith(1)))});
@@ -172,9 +176,15 @@ TEST_F(LiveOps, ADamagedCacheGivesWayToWhatShipsAndThenToTheFallback) {
     return fmt::format(R"({{"CdnFileUrl": "u", "CdnFileMd5Hash": "{}", "ConfigGroups": []}})", Digest(bytes));
   };
   const std::pair<std::string, std::optional<std::string>> damaged[] = {
-      {"", {}}, {"{\"Cdn", {}}, {"null", {}}, {"{}", {}}, {R"({"ConfigGroups": [null]})", {}},
+      {"", {}},
+      {"{\"Cdn", {}},
+      {"null", {}},
+      {"{}", {}},
+      {R"({"ConfigGroups": [null]})", {}},
       {R"({"ConfigGroups": [], "SegmentBitArray": "*"})", {}},
-      {naming("ab"), "ab"}, {naming("not a buffer"), "not a buffer"}, {naming("other"), OverridesWith(1)}};
+      {naming("ab"), "ab"},
+      {naming("not a buffer"), "not a buffer"},
+      {naming("other"), OverridesWith(1)}};
   for (const auto& [document, overrides] : damaged) {
     dataFolder.Write(kCachePath, document);
     if (overrides) dataFolder.Write(kOverridesPath, *overrides);

@@ -15,8 +15,8 @@ using engine::Json;
 Json Values(std::string_view text) { return *engine::ParseJson(text); }
 
 TEST(UserSegmentation, CountsBitsFromTheTopOfTheFirstByte) {
-  const std::pair<const char*, std::vector<int>> cases[] = {{"", {}}, {"gA", {0}}, {"AQ", {7}}, {"AIA", {8}},
-                                                            {"-A", {0, 1, 2, 3, 4}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"", {}}, {"gA", {0}}, {"AQ", {7}}, {"AIA", {8}}, {"-A", {0, 1, 2, 3, 4}}};
   for (const auto& [text, ids] : cases) {
     EXPECT_EQ(UserSegmentation::Decode({.SegmentBitArray = text}).SegmentIdsForUser, ids) << text;
   }
@@ -25,12 +25,13 @@ TEST(UserSegmentation, CountsBitsFromTheTopOfTheFirstByte) {
 
 TEST(ConfigResolver, TestSegmentsThenVariantsThenLaterSegmentsWin) {
   const SegmentConfigs written{
-      {{3, {{"g", "early", Values(R"({"a": 3, "b": 3, "c": 3, "d": 3.0})"), {{"mine", Values(R"({"a": 30, "b": 30})")}}}}},
+      {{3,
+        {{"g", "early", Values(R"({"a": 3, "b": 3, "c": 3, "d": 3.0})"), {{"mine", Values(R"({"a": 30, "b": 30})")}}}}},
        {5, {{"g", "late", Values(R"({"a": 5, "b": 5, "c": 5, "e": [true]})"), {{"other", Values(R"({"c": 50})")}}}}},
        {6, {{"g", "unused", Values(R"({"c": 6})"), {{"mine", Values(R"({"c": 60})")}}}}}},
       {{0, {{"g", "test", Values(R"({"a": "test"})")}}}}};
-  const std::vector<ConfigGroup> initial{{"g", "1", "base", Values(R"({"z": 0})")}, {"h", "2", "base", Json()},
-                                         {"h", "3", "base", Json()}};
+  const std::vector<ConfigGroup> initial{
+      {"g", "1", "base", Values(R"({"z": 0})")}, {"h", "2", "base", Json()}, {"h", "3", "base", Json()}};
 
   const auto groups = ConfigResolver::ComputeConfig({{3, 5}, {0}, {"mine"}},
                                                     ConvertOverrides(backend::WriteOverrides(written)), initial);
@@ -64,9 +65,9 @@ TEST(Overrides, AbsentValuesHaveDefaultsAndAGroupWithoutInfoIsDropped) {
 
 TEST(Overrides, RefusesWhatIsDamaged) {
   const std::string good = FileWithOneValue("k", "v", 0);
-  for (const std::string& bytes : {std::string(), good.substr(0, 3), good.substr(0, good.size() - 9),
-                                   std::string(good).replace(4, 4, "XXXX"), FileWithOneValue(nullptr, "v", 0),
-                                   FileWithOneValue("k", "{", 4), FileWithOneValue("k", "v", 5)}) {
+  for (const std::string& bytes :
+       {std::string(), good.substr(0, 3), good.substr(0, good.size() - 9), std::string(good).replace(4, 4, "XXXX"),
+        FileWithOneValue(nullptr, "v", 0), FileWithOneValue("k", "{", 4), FileWithOneValue("k", "v", 5)}) {
     EXPECT_THROW(ConvertOverrides(bytes), InvalidDataException);
   }
   EXPECT_TRUE(Md5Match("", "D41D8CD98F00B204E9800998ECF8427E"));
