@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+namespace game {
+
+/// An object that was taken out of its screen to be drawn above the tutorial's dimming, and the place it came from.
+class LiftedObject {
+ public:
+  /// Makes `object` the last child of `newParent`, where it stands on the screen now.
+  void Lift(engine::Object& object, engine::Object& newParent);
+  /// Does nothing unless something is lifted.
+  void PutBack();
+
+ private:
+  engine::Ref<engine::Object> lifted;
+  engine::Ref<engine::Object> originalParent;
+  int originalSiblingIndex = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/meta/onboarding/lifted_object.h"
+#include "game/meta/onboarding/step_classes.h"
+
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class OnboardingStep;
+class SpeedManager;
+
+/// The tutorial's step machine. What completes a step lives with the feature that it teaches, which calls `NextStep`
+/// while that step is the current one.
+class NewOnboardingManager final : public engine::Component {
+ public:
+  /// The values of the saved step.
+  enum Step : int {
+    AskToBuyBox,
+    AskToDragBoxToGrid,
+    AskToDragBoxToTrueGrid,
+    AskToKillFirstEnnemy,
+    AskToTapToSpeed,
+    AskToBuySecondBox,
+    AskToMergeBox,
+    WaitForPlayerDeath,
+    FirstPartOnboardingComplete = WaitForPlayerDeath,
+    AskToOpenUpgradeTab,
+    AskToBuyAnyUgrade,
+    AskToStartNewRun,
+    SecondPartOnboardingComplete,
+    EndOfSecondRunOfferBooster,
+    WaitForOpenBoosterTab,
+    AskToUseBooster,
+    WaitForEndOfBoosterRun,
+    AskToOpenStore,
+    AskToOpenExpeditionMenu,
+    AskToLaunch1StExpedition,
+    OnboardingComplete,
+  };
+
+  static void Describe(engine::Type<NewOnboardingManager>& type);
+
+  int onboardingStep() const;
+  void SetOnboardingStep(int step);
+
+  /// Enters the next step, or the one after it. With `calledOnStart` it enters the saved step again instead.
+  void NextStep(bool skipToNextStep = false, bool calledOnStart = false);
+
+  /// Raises each token balance to the price of its track's first level, so that the upgrade step can be paid for.
+  void AddTokensDuringWaitForPlayerDeathOnboardingStep();
+
+  engine::Ref<AskToOpenUpgradePopupStepClass> askToOpenUpgradeTabStepClass;
+  engine::Ref<AskToBuyAnyUgradeClass> askToBuyAnyUgradeClass;
+  engine::Ref<OnboardingStepClass> AskToStartNewRunClass;
+  engine::Ref<AskToEquipBoosterClass> askToEquipBoosterClass;
+  engine::Ref<AskToUseBoosterClass> askToUseBoosterClass;
+  engine::Ref<AskToOpenShop> askToOpenUpgradeShop;
+  engine::Ref<AskToOpenExpeditionMenuClass> askToOpenExpeditionMenuClass;
+  engine::Ref<AskToLaunch1StExpeditionClass> askToLaunch1StExpeditionClass;
+};
+
+}  // namespace game
