@@ -10,6 +10,8 @@
 #include "game/run/save/module.h"
 #include "game/run/startup/module.h"
 #include "game/run/worlds/module.h"
+#include "game/shell/analytics/module.h"
+#include "game/shell/hud/module.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,11 @@ void RegisterRunTypes() {
   RegisterWorldTypes();
 }
 
+void RegisterShellTypes() {
+  RegisterHudTypes();
+  RegisterStudioAnalyticsTypes();
+}
+
 void SetDefaultFrameRate() { engine::Clock::SetTargetFrameRate(kDefaultFrameRate); }
 
 }  // namespace
@@ -33,6 +40,7 @@ void SetDefaultFrameRate() { engine::Clock::SetTargetFrameRate(kDefaultFrameRate
 void RegisterGameTypes() {
   engine::RegisterType<GameReferences>("GameReferences");
   RegisterRunTypes();
+  RegisterShellTypes();
 }
 
 void BeforeSceneLoad() { PauseGameHelper::OnInitialize(); }

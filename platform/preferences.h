@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ namespace platform {
 /// A getter gives its fallback when the key is absent or holds another kind of value.
 class Preferences {
  public:
+  /// Makes a text on demand, on any thread. It must not use the preferences.
+  using TextSource = std::shared_ptr<const std::function<std::string()>>;
+
   virtual ~Preferences() = default;
 
   virtual bool HasKey(std::string_view key) const = 0;
@@ -21,6 +26,8 @@ class Preferences {
   virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
 
   virtual void SetString(std::string_view key, std::string_view value) = 0;
+  /// For a text that changes far more often than it is read or written out. Call it again after each change.
+  virtual void SetLazyString(std::string_view key, TextSource source) = 0;
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void DeleteKey(std::string_view key) = 0;

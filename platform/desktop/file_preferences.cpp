@@ -16,7 +16,7 @@
 namespace platform::desktop {
 namespace {
 
-using Value = std::variant<std::string, int, float>;
+using Value = std::variant<std::string, int, float, Preferences::TextSource>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 Values Load(const std::filesystem::path& file) {
@@ -42,6 +42,7 @@ std::string ToText(const Values& values) {
   engine::Json json = engine::Json::object();
   for (const auto& [key, value] : values) {
     if (const auto* text = std::get_if<std::string>(&value)) json[key] = *text;
+    if (const auto* source = std::get_if<Preferences::TextSource>(&value)) json[key] = (**source)();
     if (const auto* whole = std::get_if<int>(&value)) json[key] = *whole;
     if (const auto* number = std::get_if<float>(&value)) json[key] = engine::JsonFromFloat(*number);
   }
@@ -71,7 +72,7 @@ class FilePreferences::Store : public std::enable_shared_from_this<Store> {
     std::lock_guard lock(mutex);
     if (const auto found = values.find(key); found == values.end()) {
       values.emplace(key, std::move(value));
-    } else if (found->second != value) {
+    } else if (found->second != value || std::holds_alternative<TextSource>(value)) {
       found->second = std::move(value);
     } else {
       return;
@@ -136,6 +137,7 @@ FilePreferences::~FilePreferences() { store->Flush(); }
 bool FilePreferences::HasKey(std::string_view key) const { return store->Has(key); }
 
 std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
+  if (const std::optional<TextSource> source = store->Find<TextSource>(key)) return (**source)();
   return store->Find<std::string>(key).value_or(std::string(fallback));
 }
 
@@ -150,6 +152,7 @@ float FilePreferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void FilePreferences::SetString(std::string_view key, std::string_view value) { store->Set(key, std::string(value)); }
+void FilePreferences::SetLazyString(std::string_view key, TextSource source) { store->Set(key, std::move(source)); }
 void FilePreferences::SetInt(std::string_view key, int value) { store->Set(key, value); }
 void FilePreferences::SetFloat(std::string_view key, float value) { store->Set(key, value); }
 void FilePreferences::DeleteKey(std::string_view key) { store->Erase(key); }

@@ -24,6 +24,7 @@ class FilePreferences final : public Preferences, public engine::Tracked {
   float GetFloat(std::string_view key, float fallback = 0) const override;
 
   void SetString(std::string_view key, std::string_view value) override;
+  void SetLazyString(std::string_view key, TextSource source) override;
   void SetInt(std::string_view key, int value) override;
   void SetFloat(std::string_view key, float value) override;
   void DeleteKey(std::string_view key) override;

@@ -45,13 +45,18 @@ void SpeedManager::RestartBaseSpeed() {
   if (Clock::TimeScale() > 0) Clock::SetTimeScale(baseSpeed);
 }
 
-void SpeedManager::Pause() {
+void SpeedManager::PauseFor(const engine::Tracked* holder) {
+  pauseHolders.push_back(holder->GetLifetime());
   StopSpeedUp();
   Clock::SetTimeScale(0);
   OnPauseGame.Raise();
 }
 
-void SpeedManager::UnPause() {
+void SpeedManager::UnPauseFor(const engine::Tracked* holder) {
+  std::erase_if(pauseHolders,
+                [holder](engine::Lifetime held) { return held == holder->GetLifetime() || !held.IsAlive(); });
+  if (!pauseHolders.empty()) return;
+
   Clock::SetTimeScale(stateMachineDescription->CurrentState() == inGameState ? baseSpeed : 1);
   OnResumeGame.Raise();
 }

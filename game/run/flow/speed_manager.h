@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -31,10 +33,13 @@ class SpeedManager final : public engine::Component {
   void SetBaseSpeed(float newSpeed);
   void RestartBaseSpeed();
 
-  /// Stops time and switches the play area off. Pauses do not nest: one `UnPause` ends them all.
-  void Pause();
-  /// Back to the base speed in a run, and to normal speed anywhere else.
-  void UnPause();
+  /// Stops time and switches the play area off, on behalf of a window or an ad. Asking twice is asking once.
+  void PauseFor(const engine::Tracked* holder);
+  /// Once nobody holds a pause: back to the base speed in a run, and to normal speed anywhere else.
+  void UnPauseFor(const engine::Tracked* holder);
+  /// The same two for callers that name no holder. They share one pause.
+  void Pause() { PauseFor(this); }
+  void UnPause() { UnPauseFor(this); }
   /// Back to normal speed.
   void CancelSpeed();
 
@@ -56,6 +61,7 @@ class SpeedManager final : public engine::Component {
   bool speedUp = false;
   /// Real seconds since the last tap.
   float timer = 0;
+  std::vector<engine::Lifetime> pauseHolders;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/save/save_manager.h"
+#include "game/shell/ads/backfill_ads_controller.h"
+#include "game/shell/analytics/studio_analytics.h"
 #include "sdk/core/pelko_korvel.h"
 #include "sdk/services/variables/tarvik_config.h"
 
@@ -19,6 +21,15 @@ engine::Routine WaitForRemoteVariables() {
   }
 }
 
+void ReportRemoteVariables() {
+  if (sdk::Tarvik::Config::Initialized()) {
+    StudioAnalytics::TrackDesignEventBeforeInstantiate("Miscellaneous:Tarvik:Initialized", 0);
+    StudioAnalytics::TimeWhenTarvikLoaded = static_cast<float>(engine::Clock::RealTime());
+  } else {
+    StudioAnalytics::TrackDesignEventBeforeInstantiate("Miscellaneous:Tarvik:TimedOut", 0);
+  }
+}
+
 }  // namespace
 
 void GameLoader::OnStart() { StartRoutine(LoadGame()); }
@@ -31,6 +42,8 @@ engine::Routine GameLoader::LoadGame() {
   co_await engine::NextFrame();
   co_await WaitForRemoteVariables();
 
+  BackfillAdsController::Initialize();
+  ReportRemoteVariables();
   BalancingLoader::Instance()->LoadWorldBalancing();
   engine::Scenes::Load("MainGameScene");
 }

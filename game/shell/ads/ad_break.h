@@ -15,17 +15,14 @@ class AdBreak final : public engine::Component {
  public:
   static void Describe(engine::Type<AdBreak>& type);
 
-  /// Counts down in real seconds, then calls `onOver`.
+  /// Counts down in real seconds, then calls `onOver`. It replaces a countdown that is under way.
   void ShowAdBreak(float breakTime, std::function<void()> onOver);
-  bool IsCounting() const { return countdown.IsRunning(); }
 
  private:
   engine::Routine Show(float breakTime, std::function<void()> onOver);
 
   engine::Ref<engine::Object> adBreakWarningObject;
   engine::Ref<engine::ui::Text> adBreakWarningText;
-
-  engine::RoutineHandle countdown;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ class AdsManager final : public sdk::Singleton<AdsManager> {
   /// In seconds.
   int minTimeBetweenInterstitials() const;
   /// From an ad's start until it closes or fails.
-  bool IsShowingAd() const { return showingAd; }
+  bool IsShowingAd() const { return videoPlaying || interstitialPlaying; }
 
   static std::string FastRewardedVideoAdUnitID();
 
@@ -64,9 +64,11 @@ class AdsManager final : public sdk::Singleton<AdsManager> {
   void ExecuteShowInterstitial(std::string_view placementName, std::string_view placementId);
   void PostponeInterstitial();
 
-  void OnAdStarted();
-  void OnAdEnded();
-  void OnAdShowFailed();
+  // Each takes the flag of the ad's format.
+  void OnAdStarted(bool& playing);
+  void OnAdEnded(bool& playing);
+  void OnAdShowFailed(bool& playing);
+
   void onRewardedVideoAdRewardedEvent();
   void OnRewardedVideoAdClosed();
   void OnInterstitialAdClosed();
@@ -81,7 +83,8 @@ class AdsManager final : public sdk::Singleton<AdsManager> {
   double _lastInterstitialTime = kLongAgo;
   double _lastRewardedTime = kLongAgo;
   bool lastRVWatchedDuringRun = false;
-  bool showingAd = false;
+  bool videoPlaying = false;
+  bool interstitialPlaying = false;
 };
 
 }  // namespace game

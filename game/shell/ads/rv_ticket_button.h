@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class RVTicketButton final : public engine::Component {
   void GetReward() const;
 
   engine::Ref<engine::ui::Button> button;
+  /// A press was accepted: a ticket is spent, or a video was asked for. The reward has not been granted yet.
+  engine::Event<> onAccepted;
 
  private:
   void OnCreate() override;
@@ -47,7 +50,6 @@ class RVTicketButton final : public engine::Component {
   /// False, after telling the offer, when its condition does not hold.
   bool AskOffer() const;
   void ShowLook();
-  void OnTicketsChanged();
   void Events_onRewardedVideoAdRewardedEvent();
   void OnRewardedVideoAvailabilityChangedEvent(bool available, const sdk::AdInfo& ad);
 

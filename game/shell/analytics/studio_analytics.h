@@ -90,7 +90,7 @@ class StudioAnalytics final : public engine::SingleInstance<StudioAnalytics> {
 
   void OnCreateInstance() override;
   void OnStart() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
 
   static void CountSession();
   static void OnPelkoKorvelInitialized();

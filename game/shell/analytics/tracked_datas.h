@@ -64,6 +64,7 @@ struct TrackedDatas {
 
   /// An empty record when none is stored, or the stored one is damaged.
   static TrackedDatas Load();
+  /// Cheap enough for every frame: the text is made only when the preferences need it.
   void Save() const;
 
   /// Counts one more completion of that level, and returns how many there are now.

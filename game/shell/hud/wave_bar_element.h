@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -18,9 +20,10 @@ class WaveBarElement final : public engine::Component {
 
  private:
   void ShowIcon(const engine::Object* shown, float textScale, float textLift);
+  void Punch();
 
   engine::Ref<engine::Object> pivot;
-  engine::Ref<engine::Object> previousBar;
+  engine::Ref<engine::ui::Image> previousBar;
   engine::Ref<engine::ui::Text> textLevel;
   engine::Ref<engine::Object> Icon;
   engine::Ref<engine::Object> iconPrevious;
@@ -28,6 +31,9 @@ class WaveBarElement final : public engine::Component {
   engine::Ref<engine::Object> iconNext;
   engine::Ref<engine::Object> iconReward;
   engine::Ref<engine::Object> iconLast;
+  /// Of `previousBar`, once its wave is over and before.
+  engine::Color passedColor;
+  engine::Color aheadColor;
 
   int lastKnownWave = 0;
 };

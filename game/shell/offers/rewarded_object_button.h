@@ -26,7 +26,7 @@ class RewardedObjectButton final : public engine::Component {
 
   static void Describe(engine::Type<RewardedObjectButton>& type);
 
-  /// Starts the cooldown, which runs in real time.
+  /// Starts the cooldown, which runs on in a pause and while the button is hidden.
   void StartTimer();
   /// Off, touches pass through the button.
   void EnableRewardedObjectButtonInteractions(bool enable);
@@ -42,7 +42,7 @@ class RewardedObjectButton final : public engine::Component {
   void OnUpdate() override;
 
   bool IsCoolingDown() const { return m_timer > 0; }
-  void EndCooldown();
+  void CountDown();
 
   engine::Ref<SpawnManager> spawnManager;
   engine::Ref<SpawnButton> spawnButton;
@@ -52,7 +52,7 @@ class RewardedObjectButton final : public engine::Component {
   engine::Ref<RVTicketButton> ticketButton;
   engine::Ref<engine::Animator> warning;
 
-  /// Seconds of cooldown left, as of the real time `timerCheckedAt`.
+  /// Seconds of cooldown left, as of the unscaled time `timerCheckedAt`.
   float m_timer = 0;
   double timerCheckedAt = 0;
 };
