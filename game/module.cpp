@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "game/game_references.h"
+#include "game/meta/currencies/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/device/module.h"
 #include "game/run/flow/module.h"
@@ -28,6 +29,8 @@ void RegisterRunTypes() {
   RegisterWorldTypes();
 }
 
+void RegisterMetaTypes() { RegisterCurrencyTypes(); }
+
 void RegisterShellTypes() {
   RegisterHudTypes();
   RegisterStudioAnalyticsTypes();
@@ -40,6 +43,7 @@ void SetDefaultFrameRate() { engine::Clock::SetTargetFrameRate(kDefaultFrameRate
 void RegisterGameTypes() {
   engine::RegisterType<GameReferences>("GameReferences");
   RegisterRunTypes();
+  RegisterMetaTypes();
   RegisterShellTypes();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/enum_info.h"
+
+namespace game {
+
+/// Of an expedition. The names are part of placements and analytics events.
+enum class Length { Short, Medium, Long };
+
+inline engine::EnumInfo DescribeEnum(Length) { return {"Length", {"Short", "Medium", "Long"}}; }
+
+}  // namespace game
