@@ -15,8 +15,10 @@ class CanvasGroup;
 namespace game {
 
 class RVTicketButton;
+namespace ButtonToy {
 class SpawnButton;
 class SpawnManager;
+}  // namespace ButtonToy
 
 /// The button beside the buy button that gives a box for a rewarded video, and then cools down.
 /// Nothing makes it clickable during the cooldown.
@@ -44,8 +46,8 @@ class RewardedObjectButton final : public engine::Component {
   bool IsCoolingDown() const { return m_timer > 0; }
   void CountDown();
 
-  engine::Ref<SpawnManager> spawnManager;
-  engine::Ref<SpawnButton> spawnButton;
+  engine::Ref<ButtonToy::SpawnManager> spawnManager;
+  engine::Ref<ButtonToy::SpawnButton> spawnButton;
   engine::Ref<engine::Object> timer;
   CountdownDial dial;
   engine::Ref<engine::ui::CanvasGroup> group;
