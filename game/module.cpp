@@ -4,6 +4,7 @@
 #include "game/game_references.h"
 #include "game/meta/currencies/module.h"
 #include "game/run/balancing/module.h"
+#include "game/run/combat/module.h"
 #include "game/run/device/module.h"
 #include "game/run/flow/module.h"
 #include "game/run/flow/pause_game_helper.h"
@@ -21,6 +22,7 @@ constexpr int kDefaultFrameRate = 65;
 
 void RegisterRunTypes() {
   RegisterBalancingTypes();
+  RegisterCombatTypes();
   RegisterDeviceTypes();
   RegisterFlowTypes();
   RegisterPowerUpTypes();

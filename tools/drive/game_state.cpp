@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene.h"
+#include "game/run/combat/enemies/enemy_pool.h"
 #include "game/run/flow/state_transition_manager.h"
 #include "game/run/save/save_manager.h"
 #include "sdk/core/pelko_korvel.h"
@@ -17,7 +18,10 @@ std::string CurrentGameState() {
 
 bool IsSdkInitialized() { return sdk::PelkoKorvel::Bridge().IsInitialized(); }
 
-int CountEnemies() { return 0; }
+int CountEnemies() {
+  const engine::Ref<game::EnemyPool> pool = game::EnemyPool::Instance();
+  return pool ? static_cast<int>(pool->activeEnemies().size()) : 0;
+}
 
 engine::Json DescribeSave() { return game::SaveManager::saveContainer.ToJson(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/saturating.h"
 #include "engine/motion/tween.h"
 #include "game/game_references.h"
+#include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/effects/effect_pools.h"
 #include "game/run/combat/enemies/enemy.h"
@@ -22,7 +23,7 @@ constexpr int kBigWaveSize = 30;
 constexpr float kBigWaveSpeed = 0.3f;
 
 /// The tutorial's first enemies come without end, one at a time.
-bool EnemiesCountForWave() { return Progress().onboardingStep > 6; }
+bool EnemiesCountForWave() { return Progress().onboardingStep > NewOnboardingManager::AskToMergeBox; }
 
 void SetLoot(Enemy& enemy, const World& world, int tierIndex) {
   enemy.AttributeRandomToken(static_cast<Token>(engine::Random::Range(0, kTokenKinds)));

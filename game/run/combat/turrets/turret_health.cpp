@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
+#include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/run/combat/enemies/enemy.h"
 #include "game/run/combat/turrets/turret.h"
 #include "game/run/combat/turrets/turret_manager.h"
@@ -17,8 +18,6 @@
 namespace game {
 namespace {
 
-/// The tutorial step from which the player can lose.
-constexpr int kFirstHarmfulStep = 7;
 constexpr float kDamageNumberHeight = 2;
 constexpr float kDamageNumberSeconds = 1;
 
@@ -34,7 +33,7 @@ void TurretHealth::Describe(engine::Type<TurretHealth>& type) {
 }
 
 void TurretHealth::OnEnemyAttacked(Enemy& enemy, DamageType) {
-  if (GameManager::OnboardingScene() && Progress().onboardingStep < kFirstHarmfulStep) return;
+  if (GameManager::OnboardingScene() && Progress().onboardingStep < NewOnboardingManager::WaitForPlayerDeath) return;
   StartRoutine(ShowDamageNumber(enemy.GetObject().Position() + engine::kUp * kDamageNumberHeight));
 
   Turret* turret = enemy.Target();
