@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "platform/desktop/desktop_browser.h"
+#include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_identity.h"
 #include "platform/desktop/file_preferences.h"
@@ -18,6 +19,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   network = &Install<Network, DesktopNetwork>(profile.online);
   Install<AdvertisingIdClient, DesktopAdvertisingIdClient>(profile, journal);
   Install<AppSetIdClient, DesktopAppSetIdClient>(journal);
+  Install<ConsentPlatform, DesktopConsent>(profile, journal);
   Install<Haptics, DesktopHaptics>(journal);
   Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
 }

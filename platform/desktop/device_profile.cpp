@@ -105,6 +105,9 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
     profile.developmentBuild = member.Flag();
   } else if (member.name == "consent") {
     profile.consent = member.Choice<ConsentBehaviour>({"ask", "accept", "refuse", "error"});
+  } else if (member.name == "consentDelay") {
+    member.Require(member.value.is_number() && member.value >= 0, "must be a number of seconds");
+    profile.consentDelay = member.value.get<double>();
   } else if (member.name == "ads") {
     profile.ads = member.Choice<AdBehaviour>({"show", "complete", "skip", "no-fill", "fail-to-show"});
   } else if (member.name == "store") {

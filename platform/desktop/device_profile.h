@@ -28,6 +28,8 @@ struct DeviceProfile {
   bool trackingEnabled = true;
   bool developmentBuild = false;
   ConsentBehaviour consent = ConsentBehaviour::kAsk;
+  /// Seconds until the consent platform answers an update.
+  double consentDelay = 0.1;
   AdBehaviour ads = AdBehaviour::kShow;
   StoreBehaviour store = StoreBehaviour::kAsk;
   Endpoints endpoints;

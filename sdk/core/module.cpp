@@ -19,6 +19,7 @@
 #include "sdk/injection/dependency_activator.h"
 #include "sdk/liveops/live_ops_service_interface.h"
 #include "sdk/liveops/module.h"
+#include "sdk/privacy/module.h"
 #include "sdk/services/contracts/bridge_services.h"
 #include "sdk/services/identity/manifest.h"
 #include "sdk/services/module.h"
@@ -42,6 +43,7 @@ void RegisterSdkTypes() {
   RegisterConfigurationTypes();
   RegisterTelemetryTypes();
   liveops::RegisterLiveOpsTypes();
+  privacy::RegisterPrivacyTypes();
   RegisterServicesTypes();
   RegisterCoreTypes();
   RegisterSceneBlockTypes();

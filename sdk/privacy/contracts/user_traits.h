@@ -1,15 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/enum_info.h"
 
 namespace sdk::privacy {
 
 // Stored as numbers in the privacy cache.
 enum class AdsTailoringConsentStatus { Unavailable, Denied, Granted };
 enum class TrackingConsentStatus { Unavailable, Denied, Granted };
+
+inline engine::EnumInfo DescribeEnum(AdsTailoringConsentStatus) {
+  return {"AdsTailoringConsentStatus", {"Unavailable", "Denied", "Granted"}};
+}
+inline engine::EnumInfo DescribeEnum(TrackingConsentStatus) {
+  return {"TrackingConsentStatus", {"Unavailable", "Denied", "Granted"}};
+}
 
 /// One immutable fact about the user.
 class IUserTrait {
@@ -35,11 +45,17 @@ struct UserRegionTrait final : IUserTrait {
 struct AdsTailoringConsentTrait final : IUserTrait {
   explicit AdsTailoringConsentTrait(AdsTailoringConsentStatus status) : Status(status) {}
 
+
+  bool Permits() const { return Status != AdsTailoringConsentStatus::Denied; }
+
   const AdsTailoringConsentStatus Status;
 };
 
 struct TrackingConsentTrait final : IUserTrait {
   explicit TrackingConsentTrait(TrackingConsentStatus status) : Status(status) {}
+
+
+  bool Permits() const { return Status != TrackingConsentStatus::Denied; }
 
   const TrackingConsentStatus Status;
 };
@@ -56,6 +72,14 @@ class IFlowContext {
       if (const auto* match = dynamic_cast<const TUserTrait*>(trait.get())) return match;
     }
     return nullptr;
+  }
+
+  /// Throws when a provider has failed to give that trait.
+  template <class TUserTrait>
+  const TUserTrait& Require() const {
+    const TUserTrait* trait = Get<TUserTrait>();
+    if (!trait) throw std::runtime_error("A user trait that the policy needs is missing.");
+    return *trait;
   }
 
  private:

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sdk::privacy {
+
+void RegisterPrivacyTypes();
+
+}  // namespace sdk::privacy

@@ -1,0 +1,90 @@
+#include "sdk/privacy/privacy_data_cache.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_mapping.h"
+#include "engine/core/text.h"
+#include "sdk/foundation/sdk_exception.h"
+#include "sdk/foundation/types/formerly_known_as.h"
+
+namespace sdk::privacy {
+namespace {
+
+using Error = PrivacyDataPersistenceError;
+
+constexpr char kCacheFilePath[] = "Privacy/privacy-data-cache.json";
+
+class PolicyReader final : public engine::JsonReader {
+  const engine::TypeInfo* ResolveType(std::string_view name) const override {
+    return FormerlyKnownAsBinder::BindToType(name);
+  }
+};
+
+class PolicyWriter final : public engine::JsonWriter {
+  std::string TypeName(const engine::TypeInfo& type) const override {
+    const std::string name = FormerlyKnownAsBinder::BindToName(type);
+    // The policies of the facade belong to none of the SDK's numbered modules.
+    return name == type.name ? name + ", PelkoGames.PelkoKorvel" : name;
+  }
+};
+
+SerializedPrivacyData Deserialize(const std::string& text) {
+  SerializedPrivacyData data;
+  if (engine::IsBlank(text)) return data;
+  std::string error;
+  const std::optional<engine::Json> json = engine::ParseJson(text, &error);
+  if (!json) throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", error);
+  PolicyReader().Read(*json, data);
+  return data;
+}
+
+std::string Serialize(const SerializedPrivacyData& data) {
+  engine::Json json;
+  PolicyWriter().Write(data, json);
+  return engine::DumpJson(json);
+}
+
+}  // namespace
+
+void SerializedPrivacyData::Describe(engine::Type<SerializedPrivacyData>& type) {
+  type.Field("Policies", &SerializedPrivacyData::Policies);
+  type.Field("FirstRunCompleted", &SerializedPrivacyData::FirstRunCompleted);
+}
+
+PrivacyDataCache::PrivacyDataCache(std::shared_ptr<IFileSystem> fileSystem, std::shared_ptr<ILogger> logger,
+                                   PrivacyServiceMetrics metrics)
+    : _fileSystem(std::move(fileSystem)), _logger(std::move(logger)), _metrics(std::move(metrics)) {}
+
+engine::Task<SerializedPrivacyData> PrivacyDataCache::GetPrivacyDataFromDisk() {
+  std::optional<std::string> text;
+  try {
+    const auto reading = _fileSystem->TryReadTextFileAsync(kCacheFilePath, TargetDirectory::Persistent);
+    text = co_await reading;
+    co_return Deserialize(text.value_or(""));
+  } catch (const std::exception&) {
+    text ? Report(Error::DeserializationError, "Error deserializing privacy data.")
+         : Report(Error::FileReadException, "Error reading privacy data from disk.");
+    co_return SerializedPrivacyData();
+  }
+}
+
+engine::Task<> PrivacyDataCache::WritePrivacyDataToDisk(SerializedPrivacyData data) {
+  const auto turn = writing.Acquire();
+  const engine::AsyncSemaphore::Permit permit = co_await turn;
+  std::optional<std::string> text;
+  try {
+    text = Serialize(data);
+    const auto write = _fileSystem->WriteTextFileAsync(kCacheFilePath, TargetDirectory::Persistent, *text);
+    co_await write;
+  } catch (const std::exception&) {
+    text ? Report(Error::FileWriteException, "Error writing privacy data to disk.")
+         : Report(Error::SerializationError, "Error serializing privacy data.");
+  }
+}
+
+void PrivacyDataCache::Report(Error error, std::string_view message) const {
+  _metrics.RecordPersistenceError(error);
+  _logger->LogError(message, std::current_exception());
+}
+
+}  // namespace sdk::privacy
