@@ -18,7 +18,8 @@ void RegisterTraits() {
   Registry::RegisterTrait<AdsTailoringConsentTrait>("Pelko.Sdk.Privacy.AdsTailoringConsentTrait");
   Registry::RegisterTrait<TrackingConsentTrait>("Pelko.Sdk.Privacy.TrackingConsentTrait");
 
-  Registry::RegisterProvider<FallbackUserAgeTraitProvider, UserAgeTrait>("Pelko.Sdk.Privacy.FallbackUserAgeTraitProvider");
+  Registry::RegisterProvider<FallbackUserAgeTraitProvider, UserAgeTrait>(
+      "Pelko.Sdk.Privacy.FallbackUserAgeTraitProvider");
   Registry::RegisterProvider<UserRegionTraitProvider, UserRegionTrait>("Pelko.Sdk.Privacy.UserRegionTraitProvider");
   Registry::RegisterProvider<FallbackAdsTailoringConsentProvider, AdsTailoringConsentTrait>(
       "Pelko.Sdk.Privacy.FallbackAdsTailoringConsentProvider");
@@ -39,8 +40,10 @@ void RegisterPolicies() {
   RegisterPolicy<IdentifiersPolicy, IdentifiersPolicyResolver>("PelkoGames.PelkoKorvel.IdentifiersPolicy");
   RegisterPolicy<ConsentCollectorPolicy, ConsentCollectorPolicyResolver>(
       "PelkoGames.PelkoKorvel.Privacy.ConsentCollectorPolicy");
-  RegisterPolicy<FirebaseAnalyticsPolicy, FirebaseAnalyticsPolicyResolver>("PelkoGames.PelkoKorvel.FirebaseAnalyticsPolicy");
-  RegisterPolicy<FacebookAnalyticsPolicy, FacebookAnalyticsPolicyResolver>("PelkoGames.PelkoKorvel.FacebookAnalyticsPolicy");
+  RegisterPolicy<FirebaseAnalyticsPolicy, FirebaseAnalyticsPolicyResolver>(
+      "PelkoGames.PelkoKorvel.FirebaseAnalyticsPolicy");
+  RegisterPolicy<FacebookAnalyticsPolicy, FacebookAnalyticsPolicyResolver>(
+      "PelkoGames.PelkoKorvel.FacebookAnalyticsPolicy");
   RegisterPolicy<AdjustAttributionPolicy, AdjustAttributionPolicyResolver>("Pelko.Sdk.Adjust.AdjustAttributionPolicy");
 }
 

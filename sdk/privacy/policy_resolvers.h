@@ -15,7 +15,8 @@ class ConsentCollectorPolicyResolver final : public PolicyResolver<ConsentCollec
                                              public SupportsAdsTailoringManagement<ConsentCollectorPolicy> {
  public:
   ConsentCollectorPolicy Resolve(const IFlowContext& flowContext) const override;
-  ConsentCollectorPolicy UpdatePolicy(ConsentCollectorPolicy policy, const AdsTailoringConsentTrait& ads) const override;
+  ConsentCollectorPolicy UpdatePolicy(ConsentCollectorPolicy policy,
+                                      const AdsTailoringConsentTrait& ads) const override;
 };
 
 class FirebaseAnalyticsPolicyResolver final : public PolicyResolver<FirebaseAnalyticsPolicy> {
@@ -27,14 +28,16 @@ class FacebookAnalyticsPolicyResolver final : public PolicyResolver<FacebookAnal
                                               public SupportsAdsTailoringManagement<FacebookAnalyticsPolicy> {
  public:
   FacebookAnalyticsPolicy Resolve(const IFlowContext& flowContext) const override;
-  FacebookAnalyticsPolicy UpdatePolicy(FacebookAnalyticsPolicy policy, const AdsTailoringConsentTrait& ads) const override;
+  FacebookAnalyticsPolicy UpdatePolicy(FacebookAnalyticsPolicy policy,
+                                       const AdsTailoringConsentTrait& ads) const override;
 };
 
 class AdjustAttributionPolicyResolver final : public PolicyResolver<AdjustAttributionPolicy>,
                                               public SupportsAdsTailoringManagement<AdjustAttributionPolicy> {
  public:
   AdjustAttributionPolicy Resolve(const IFlowContext& flowContext) const override;
-  AdjustAttributionPolicy UpdatePolicy(AdjustAttributionPolicy policy, const AdsTailoringConsentTrait& ads) const override;
+  AdjustAttributionPolicy UpdatePolicy(AdjustAttributionPolicy policy,
+                                       const AdsTailoringConsentTrait& ads) const override;
 };
 
 }  // namespace sdk::privacy

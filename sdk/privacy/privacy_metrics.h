@@ -9,7 +9,12 @@
 namespace sdk::privacy {
 
 enum class FlowRunReason { FirstRun, NewPolicy, ExpiredPolicy };
-enum class PrivacyDataPersistenceError { SerializationError, DeserializationError, FileReadException, FileWriteException };
+enum class PrivacyDataPersistenceError {
+  SerializationError,
+  DeserializationError,
+  FileReadException,
+  FileWriteException
+};
 
 inline engine::EnumInfo DescribeEnum(FlowRunReason) {
   return {"FlowRunReason", {"FirstRun", "NewPolicy", "ExpiredPolicy"}};

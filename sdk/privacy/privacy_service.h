@@ -21,7 +21,8 @@ class PrivacyService final : public IPrivacyService, public engine::Tracked {
 
   /// With the configured or default providers, and every registered resolver.
   PrivacyService(const std::shared_ptr<IConfigService>& configService, const std::shared_ptr<ILogger>& logger,
-                 std::shared_ptr<IFileSystem> fileSystem, const std::shared_ptr<IMetricRecorderFactory>& recorderFactory);
+                 std::shared_ptr<IFileSystem> fileSystem,
+                 const std::shared_ptr<IMetricRecorderFactory>& recorderFactory);
   PrivacyService(Providers userTraitProviders, Resolvers policyResolvers, const std::shared_ptr<ILogger>& logger,
                  std::shared_ptr<IFileSystem> fileSystem, IMetricRecorderFactory& recorderFactory);
 

@@ -45,7 +45,6 @@ struct UserRegionTrait final : IUserTrait {
 struct AdsTailoringConsentTrait final : IUserTrait {
   explicit AdsTailoringConsentTrait(AdsTailoringConsentStatus status) : Status(status) {}
 
-
   bool Permits() const { return Status != AdsTailoringConsentStatus::Denied; }
 
   const AdsTailoringConsentStatus Status;
@@ -53,7 +52,6 @@ struct AdsTailoringConsentTrait final : IUserTrait {
 
 struct TrackingConsentTrait final : IUserTrait {
   explicit TrackingConsentTrait(TrackingConsentStatus status) : Status(status) {}
-
 
   bool Permits() const { return Status != TrackingConsentStatus::Denied; }
 

@@ -17,7 +17,9 @@ bool IsDefaultProvider(const TypeInfo* type) {
          type == &TypeOf<UserRegionTraitProvider>() || type == &TypeOf<TrackingConsentTraitProvider>();
 }
 
-std::string_view SimpleName(const TypeInfo* type) { return std::string_view(type->name).substr(type->name.rfind('.') + 1); }
+std::string_view SimpleName(const TypeInfo* type) {
+  return std::string_view(type->name).substr(type->name.rfind('.') + 1);
+}
 
 }  // namespace
 

@@ -64,8 +64,9 @@ ConsentRequirement GoogleUpmAndroid::GetConsentCollectionRequirement() const {
 
 engine::Task<> GoogleUpmAndroid::CollectConsent() {
   co_await Initialize();
-  const engine::Task<> form = AwaitDismissal(UserMessagingPlatform::LoadAndShowConsentFormIfRequired(),
-                                             "Failed to show consent. Network error: ", "Failed to show consent form: ");
+  const engine::Task<> form =
+      AwaitDismissal(UserMessagingPlatform::LoadAndShowConsentFormIfRequired(),
+                     "Failed to show consent. Network error: ", "Failed to show consent form: ");
   co_await form;
 }
 

@@ -144,13 +144,17 @@ TEST_F(Privacy, AMissingTraitGivesTheDefaultPolicies) {
 }
 
 TEST_F(Privacy, ConfiguredProvidersComeFirstAndDefaultsFillTheRest) {
-  const auto named = [](const char* name) { return TypeReference{engine::FindType(std::string("Pelko.Sdk.Privacy.") + name)}; };
+  const auto named = [](const char* name) {
+    return TypeReference{engine::FindType(std::string("Pelko.Sdk.Privacy.") + name)};
+  };
   const auto types = DefaultUserTraitProviderRegistry(LoggerFactory::Create("test"))
-                         .SanitizeProviderList({{}, named("PrivacyService"), named("FallbackAdsTailoringConsentProvider"),
+                         .SanitizeProviderList({{},
+                                                named("PrivacyService"),
+                                                named("FallbackAdsTailoringConsentProvider"),
                                                 named("FallbackAdsTailoringConsentProvider")});
-  EXPECT_THAT(types, testing::ElementsAre(named("FallbackAdsTailoringConsentProvider").type,
-                                          named("FallbackUserAgeTraitProvider").type, named("UserRegionTraitProvider").type,
-                                          named("TrackingConsentTraitProvider").type));
+  EXPECT_THAT(types, testing::ElementsAre(
+                         named("FallbackAdsTailoringConsentProvider").type, named("FallbackUserAgeTraitProvider").type,
+                         named("UserRegionTraitProvider").type, named("TrackingConsentTraitProvider").type));
 }
 
 TEST_F(Privacy, APlatformThatIsLateOrFailsLeavesTailoringDenied) {
@@ -166,7 +170,8 @@ TEST_F(Privacy, APlatformThatIsLateOrFailsLeavesTailoringDenied) {
   desktop->Profile().consent = ConsentBehaviour::kError;
   Boot();
   EXPECT_EQ(Flags(), "1 11 011 011");
-  EXPECT_TRUE(log.Contains("Failed to show consent form: Pelko.Sdk.GoogleUmp.ConsentException: Told to fail. Error Code: 1"));
+  EXPECT_TRUE(
+      log.Contains("Failed to show consent form: Pelko.Sdk.GoogleUmp.ConsentException: Told to fail. Error Code: 1"));
   RunSeconds(60);
 }
 
