@@ -12,6 +12,9 @@
 #include "game/run/save/module.h"
 #include "game/run/startup/module.h"
 #include "game/run/worlds/module.h"
+#include "game/shell/ads/module.h"
+#include "game/shell/offers/module.h"
+#include "game/shell/run_end/module.h"
 #include "game/shell/analytics/module.h"
 #include "game/shell/hud/module.h"
 
@@ -34,7 +37,10 @@ void RegisterRunTypes() {
 void RegisterMetaTypes() { RegisterCurrencyTypes(); }
 
 void RegisterShellTypes() {
+  RegisterAdPlacementTypes();
   RegisterHudTypes();
+  RegisterOfferTypes();
+  RegisterRunEndTypes();
   RegisterStudioAnalyticsTypes();
 }
 

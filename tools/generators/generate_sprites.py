@@ -10,6 +10,7 @@ SPRITES = Path(__file__).resolve().parents[2] / "data" / "sprites"
 FAMILIES = {
     "ui": interface.sprites,
     "icons": icons.sprites,
+    "boxes": icons.boxes,
     "power_ups": abilities.power_ups,
     "boosters": abilities.boosters,
     "turrets": turrets.sprites,

@@ -200,5 +200,16 @@ def packs():
     return drawings
 
 
+def boxes():
+    """The tiers that an offer can give, told apart by their number of stars."""
+    colours = {3: GEM, 4: ORANGE, 5: RED, 6: VIOLET, 7: GOLD, 8: ICE}
+
+    def stars(count):
+        return pile(solid(STAR, GOLD), [(16 * i - 8 * (count - 1), 44, 0.24) for i in range(count)])
+
+    return pictures({f"tier_{tier}": place(ammo_box(colour), 0, -8, 0.9) + stars(tier - 2)
+                     for tier, colour in colours.items()}, 320)
+
+
 def sprites():
     return pictures(controls() | currencies() | features()) | pictures(chests() | packs(), 320)

@@ -169,6 +169,8 @@ def sprites():
         "panel_navy": panel(160, 52, 12, PANEL, "#232C5A", "#5568C4"),
         "card": panel(112, 34, 10, "#EDEEF4"),
         "card_navy": panel(112, 34, 10, RAISED, "#323F80", "#6B7DD0"),
+        **{f"card_{rarity}": panel(112, 34, 10, colour, darker(colour), lighter(colour))
+           for rarity, colour in {"common": GREEN, "rare": "#3D9BFF", "epic": "#F04FE0", "legendary": ORANGE}.items()},
         "card_header": top_rounded(28, False),
         "tab": top_rounded(36, True),
         "bubble": inset(plate(112, 112, 40, (44,) * 4), 112, 112, 40, WHITE),

@@ -1,0 +1,154 @@
+#include "game/shell/run_end/fail_ui_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/number_text.h"
+#include "engine/ui/text/text.h"
+#include "game/game_references.h"
+#include "game/meta/currencies/token_manager.h"
+#include "game/meta/inventory/single_turret_3d_preview_manager.h"
+#include "game/meta/upgrades/upgrade_manager.h"
+#include "game/meta/upgrades/upgrade_popup.h"
+#include "game/run/balancing/dvr.h"
+#include "game/run/combat/turrets/turret_manager.h"
+#include "game/run/combat/turrets/turret_so.h"
+#include "game/run/flow/state_transition_manager.h"
+#include "game/run/save/save_manager.h"
+#include "game/shell/ads/rv_ticket_button.h"
+#include "game/shell/run_end/ammo_reward_multiplier.h"
+#include "sdk/core/scene/data_bank/scriptable_data.h"
+#include "sdk/services/tracking/analytics.h"
+
+namespace game {
+namespace {
+
+/// The tutorial's step at the end of the first run.
+constexpr int kFirstPayoutStep = 7;
+
+}  // namespace
+
+void FailUIManager::TokenTexts::Describe(engine::Type<TokenTexts>& type) {
+  type.Field("text", &TokenTexts::text);
+  type.Field("withRVText", &TokenTexts::withRVText);
+  type.Field("withoutRVText", &TokenTexts::withoutRVText);
+}
+
+void FailUIManager::TokenTexts::Show(int count, int factor) const {
+  text->SetText(fmt::format("+{}", count));
+  withRVText->SetText(fmt::format("+{}", engine::SaturatingMultiply(count, factor)));
+  withoutRVText->SetText(engine::NumberText(count));
+}
+
+void FailUIManager::Describe(engine::Type<FailUIManager>& type) {
+  type.Field("EoLMult", &FailUIManager::EoLMult);
+  type.Field("failWindow", &FailUIManager::failWindow);
+  type.Field("tokenDamage", &FailUIManager::tokenDamage);
+  type.Field("tokenFireRate", &FailUIManager::tokenFireRate);
+  type.Field("tokenHealth", &FailUIManager::tokenHealth);
+  type.Field("DefaultRVButton", &FailUIManager::DefaultRVButton);
+  type.Field("MultiplierRVButton", &FailUIManager::MultiplierRVButton);
+  type.Field("bannerText", &FailUIManager::bannerText);
+  type.Field("FailBanner", &FailUIManager::FailBanner);
+  type.Field("WinBanner", &FailUIManager::WinBanner);
+  type.Field("FailBG", &FailUIManager::FailBG);
+  type.Field("WinBG", &FailUIManager::WinBG);
+  type.Field("rewardsTMP", &FailUIManager::rewardsTMP);
+  type.Field("green", &FailUIManager::green);
+  type.Field("red", &FailUIManager::red);
+  type.Field("InfoPopup", &FailUIManager::InfoPopup);
+  type.Field("TokenRewardsLayout", &FailUIManager::TokenRewardsLayout);
+  type.Field("WINRewardsPosition", &FailUIManager::WINRewardsPosition);
+  type.Field("FAIlRewardsPosition", &FailUIManager::FAIlRewardsPosition);
+  type.Field("ticketButton", &FailUIManager::ticketButton);
+  type.Operation("EarnCoin", &FailUIManager::EarnCoin);
+}
+
+void FailUIManager::OnCreateInstance() {
+  NewTokenMultiplierRV = DVR::NEW_TOKEN_MULTIPLIER_RV();
+  DefaultRVButton->SetActive(!NewTokenMultiplierRV);
+  MultiplierRVButton->SetActive(NewTokenMultiplierRV);
+  if (!NewTokenMultiplierRV) multiplier = std::max(DVR::EOL_MULTIPLIER_RV_VALUE(), 1);
+}
+
+void FailUIManager::OnStart() {
+  failWindow->SetActive(false);
+  ticketButton->Initialize(PlacementName, [this] { EarnCoinWithRV(); });
+}
+
+void FailUIManager::ActivateFailUI(bool waveWon, bool turretDropped) {
+  payoutDue = true;
+  ShowOutcome(waveWon, turretDropped);
+  sdk::Analytics::RewardedAdSuggested(PlacementName);
+  ShowTokens();
+  ShowDroppedTurret(waveWon);
+  failWindow->SetActive(true);
+}
+
+void FailUIManager::ShowOutcome(bool waveWon, bool turretDropped) {
+  FailBanner->SetActive(!waveWon);
+  FailBG->SetActive(!waveWon);
+  WinBanner->SetActive(waveWon);
+  WinBG->SetActive(waveWon);
+  const engine::Object& place = waveWon && turretDropped ? *WINRewardsPosition : *FAIlRewardsPosition;
+  TokenRewardsLayout->SetPosition(place.Position());
+  rewardsTMP->SetColor(waveWon ? green : red);
+  bannerText->SetText(waveWon ? "Chapter Completed!" : "Fail");
+}
+
+void FailUIManager::ShowTokens() {
+  const SaveContainer::Progression& run = Progress();
+  tokenDamage.Show(run.tokenDamage_CurrentRun, multiplier);
+  tokenFireRate.Show(run.tokenFireRate_CurrentRun, multiplier);
+  tokenHealth.Show(run.tokenHealth_CurrentRun, multiplier);
+  if (!NewTokenMultiplierRV) return;
+
+  EoLMult->baseAmountDamage->SetValue(run.tokenDamage_CurrentRun);
+  EoLMult->baseAmountFireRate->SetValue(run.tokenFireRate_CurrentRun);
+  EoLMult->baseAmountHealth->SetValue(run.tokenHealth_CurrentRun);
+  StartRoutine(EoLMult->ShowAndWaitForClaim());
+}
+
+void FailUIManager::ShowDroppedTurret(bool waveWon) {
+  if (!waveWon) turretToDrop = nullptr;
+  if (turretToDrop) InfoPopup->InitInfoPanel(turretToDrop->type, /*turretOwned=*/false);
+  InfoPopup->GetObject().SetActive(turretToDrop != nullptr);
+}
+
+void FailUIManager::EarnCoin() { PayOut(1, "gameplay"); }
+
+void FailUIManager::EarnCoinWithRV() {
+  if (NewTokenMultiplierRV) multiplier = std::max(EoLMult->Multiplier(), 1);
+  PayOut(multiplier, "reward");
+}
+
+void FailUIManager::CheckOnboardingEarnings() {
+  SaveContainer::Progression& run = Progress();
+  if (run.onboardingStep != kFirstPayoutStep) return;
+  const UpgradeManager& upgrades = *UpgradeManager::Instance();
+  run.tokenDamage_CurrentRun = std::max(run.tokenDamage_CurrentRun, upgrades.DamageUpgradePrice(1));
+  run.tokenFireRate_CurrentRun = std::max(run.tokenFireRate_CurrentRun, upgrades.FireRateUpgradePrice(1));
+  run.tokenHealth_CurrentRun = std::max(run.tokenHealth_CurrentRun, upgrades.HealthUpgradePrice(1));
+}
+
+void FailUIManager::PayOut(int factor, std::string_view itemType) {
+  // A video's reward can arrive after the player has moved on, even in the next run.
+  if (!std::exchange(payoutDue, false)) return;
+
+  CheckOnboardingEarnings();
+  const auto pay = [&](Token token, int count) {
+    TokenManager::Instance()->OnTokenChanged(engine::SaturatingMultiply(count, factor), sdk::ResourceFlowType::Source,
+                                             itemType, "CompletedRun", token);
+  };
+  pay(Token::Damage, Progress().tokenDamage_CurrentRun);
+  pay(Token::FireRate, Progress().tokenFireRate_CurrentRun);
+  pay(Token::Health, Progress().tokenHealth_CurrentRun);
+  TokenManager::Instance()->ResetRunGains();
+
+  if (turretToDrop) References().turretManager->AddTurret(turretToDrop->type, 0, 0, 0, /*warnIfOwned=*/true);
+  StateTransitionManager::Instance()->SetState(StateTransitionManager::States::Menu);
+  References().SingleTurret3DPreviewManager->Close();
+}
+
+}  // namespace game
