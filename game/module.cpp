@@ -13,10 +13,10 @@
 #include "game/run/startup/module.h"
 #include "game/run/worlds/module.h"
 #include "game/shell/ads/module.h"
-#include "game/shell/offers/module.h"
-#include "game/shell/run_end/module.h"
 #include "game/shell/analytics/module.h"
 #include "game/shell/hud/module.h"
+#include "game/shell/offers/module.h"
+#include "game/shell/run_end/module.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/object.h"
-#include "game/shell/hud/pop_in.h"
 #include "engine/render/assets/sprite.h"
+#include "engine/scene/object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
@@ -15,6 +14,7 @@
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/conveyor/bullet_generator.h"
 #include "game/run/flow/state_transition_manager.h"
+#include "game/shell/hud/pop_in.h"
 #include "game/shell/run_end/fail_ui_manager.h"
 
 namespace game {
