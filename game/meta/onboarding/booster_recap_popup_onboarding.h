@@ -22,6 +22,8 @@ class BoosterRecapPopupOnboarding final : public engine::Component {
   bool WaitingForClosingStarterPack = false;
 
  private:
+  void SendBoosterToItsTab();
+
   engine::Ref<engine::Object> BoosterTabTransform;
   engine::Ref<engine::Object> PopupTransform;
   engine::Ref<engine::Object> BoosterTransform;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -13,13 +14,15 @@ class LiftedObject {
  public:
   /// Makes `object` the last child of `newParent`, where it stands on the screen now.
   void Lift(engine::Object& object, engine::Object& newParent);
-  /// Does nothing unless something is lifted.
+  /// Does nothing unless something is lifted. Siblings keep their order when put back from the last to the first.
   void PutBack();
 
  private:
   engine::Ref<engine::Object> lifted;
   engine::Ref<engine::Object> originalParent;
   int originalSiblingIndex = 0;
+  engine::Vec3 originalPosition{0};
+  engine::Vec3 originalScale{1};
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class BoosterRecapPopupOnboarding;
+class ExpeditionManager;
 class OnboardingStep;
 class SpeedManager;
 
@@ -64,6 +66,54 @@ class NewOnboardingManager final : public engine::Component {
   engine::Ref<AskToOpenShop> askToOpenUpgradeShop;
   engine::Ref<AskToOpenExpeditionMenuClass> askToOpenExpeditionMenuClass;
   engine::Ref<AskToLaunch1StExpeditionClass> askToLaunch1StExpeditionClass;
+
+ private:
+  /// How a step is being entered.
+  struct Entry {
+    int step;
+    bool skipped;
+    bool onStart;
+  };
+
+  void OnStart() override;
+
+  void EnemyDied();
+  void OnTapToSpeed();
+
+  /// Closes the board while the previous step shows its done text, then shows the step.
+  void EnterBoardStep(Entry entry);
+  void ValidatePreviousBoardStep(int step);
+  void ShowBoardStep(Entry entry);
+  void HidePreviousBoardStep(Entry entry);
+
+  /// Returns whether the step is over at once.
+  bool EnterMenuStep(Entry entry);
+  /// What ends the step before; left out when the app starts.
+  void LeavePreviousMenuStep(int step);
+  engine::Routine ReopenUpgradePopup();
+  void GrantFirstBoosters();
+
+  void Track(std::string_view name, int order) const;
+
+  engine::Ref<OnboardingStep> buyFirstBox;
+  engine::Ref<OnboardingStep> putBoxOnGrid;
+  engine::Ref<OnboardingStep> putBoxOnTrueGrid;
+  engine::Ref<OnboardingStep> killFirstEnemy;
+  engine::Ref<OnboardingStep> tapToSpeed;
+  engine::Ref<OnboardingStep> buySecondBox;
+  engine::Ref<OnboardingStep> merge;
+  engine::Ref<engine::ui::Text> tapCountText;
+  engine::Ref<SpeedManager> speedManager;
+  engine::Ref<engine::Object> spawnButtonHighlightBackground;
+  engine::Ref<engine::Object> spawnButtonBlocker;
+  engine::Ref<engine::Object> handAnimationForMergedBox;
+  engine::Ref<engine::Object> waveUI;
+  engine::Ref<BoosterRecapPopupOnboarding> boosterRecapPopup;
+  engine::Ref<ExpeditionManager> expeditionManager;
+  std::string onboardingVersion = "0_14";
+
+  LiftedObject waveUIoriginalParent;
+  int m_tapCount = 0;
 };
 
 }  // namespace game
