@@ -41,7 +41,7 @@ class InventoryWeaponButton final : public engine::Component {
   /// Only `noWeaponSelected` clears `CurrentlySelectedWeapon`.
   void Unselect(bool noWeaponSelected);
 
-  /// Draws the card under `parent`, where it follows its place in the list.
+  /// Keeps the card under `parent`, selected or not, until the highlight stops.
   void Onboarding_StartHighlight(engine::Object* parent);
   void Onboarding_StopHighlight();
 
@@ -71,6 +71,8 @@ class InventoryWeaponButton final : public engine::Component {
   /// The VIP turret's button while VIP is not active.
   bool AwaitsVIP() const;
   bool Upgradable();
+  /// Draws the card under `parent`, where it follows its place in the list.
+  void LiftTo(engine::Object& parent);
   void ShowLevel();
   void ShowEquipControl();
   void SetSelectedVisual(bool selected);

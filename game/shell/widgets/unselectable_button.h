@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/controls/button.h"
+
+namespace game {
+
+/// A button that also tells when the player presses somewhere else after it.
+class UnselectableButton final : public engine::ui::Button {
+ public:
+  static void Describe(engine::Type<UnselectableButton>& type) {
+    type.Base<Button>();
+    type.Field("onDeselect", &UnselectableButton::onDeselect);
+  }
+
+  engine::Event<> onDeselect;
+
+ private:
+  void OnDeselect() override { onDeselect.Raise(); }
+};
+
+}  // namespace game
