@@ -3,6 +3,12 @@
 #include "engine/core/clock.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/module.h"
+#include "game/meta/inventory/module.h"
+#include "game/meta/upgrades/module.h"
+#include "game/shell/menu/module.h"
+#include "game/shell/notifications/module.h"
+#include "game/shell/settings/module.h"
+#include "game/shell/widgets/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/combat/module.h"
 #include "game/run/device/module.h"
@@ -34,14 +40,22 @@ void RegisterRunTypes() {
   RegisterWorldTypes();
 }
 
-void RegisterMetaTypes() { RegisterCurrencyTypes(); }
+void RegisterMetaTypes() {
+  RegisterCurrencyTypes();
+  RegisterInventoryTypes();
+  RegisterUpgradeTypes();
+}
 
 void RegisterShellTypes() {
   RegisterAdPlacementTypes();
   RegisterHudTypes();
+  RegisterMenuTypes();
+  RegisterNotificationTypes();
   RegisterOfferTypes();
   RegisterRunEndTypes();
+  RegisterSettingsTypes();
   RegisterStudioAnalyticsTypes();
+  RegisterWidgetTypes();
 }
 
 void SetDefaultFrameRate() { engine::Clock::SetTargetFrameRate(kDefaultFrameRate); }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
 #include "platform/notifications.h"
 
 namespace platform::desktop {

@@ -4,6 +4,8 @@
 #include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_identity.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_review.h"
 #include "platform/desktop/file_preferences.h"
 
 namespace platform::desktop {
@@ -20,6 +22,8 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   Install<AdvertisingIdClient, DesktopAdvertisingIdClient>(profile, journal);
   Install<AppSetIdClient, DesktopAppSetIdClient>(journal);
   Install<ConsentPlatform, DesktopConsent>(profile, journal);
+  Install<Notifications, DesktopNotifications>(dataFolder, profile, journal);
+  Install<Review, DesktopReview>(profile, journal);
   Install<Haptics, DesktopHaptics>(journal);
   Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
 }

@@ -112,6 +112,10 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
     profile.ads = member.Choice<AdBehaviour>({"show", "complete", "skip", "no-fill", "fail-to-show"});
   } else if (member.name == "store") {
     profile.store = member.Choice<StoreBehaviour>({"ask", "buy", "cancel", "fail"});
+  } else if (member.name == "review") {
+    profile.review = member.Choice<ReviewBehaviour>({"work", "fail-request", "fail-launch"});
+  } else if (member.name == "notifications") {
+    profile.notifications = member.Choice<PermissionBehaviour>({"allow", "deny"});
   } else if (member.name == "endpoints") {
     profile.endpoints = ReadEndpoints(member);
   } else {

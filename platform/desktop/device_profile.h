@@ -12,6 +12,8 @@ namespace platform::desktop {
 enum class ConsentBehaviour { kAsk, kAccept, kRefuse, kError };
 enum class AdBehaviour { kShow, kComplete, kSkip, kNoFill, kFailToShow };
 enum class StoreBehaviour { kAsk, kBuy, kCancel, kFail };
+enum class ReviewBehaviour { kWork, kFailRequest, kFailLaunch };
+enum class PermissionBehaviour { kAllow, kDeny };
 
 /// The phone that the stand-ins pretend to be, and how its services answer. docs/platform.md describes the file.
 struct DeviceProfile {
@@ -32,6 +34,8 @@ struct DeviceProfile {
   double consentDelay = 0.1;
   AdBehaviour ads = AdBehaviour::kShow;
   StoreBehaviour store = StoreBehaviour::kAsk;
+  ReviewBehaviour review = ReviewBehaviour::kWork;
+  PermissionBehaviour notifications = PermissionBehaviour::kAllow;
   Endpoints endpoints;
   bool journal = false;
 };

@@ -31,6 +31,13 @@ const auto& Pedestals() { return References().Turret3DPreviewManager->Pedestals;
 
 bool IsSlot(int index) { return index >= 0 && index < std::ssize(Pedestals()); }
 
+void HandToTutorial(InventoryWeaponButton& button) {
+  AskToOpenUpgradePopupStepClass& step = *References().newOnboarding->askToOpenUpgradeTabStepClass;
+  step.ButtonToHighlight_WeaponButton = &button;
+  step.HandAnchor_WeaponButtonTransform = &button.GetObject();
+  step.HandAnchor_OpenUpgradePopupButtonTransform = button.onboardingButtonUpgradeTransform;
+}
+
 }  // namespace
 
 void InventoryManager::Describe(engine::Type<InventoryManager>& type) {
@@ -66,7 +73,7 @@ void InventoryManager::Init() {
   for (const auto& [turretType, definition] : References().turretManager->TurretsDictionary) {
     if (turretType.model != Model::VIP) AddButton(turretType);
   }
-  References().newOnboarding->askToOpenUpgradeTabStepClass->SetWeaponButton(*weaponButtons[kStarterTurret]);
+  HandToTutorial(*weaponButtons[kStarterTurret]);
 
   for (int index = 0; index < std::ssize(worldDisplays); ++index) worldDisplays[index]->Init(index + 1);
   ReorderWeaponButtons();

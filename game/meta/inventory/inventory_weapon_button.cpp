@@ -10,8 +10,8 @@
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
-@@TokenManager
-@@VIPManager
+#include "game/meta/currencies/token_manager.h"
+#include "game/meta/vip/vip_manager.h"
 #include "game/meta/inventory/inventory_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
@@ -84,7 +84,7 @@ void InventoryWeaponButton::Init() {
   initialized = true;
   TokenManager::Instance()->onTokenChanged.Subscribe(this, &InventoryWeaponButton::OnTokenChanged);
   UpgradeManager::Instance()->onTurretUpgraded.Subscribe(this, &InventoryWeaponButton::OnTurretUpgraded);
-  References().VIPManager->onTurretInventoryStatusChanged.Subscribe(
+  VIPManager::onTurretInventoryStatusChanged.Subscribe(
       this, &InventoryWeaponButton::OnTurretInventoryStatusChanged);
 
   const TurretSO& turret = *References().turretManager->Definition(turretType);

@@ -1,7 +1,6 @@
 #include "game/meta/inventory/turret_3d_preview_manager.h"
 
-#include "game/game_references.h"
-@@VIPManager
+#include "game/meta/vip/vip_manager.h"
 #include "game/run/combat/turrets/turret_visual_selector.h"
 
 namespace game {
@@ -16,7 +15,7 @@ void Turret3DPreviewManager::Describe(engine::Type<Turret3DPreviewManager>& type
 
 void Turret3DPreviewManager::OnCreate() {
   for (TurretPedestal* pedestal : Pedestals) pedestal->SetVisual();
-  References().VIPManager->onTurretEquippedChanged.Subscribe(this, &Turret3DPreviewManager::ShowOnPedestal);
+  VIPManager::onTurretEquippedChanged.Subscribe(this, &Turret3DPreviewManager::ShowOnPedestal);
 }
 
 void Turret3DPreviewManager::ShowOnPedestal(TurretType turretType, int index) {

@@ -9,7 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
-@@TokenManager
+#include "game/meta/currencies/token_manager.h"
 #include "game/meta/inventory/inventory_weapon_button.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/upgrades/ui_stars.h"
@@ -118,7 +118,9 @@ void TurretPermanentUpgradeElement::OnClick_Upgrade(bool rewarded) {
 
   const int price = upgrades.GetPermanentUpgradePrice(tokenType, turret);
   upgrades.Upgrade(tokenType, turret);
-  if (!rewarded) TokenManager::Instance()->OnTokenChanged(-price, SINK, "upgrade", engine::EnumName(tokenType), tokenType);
+  if (!rewarded) {
+ TokenManager::Instance()->OnTokenChanged(-price, sdk::ResourceFlowType::Sink, "upgrade", engine::EnumName(tokenType), tokenType);
+}
   if (turret == CurrentlySelectedTurret()) {
     UpdateUI(true);
     TrySendSuggestedRewardedAdEvent();

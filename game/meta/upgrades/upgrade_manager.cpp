@@ -9,7 +9,7 @@
 #include "engine/core/saturating.h"
 #include "engine/render/drawables/particle_system.h"
 #include "game/game_references.h"
-@@TokenManager
+#include "game/meta/currencies/token_manager.h"
 #include "game/meta/inventory/single_turret_3d_preview_manager.h"
 #include "game/meta/missions/daily_mission_events_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"

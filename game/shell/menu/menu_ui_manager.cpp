@@ -12,16 +12,16 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
-@@BoosterManager
-@@BoosterRecapPopup
-@@BoosterScreen
-@@CoinDisplay
-@@PlayAreaInterraction
-@@PurchaseManager
-@@SpawnManager
-@@ToyManager
-@@VIPPopup
-@@WorldPackPopup
+#include "game/run/boosters/booster_manager.h"
+#include "game/run/boosters/booster_recap_popup.h"
+#include "game/run/boosters/booster_screen.h"
+#include "game/meta/currencies/coin_display.h"
+#include "game/run/board/play_area_interraction.h"
+#include "game/meta/shop/purchase_manager.h"
+#include "game/run/board/tray/spawn_manager.h"
+#include "game/run/board/toy_manager.h"
+#include "game/meta/vip/vip_popup.h"
+#include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/meta/inventory/inventory_manager.h"
 #include "game/meta/inventory/inventory_weapon_button.h"
 #include "game/meta/inventory/turret_3d_preview_manager.h"
@@ -226,8 +226,9 @@ void MenuUiManager::OpenStartScreen() {
 void MenuUiManager::OnClick_PlayNewRun() {
   DailyMissionManager::Instance()->ResetRunMissions();
   References().DailyMissionEventsManager->TriggerMissionEvent_OnRunStarted();
-  ToyManager::Instance()->ResetGameInfo();
-  SpawnManager::Instance()->StartWaveRefreshFirstBox();
+  ButtonToy::ToyManager& board = *ButtonToy::ToyManager::Instance();
+  board.ResetGameInfo();
+  board.SpawnManager().StartWaveRefreshFirstBox();
   References().turretHealth->ResetHealth(true);
   References().speedManager->RestartBaseSpeed();
   ReportEquippedTurrets();
