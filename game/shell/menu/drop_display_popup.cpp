@@ -27,6 +27,7 @@ void DropDisplayPopup::Describe(engine::Type<DropDisplayPopup>& type) {
   type.Field("displayElementTemplate", &DropDisplayPopup::displayElementTemplate);
   type.Field("elementsParent", &DropDisplayPopup::elementsParent);
   type.Operation("OnClick_OpenPopup", &DropDisplayPopup::OnClick_OpenPopup);
+  type.Operation("OnClick_Close", &DropDisplayPopup::OnClick_Close);
 }
 
 void DropDisplayPopup::OnClick_OpenPopup() {
@@ -44,5 +45,7 @@ void DropDisplayPopup::OnClick_OpenPopup() {
     displayElements.emplace_back(displayElementTemplate->Instantiate<DropDisplayElement>(elementsParent))->Show(*turret);
   }
 }
+
+void DropDisplayPopup::OnClick_Close() { GetObject().SetActive(false); }
 
 }  // namespace game

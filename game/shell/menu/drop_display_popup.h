@@ -34,6 +34,7 @@ class DropDisplayPopup final : public engine::Component {
   static void Describe(engine::Type<DropDisplayPopup>& type);
 
   void OnClick_OpenPopup();
+  void OnClick_Close();
 
  private:
   int ChapterInfoNumber = 1;
