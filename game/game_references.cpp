@@ -2,6 +2,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/scene/object.h"
+#include "game/meta/inventory/single_turret_3d_preview_manager.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
@@ -31,6 +32,7 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("EnvironmentManager", &GameReferences::EnvironmentManager);
 
   // UI
+  find("SingleTurret3DPreviewManager", &GameReferences::SingleTurret3DPreviewManager);
 
   // VIP
 }

@@ -5,10 +5,6 @@
 #include "game/meta/currencies/module.h"
 #include "game/meta/inventory/module.h"
 #include "game/meta/upgrades/module.h"
-#include "game/shell/menu/module.h"
-#include "game/shell/notifications/module.h"
-#include "game/shell/settings/module.h"
-#include "game/shell/widgets/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/combat/module.h"
 #include "game/run/device/module.h"
@@ -21,8 +17,12 @@
 #include "game/shell/ads/module.h"
 #include "game/shell/analytics/module.h"
 #include "game/shell/hud/module.h"
+#include "game/shell/menu/module.h"
+#include "game/shell/notifications/module.h"
 #include "game/shell/offers/module.h"
 #include "game/shell/run_end/module.h"
+#include "game/shell/settings/module.h"
+#include "game/shell/widgets/module.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,7 @@ engine::Task<bool> DesktopReview::LaunchReviewFlow(ReviewInfo info) {
   journal.Record("review", "LaunchReviewFlow");
   const bool isValid = std::exchange(validTicket, std::nullopt) == info.ticket;
   co_await engine::NextPump();
-  co_return isValid && profile.review != ReviewBehaviour::kFailLaunch;
+  co_return isValid&& profile.review != ReviewBehaviour::kFailLaunch;
 }
 
 std::string DesktopReview::StorePageUrl() const {

@@ -144,8 +144,8 @@ void InventoryManager::ReorderOwnedButtons() { InventoryWeaponButton::Sort(Owned
 
 void InventoryManager::UpdateOwnedTurretsCount() {
   const TurretManager& roster = *References().turretManager;
-  ownedTurretCountTMP->SetText(
-      fmt::format("{}/{}\n<size=50%>unlocked", roster.OwnedTurretDefinitions().size(), roster.TurretsDictionary.size()));
+  ownedTurretCountTMP->SetText(fmt::format("{}/{}\n<size=50%>unlocked", roster.OwnedTurretDefinitions().size(),
+                                           roster.TurretsDictionary.size()));
 }
 
 void InventoryManager::CheckBoosterTabNotification() {

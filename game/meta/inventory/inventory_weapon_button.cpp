@@ -11,11 +11,11 @@
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
-#include "game/meta/vip/vip_manager.h"
 #include "game/meta/inventory/inventory_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
 #include "game/meta/upgrades/upgrade_popup.h"
+#include "game/meta/vip/vip_manager.h"
 #include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/save/save_manager.h"
@@ -84,8 +84,7 @@ void InventoryWeaponButton::Init() {
   initialized = true;
   TokenManager::Instance()->onTokenChanged.Subscribe(this, &InventoryWeaponButton::OnTokenChanged);
   UpgradeManager::Instance()->onTurretUpgraded.Subscribe(this, &InventoryWeaponButton::OnTurretUpgraded);
-  VIPManager::onTurretInventoryStatusChanged.Subscribe(
-      this, &InventoryWeaponButton::OnTurretInventoryStatusChanged);
+  VIPManager::onTurretInventoryStatusChanged.Subscribe(this, &InventoryWeaponButton::OnTurretInventoryStatusChanged);
 
   const TurretSO& turret = *References().turretManager->Definition(turretType);
   GetObject().SetName(turretType.ToString());

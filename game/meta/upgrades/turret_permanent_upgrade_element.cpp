@@ -119,8 +119,9 @@ void TurretPermanentUpgradeElement::OnClick_Upgrade(bool rewarded) {
   const int price = upgrades.GetPermanentUpgradePrice(tokenType, turret);
   upgrades.Upgrade(tokenType, turret);
   if (!rewarded) {
- TokenManager::Instance()->OnTokenChanged(-price, sdk::ResourceFlowType::Sink, "upgrade", engine::EnumName(tokenType), tokenType);
-}
+    TokenManager::Instance()->OnTokenChanged(-price, sdk::ResourceFlowType::Sink, "upgrade",
+                                             engine::EnumName(tokenType), tokenType);
+  }
   if (turret == CurrentlySelectedTurret()) {
     UpdateUI(true);
     TrySendSuggestedRewardedAdEvent();

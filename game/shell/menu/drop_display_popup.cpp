@@ -42,7 +42,8 @@ void DropDisplayPopup::OnClick_OpenPopup() {
                          drop.turretType.ToString());
       continue;
     }
-    displayElements.emplace_back(displayElementTemplate->Instantiate<DropDisplayElement>(elementsParent))->Show(*turret);
+    displayElements.emplace_back(displayElementTemplate->Instantiate<DropDisplayElement>(elementsParent))
+        ->Show(*turret);
   }
 }
 

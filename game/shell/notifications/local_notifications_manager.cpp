@@ -15,7 +15,9 @@ constexpr char kChannelId[] = "channel_id";
 constexpr int kRetentionDays[] = {1, 3, 7};
 constexpr int kNextDayHours = 18;
 
-bool IsFeatureOn() { return DVR::ENABLE_LOCAL_NOTIFICATIONS() && platform::GetNotifications().HasPermission(kPermission); }
+bool IsFeatureOn() {
+  return DVR::ENABLE_LOCAL_NOTIFICATIONS() && platform::GetNotifications().HasPermission(kPermission);
+}
 
 }  // namespace
 
