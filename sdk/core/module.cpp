@@ -2,6 +2,7 @@
 
 #include "sdk/ads/contracts/ad_provider_selection_config.h"
 #include "sdk/ads/contracts/adverts.h"
+#include "sdk/ads/module.h"
 #include "sdk/configuration/config.h"
 #include "sdk/configuration/module.h"
 #include "sdk/core/ad_reporting/attribution_ad_view_event_manager.h"
@@ -45,6 +46,7 @@ void RegisterSdkTypes() {
   liveops::RegisterLiveOpsTypes();
   privacy::RegisterPrivacyTypes();
   RegisterServicesTypes();
+  ads::RegisterAdsTypes();
   RegisterCoreTypes();
   RegisterSceneBlockTypes();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sdk::ads {
+
+/// The ads core, its providers and their settings.
+void RegisterAdsTypes();
+
+}  // namespace sdk::ads
