@@ -20,6 +20,7 @@
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/menu/menu_ui_manager.h"
+#include "game/meta/inventory/by_rarity.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,10 @@ void InventoryWeaponButton::Describe(engine::Type<InventoryWeaponButton>& type) 
   type.Field("onboardingButtonUpgradeTransform", &Self::onboardingButtonUpgradeTransform);
   type.Field("button", &Self::button);
   type.Field("background", &Self::background);
-  type.Field("rarityBackgrounds", &Self::rarityBackgrounds);
+  type.Field("commonBackground", &Self::commonBackground);
+  type.Field("rareBackground", &Self::rareBackground);
+  type.Field("epicBackground", &Self::epicBackground);
+  type.Field("legendaryBackground", &Self::legendaryBackground);
   type.Field("icon", &Self::icon);
   type.Field("element", &Self::element);
   type.Field("title", &Self::title);
@@ -92,7 +96,7 @@ void InventoryWeaponButton::Init() {
   title->SetText(turret.title);
   element->SetSprite(turret.elementIcon);
   element->SetEnabled(turret.elementIcon != nullptr);
-  background->SetSprite(rarityBackgrounds[static_cast<std::size_t>(turretType.rarity)]);
+  background->SetSprite(ByRarity(turretType.rarity, commonBackground, rareBackground, epicBackground, legendaryBackground));
   SetSelectedVisual(false);
   SetAppearance();
 }

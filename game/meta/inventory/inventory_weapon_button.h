@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -84,8 +83,10 @@ class InventoryWeaponButton final : public engine::Component {
   engine::Ref<engine::ui::Follower> onboardingPositionConstraint;
   engine::Ref<engine::ui::Button> button;
   engine::Ref<engine::ui::Image> background;
-  /// By `Rarity`.
-  std::array<engine::Ref<engine::Sprite>, 4> rarityBackgrounds;
+  engine::Ref<engine::Sprite> commonBackground;
+  engine::Ref<engine::Sprite> rareBackground;
+  engine::Ref<engine::Sprite> epicBackground;
+  engine::Ref<engine::Sprite> legendaryBackground;
   engine::Ref<engine::ui::Image> icon;
   engine::Ref<engine::ui::Image> element;
   engine::Ref<engine::ui::Text> title;

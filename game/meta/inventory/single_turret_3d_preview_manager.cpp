@@ -3,6 +3,7 @@
 #include "engine/render/assets/material.h"
 #include "engine/render/drawables/model_renderer.h"
 #include "engine/scene/object.h"
+#include "game/meta/inventory/by_rarity.h"
 
 namespace game {
 
@@ -10,12 +11,14 @@ void SingleTurret3DPreviewManager::Describe(engine::Type<SingleTurret3DPreviewMa
   type.Field("parent", &SingleTurret3DPreviewManager::parent);
   type.Field("Pedestal", &SingleTurret3DPreviewManager::Pedestal).Default("*");
   type.Field("rend", &SingleTurret3DPreviewManager::rend);
-  type.Field("pedestalMaterials", &SingleTurret3DPreviewManager::pedestalMaterials);
+  type.Field("pedestalCommon", &SingleTurret3DPreviewManager::pedestalCommon);
+  type.Field("pedestalRare", &SingleTurret3DPreviewManager::pedestalRare);
+  type.Field("pedestalEpic", &SingleTurret3DPreviewManager::pedestalEpic);
+  type.Field("pedestalLegendary", &SingleTurret3DPreviewManager::pedestalLegendary);
 }
 
 void SingleTurret3DPreviewManager::SetVisual(TurretType turretType) {
-  const auto rarity = static_cast<std::size_t>(turretType.rarity);
-  if (rarity < pedestalMaterials.size()) rend->SetMaterial(pedestalMaterials[rarity]);
+  rend->SetMaterial(ByRarity(turretType.rarity, pedestalCommon, pedestalRare, pedestalEpic, pedestalLegendary));
   Pedestal->SetVisual(turretType);
   parent->SetActive(true);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
 #include "game/meta/inventory/turret_pedestal.h"
 
@@ -26,8 +24,10 @@ class SingleTurret3DPreviewManager final : public engine::Component {
  private:
   engine::Ref<engine::Object> parent;
   engine::Ref<engine::ModelRenderer> rend;
-  /// By `Rarity`.
-  std::array<engine::Ref<engine::Material>, 4> pedestalMaterials;
+  engine::Ref<engine::Material> pedestalCommon;
+  engine::Ref<engine::Material> pedestalRare;
+  engine::Ref<engine::Material> pedestalEpic;
+  engine::Ref<engine::Material> pedestalLegendary;
 };
 
 }  // namespace game

@@ -26,7 +26,11 @@ void TurretPermanentUpgradeElement::Describe(engine::Type<TurretPermanentUpgrade
   using Self = TurretPermanentUpgradeElement;
   type.Field("tokenType", &Self::tokenType);
   type.Field("segments", &Self::segments);
-  type.Field("starBadges", &Self::starBadges);
+  type.Field("Star1", &Self::Star1);
+  type.Field("Star2", &Self::Star2);
+  type.Field("Star3", &Self::Star3);
+  type.Field("Star4", &Self::Star4);
+  type.Field("Star5", &Self::Star5);
   type.Field("priceTMP", &Self::priceTMP);
   type.Field("incrementTMP", &Self::incrementTMP);
   type.Field("currentValueTMP", &Self::currentValueTMP);
@@ -87,8 +91,9 @@ void TurretPermanentUpgradeElement::UpdateUI(bool calledOnUpgrade) {
 void TurretPermanentUpgradeElement::ShowLevel(int level, bool calledOnUpgrade) {
   const int starCount = (level - 1) / kLevelsPerStar;
   const int litSegments = level - starCount * kLevelsPerStar;
-  for (int badge = 0; badge < std::ssize(starBadges); ++badge) {
-    starBadges[badge]->Display(badge + 1 == starCount, calledOnUpgrade && litSegments == 1);
+  int stars = 0;
+  for (UIStars* badge : {Star1, Star2, Star3, Star4, Star5}) {
+    badge->Display(++stars == starCount, calledOnUpgrade && litSegments == 1);
   }
   for (int segment = 0; segment < kLevelsPerStar; ++segment) segments[segment]->SetActive(segment < litSegments);
 }

@@ -50,7 +50,11 @@ class TurretPermanentUpgradeElement final : public engine::Component {
   Token tokenType = Token::Damage;
   std::array<engine::Ref<engine::Object>, kLevelsPerStar> segments;
   /// The badges of one to five stars.
-  std::array<engine::Ref<UIStars>, 5> starBadges;
+  engine::Ref<UIStars> Star1;
+  engine::Ref<UIStars> Star2;
+  engine::Ref<UIStars> Star3;
+  engine::Ref<UIStars> Star4;
+  engine::Ref<UIStars> Star5;
   engine::Ref<engine::ui::Text> priceTMP;
   engine::Ref<engine::ui::Text> incrementTMP;
   engine::Ref<engine::ui::Text> currentValueTMP;

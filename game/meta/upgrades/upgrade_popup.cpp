@@ -15,14 +15,21 @@
 #include "game/run/save/save_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
+#include "game/meta/inventory/by_rarity.h"
 
 namespace game {
 
 void UpgradePopup::Describe(engine::Type<UpgradePopup>& type) {
   type.Field("rarityBackgroundImage", &UpgradePopup::rarityBackgroundImage);
   type.Field("rarityNameImage", &UpgradePopup::rarityNameImage);
-  type.Field("rarityBackgroundSprites", &UpgradePopup::rarityBackgroundSprites);
-  type.Field("rarityNameSprites", &UpgradePopup::rarityNameSprites);
+  type.Field("rarityBackgroundSprite_Common", &UpgradePopup::rarityBackgroundSprite_Common);
+  type.Field("rarityBackgroundSprite_Rare", &UpgradePopup::rarityBackgroundSprite_Rare);
+  type.Field("rarityBackgroundSprite_Epic", &UpgradePopup::rarityBackgroundSprite_Epic);
+  type.Field("rarityBackgroundSprite_Legendary", &UpgradePopup::rarityBackgroundSprite_Legendary);
+  type.Field("rarityNameSprite_Common", &UpgradePopup::rarityNameSprite_Common);
+  type.Field("rarityNameSprite_Rare", &UpgradePopup::rarityNameSprite_Rare);
+  type.Field("rarityNameSprite_Epic", &UpgradePopup::rarityNameSprite_Epic);
+  type.Field("rarityNameSprite_Legendary", &UpgradePopup::rarityNameSprite_Legendary);
   type.Field("turretName", &UpgradePopup::turretName);
   type.Field("turretLevel", &UpgradePopup::turretLevel);
   type.Field("turretWorld", &UpgradePopup::turretWorld);
@@ -57,9 +64,8 @@ void UpgradePopup::InitInfoPanel(TurretType turretType, bool turretOwned) {
   if (!turret) return;
   References().SingleTurret3DPreviewManager->SetVisual(turretType);
 
-  const auto rarity = static_cast<std::size_t>(turretType.rarity);
-  rarityBackgroundImage->SetSprite(rarityBackgroundSprites[rarity]);
-  rarityNameImage->SetSprite(rarityNameSprites[rarity]);
+  rarityBackgroundImage->SetSprite(ByRarity(turretType.rarity, rarityBackgroundSprite_Common, rarityBackgroundSprite_Rare, rarityBackgroundSprite_Epic, rarityBackgroundSprite_Legendary));
+  rarityNameImage->SetSprite(ByRarity(turretType.rarity, rarityNameSprite_Common, rarityNameSprite_Rare, rarityNameSprite_Epic, rarityNameSprite_Legendary));
   turretRarity->SetText(engine::EnumName(turretType.rarity));
   turretName->SetText(turret->title);
   turretDescription->SetText(turret->description);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -36,9 +35,14 @@ class UpgradePopup final : public engine::Component {
 
   engine::Ref<engine::ui::Image> rarityBackgroundImage;
   engine::Ref<engine::ui::Image> rarityNameImage;
-  /// By `Rarity`.
-  std::array<engine::Ref<engine::Sprite>, 4> rarityBackgroundSprites;
-  std::array<engine::Ref<engine::Sprite>, 4> rarityNameSprites;
+  engine::Ref<engine::Sprite> rarityBackgroundSprite_Common;
+  engine::Ref<engine::Sprite> rarityBackgroundSprite_Rare;
+  engine::Ref<engine::Sprite> rarityBackgroundSprite_Epic;
+  engine::Ref<engine::Sprite> rarityBackgroundSprite_Legendary;
+  engine::Ref<engine::Sprite> rarityNameSprite_Common;
+  engine::Ref<engine::Sprite> rarityNameSprite_Rare;
+  engine::Ref<engine::Sprite> rarityNameSprite_Epic;
+  engine::Ref<engine::Sprite> rarityNameSprite_Legendary;
   engine::Ref<engine::ui::Text> turretName;
   engine::Ref<engine::ui::Text> turretLevel;
   engine::Ref<engine::ui::Text> turretWorld;

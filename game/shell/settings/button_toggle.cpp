@@ -1,7 +1,5 @@
 #include "game/shell/settings/button_toggle.h"
 
-#include <fmt/format.h>
-
 #include "engine/render/assets/sprite.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
@@ -22,29 +20,50 @@ void ButtonToggle::Describe(engine::Type<ButtonToggle>& type) {
 }
 
 void ButtonToggle::OnEnable() {
+  Active = SavedState();
   ShowIcon();
-  slider->SetValue(Setting() ? 1 : 0);
+  slider->SetValue(Active ? 1 : 0);
 }
 
 void ButtonToggle::OnStart() { parentToDisable->SetActive(IsOffered()); }
 
 void ButtonToggle::OnClick() {
-  const bool isOn = Setting() = !Setting();
+  Active = !Active;
   ShowIcon();
   engine::tween::Kill(slider);
-  engine::tween::Slide(slider, isOn ? 1 : 0, 0.3f).Unscaled();
-  StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("Settings:{}:{}", SettingName(), isOn ? "ON" : "OFF"));
+  engine::tween::Slide(slider, Active ? 1 : 0, 0.3f).Unscaled();
+  Active ? OnSetActive() : OnSetInactive();
 }
 
-void ButtonToggle::ShowIcon() { icon->SetSprite(Setting() ? spriteON : spriteOFF); }
+void ButtonToggle::ShowIcon() { icon->SetSprite(Active ? spriteON : spriteOFF); }
 
-bool& ButtonToggleHaptic::Setting() const { return PlayerSettings().isVibrationsOn; }
+bool ButtonToggleHaptic::SavedState() const { return PlayerSettings().isVibrationsOn; }
+
+void ButtonToggleHaptic::OnSetActive() {
+  PlayerSettings().isVibrationsOn = true;
+  StudioAnalytics::TrackDesignEventWithPlaytime("Settings:Haptics:ON");
+}
+
+void ButtonToggleHaptic::OnSetInactive() {
+  PlayerSettings().isVibrationsOn = false;
+  StudioAnalytics::TrackDesignEventWithPlaytime("Settings:Haptics:OFF");
+}
 
 bool ButtonToggleHaptic::IsOffered() const {
   return DVR::HAPTIC_MOVE_BOX() || DVR::HAPTIC_TAKE_DAMAGE() || DVR::HAPTIC_TAP_SCREEN();
 }
 
-bool& ButtonToggleSound::Setting() const { return PlayerSettings().isSoundsOn; }
+bool ButtonToggleSound::SavedState() const { return PlayerSettings().isSoundsOn; }
+
+void ButtonToggleSound::OnSetActive() {
+  PlayerSettings().isSoundsOn = true;
+  StudioAnalytics::TrackDesignEventWithPlaytime("Settings:Sound:ON");
+}
+
+void ButtonToggleSound::OnSetInactive() {
+  PlayerSettings().isSoundsOn = false;
+  StudioAnalytics::TrackDesignEventWithPlaytime("Settings:Sound:OFF");
+}
 
 bool ButtonToggleSound::IsOffered() const { return DVR::SFX_ENABLED(); }
 

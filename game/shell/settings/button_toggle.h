@@ -20,9 +20,9 @@ class ButtonToggle : public engine::Component {
   void OnClick();
 
  private:
-  virtual bool& Setting() const = 0;
-  /// As analytics call it.
-  virtual std::string_view SettingName() const = 0;
+  virtual bool SavedState() const = 0;
+  virtual void OnSetActive() = 0;
+  virtual void OnSetInactive() = 0;
   /// False while remote switches leave the setting nothing to act on.
   virtual bool IsOffered() const = 0;
 
@@ -36,19 +36,23 @@ class ButtonToggle : public engine::Component {
   engine::Ref<engine::ui::Slider> slider;
   /// The switch's row, which is hidden unless the setting is offered.
   engine::Ref<engine::Object> parentToDisable;
+
+  bool Active = false;
 };
 
 class ButtonToggleHaptic final : public ButtonToggle {
  private:
-  bool& Setting() const override;
-  std::string_view SettingName() const override { return "Haptics"; }
+  bool SavedState() const override;
+  void OnSetActive() override;
+  void OnSetInactive() override;
   bool IsOffered() const override;
 };
 
 class ButtonToggleSound final : public ButtonToggle {
  private:
-  bool& Setting() const override;
-  std::string_view SettingName() const override { return "Sound"; }
+  bool SavedState() const override;
+  void OnSetActive() override;
+  void OnSetInactive() override;
   bool IsOffered() const override;
 };
 

@@ -139,7 +139,7 @@ TEST_F(MenuTest, RatingFallsBackOnTheStorePageOnlyWhenTheServiceFails) {
                {ReviewBehaviour::kFailRequest, 3, 2, 1},
                {ReviewBehaviour::kFailLaunch, 4, 3, 2}};
   for (const auto& step : steps) {
-    Session().GetApp().Platform().Profile().review = step.behaviour;
+    Session().App().Platform().Profile().review = step.behaviour;
     AppRating::Instance->RateAndReview();
     Do("wait 0.5");
     EXPECT_EQ(Calls("RequestReviewFlow"), step.requests);
