@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
+#include "game/meta/inventory/by_rarity.h"
 #include "game/meta/inventory/inventory_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
@@ -20,7 +21,6 @@
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/menu/menu_ui_manager.h"
-#include "game/meta/inventory/by_rarity.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,8 @@ void InventoryWeaponButton::Init() {
   title->SetText(turret.title);
   element->SetSprite(turret.elementIcon);
   element->SetEnabled(turret.elementIcon != nullptr);
-  background->SetSprite(ByRarity(turretType.rarity, commonBackground, rareBackground, epicBackground, legendaryBackground));
+  background->SetSprite(
+      ByRarity(turretType.rarity, commonBackground, rareBackground, epicBackground, legendaryBackground));
   SetSelectedVisual(false);
   SetAppearance();
 }

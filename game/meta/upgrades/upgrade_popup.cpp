@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
+#include "game/meta/inventory/by_rarity.h"
 #include "game/meta/inventory/single_turret_3d_preview_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/upgrades/turret_permanent_upgrade_element.h"
@@ -15,7 +16,6 @@
 #include "game/run/save/save_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
-#include "game/meta/inventory/by_rarity.h"
 
 namespace game {
 
@@ -64,8 +64,11 @@ void UpgradePopup::InitInfoPanel(TurretType turretType, bool turretOwned) {
   if (!turret) return;
   References().SingleTurret3DPreviewManager->SetVisual(turretType);
 
-  rarityBackgroundImage->SetSprite(ByRarity(turretType.rarity, rarityBackgroundSprite_Common, rarityBackgroundSprite_Rare, rarityBackgroundSprite_Epic, rarityBackgroundSprite_Legendary));
-  rarityNameImage->SetSprite(ByRarity(turretType.rarity, rarityNameSprite_Common, rarityNameSprite_Rare, rarityNameSprite_Epic, rarityNameSprite_Legendary));
+  rarityBackgroundImage->SetSprite(ByRarity(turretType.rarity, rarityBackgroundSprite_Common,
+                                            rarityBackgroundSprite_Rare, rarityBackgroundSprite_Epic,
+                                            rarityBackgroundSprite_Legendary));
+  rarityNameImage->SetSprite(ByRarity(turretType.rarity, rarityNameSprite_Common, rarityNameSprite_Rare,
+                                      rarityNameSprite_Epic, rarityNameSprite_Legendary));
   turretRarity->SetText(engine::EnumName(turretType.rarity));
   turretName->SetText(turret->title);
   turretDescription->SetText(turret->description);

@@ -51,7 +51,9 @@ class UpgradesTest : public tests::GameTest {
   static engine::Object& InMenu(std::string_view name) {
     return *References().MenuUIManager->GetObject().FindDescendant(name);
   }
-  static bool RowShows(std::string_view row, std::string_view part) { return InMenu(row).FindDescendant(part)->IsActive(); }
+  static bool RowShows(std::string_view row, std::string_view part) {
+    return InMenu(row).FindDescendant(part)->IsActive();
+  }
   static std::vector<std::string> OwnedOrder() {
     std::vector<std::string> names;
     for (const engine::Object* button : InMenu("OwnedTurrets").Children()) names.push_back(button->Name());

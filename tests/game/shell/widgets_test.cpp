@@ -30,14 +30,16 @@ class WidgetsTest : public tests::UiTest {
 };
 
 TEST_F(WidgetsTest, AShortRowStartsInTheFirstColumnOfACentredGrid) {
-  Object& canvas = Show(R"({"CustomGridLayoutGroup": {"columns": 4, "cellSize": 100, "spacing": 20, "align": "top-left"},
+  Object& canvas =
+      Show(R"({"CustomGridLayoutGroup": {"columns": 4, "cellSize": 100, "spacing": 20, "align": "top-left"},
                             "children": [{"name": "A", "Rect": {}}, {"name": "B", "Rect": {}}]})");
   EXPECT_THAT(Rectangle::Of(*canvas.FindDescendant("A"))->ScreenRect(), IsRect(310, 2000, 100, 100));
   EXPECT_THAT(Rectangle::Of(*canvas.FindDescendant("B"))->ScreenRect(), IsRect(430, 2000, 100, 100));
 }
 
 TEST_F(WidgetsTest, TheRatioFitterFollowsTheWidth) {
-  Object& canvas = Show(R"({"name": "A", "Rect": {"size": [200, 10]}, "RectRatioFitter": {"RatioHeightOnWidth": 0.5}})");
+  Object& canvas =
+      Show(R"({"name": "A", "Rect": {"size": [200, 10]}, "RectRatioFitter": {"RatioHeightOnWidth": 0.5}})");
   Rectangle& rect = *Rectangle::Of(*canvas.FindChild("A"));
   EXPECT_FLOAT_EQ(rect.Height(), 100);
   rect.SetWidth(300);
@@ -46,7 +48,8 @@ TEST_F(WidgetsTest, TheRatioFitterFollowsTheWidth) {
 }
 
 TEST_F(WidgetsTest, OnlyTheDeselectedButtonTells) {
-  Object& canvas = Show(R"({"name": "A", "UnselectableButton": {"onDeselect": "AnimationGODIsabler.Disable"}, "AnimationGODIsabler": {}},
+  Object& canvas = Show(
+      R"({"name": "A", "UnselectableButton": {"onDeselect": "AnimationGODIsabler.Disable"}, "AnimationGODIsabler": {}},
                            {"name": "B", "UnselectableButton": {"onDeselect": "AnimationGODIsabler.Disable"}, "AnimationGODIsabler": {}})");
   engine::ui::Pointer::Select(canvas.FindChild("A"));
   engine::ui::Pointer::Select(canvas.FindChild("B"));
