@@ -1,5 +1,8 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include "platform/desktop/ads/desktop_ad_mediation.h"
+#include "platform/desktop/ads/desktop_ad_quality.h"
+#include "platform/desktop/ads/desktop_header_bidding.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_device.h"
@@ -24,6 +27,9 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   Install<ConsentPlatform, DesktopConsent>(profile, journal);
   Install<Notifications, DesktopNotifications>(dataFolder, profile, journal);
   Install<Review, DesktopReview>(profile, journal);
+  AdMediation& mediation = Install<AdMediation, DesktopAdMediation>(profile, journal);
+  Install<AdQuality, DesktopAdQuality>(mediation, journal);
+  Install<HeaderBidding, DesktopHeaderBidding>(journal);
   Install<Haptics, DesktopHaptics>(journal);
   Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
 }

@@ -3,6 +3,7 @@
 #include "sdk/ads/contracts/ad_provider_selection_config.h"
 #include "sdk/ads/contracts/adverts.h"
 #include "sdk/ads/module.h"
+#include "sdk/ads/reporting/game_clock.h"
 #include "sdk/configuration/config.h"
 #include "sdk/configuration/module.h"
 #include "sdk/core/ad_reporting/attribution_ad_view_event_manager.h"
@@ -69,6 +70,7 @@ void BeforeSceneLoad() {
 }
 
 void AfterSceneLoad() {
+  ads::GameClock::Init();
   PelkoKorvelPackageSupport::InjectPelkoKorvel();
   CoreAutomaticInitialize::Initialize();
 }
