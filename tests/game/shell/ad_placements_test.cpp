@@ -1,0 +1,130 @@
+#include "game/run/power_ups/power_up_manager.h"
+#include "game/shell/ads/is_manager.h"
+#include "game/shell/ads/rv_ticket_button.h"
+#include "game/shell/offers/revive_rv_popup.h"
+#include "platform/preferences.h"
+#include "sdk/services/variables/dynamic_variable.h"
+#include "tests/game/shell/run_shell_fixture.h"
+
+namespace game {
+namespace {
+
+using sdk::DynamicVariable;
+using sdk::Events;
+
+class AdPlacementsTest : public RunShellTest {
+ protected:
+  static AdsManager& Ads() { return *AdsManager::Instance(); }
+  static void WatchInterstitial() {
+    Events::onInterstitialAdShowSucceededEvent.Raise({});
+    Events::onInterstitialAdClosedEvent.Raise({});
+  }
+};
+
+TEST_F(AdPlacementsTest, AnAdThatFailsAfterItsStartResumesTheGameAndCountsNothing) {
+  StartWave();
+  StartVideo("Any");
+  Events::onInterstitialAdShowFailedEvent.Raise({});
+  EXPECT_TRUE(IsPaused()) << "Another ad failed";
+  Events::onRewardedVideoAdShowFailedEvent.Raise({});
+  EXPECT_FALSE(IsPaused());
+
+  Events::onInterstitialAdShowSucceededEvent.Raise({});
+  EXPECT_TRUE(IsPaused());
+  Events::onInterstitialAdShowFailedEvent.Raise({});
+  EXPECT_FALSE(IsPaused());
+  EXPECT_EQ(Progress().totalISwatched + Progress().totalRVwatched, 0);
+  EXPECT_FALSE(platform::GetPreferences().HasKey(AdsManager::INTERSTITIAL_AD_WATCHED_COUNT));
+}
+
+TEST_F(AdPlacementsTest, TheGameResumesOnlyWhenBothTheAdAndTheWindowBelowItHaveClosed) {
+  StartWave();
+  const std::pair<std::function<void()>, const char*> windows[] = {
+      {[this] { Do("tap Pause"); }, "tap Resume"},
+      {[] { PowerUpManager::Instance()->OpenPowerUpWindow(3); }, "tap Card1"},
+  };
+  for (const auto& [open, close] : windows) {
+    open();
+    WatchInterstitial();
+    WatchVideo("Another offer");
+    Do("wait 0.5");
+    EXPECT_TRUE(IsPaused()) << close;
+    Do(close);
+    EXPECT_FALSE(IsPaused()) << close;
+  }
+
+  References().ReviveRVPopup->Open();
+  Do("wait 0.5");
+  StartVideo(ReviveRVPopup::PlacementName);
+  RewardVideo();
+  EXPECT_FALSE(References().ReviveRVPopup->IsOpen);
+  EXPECT_TRUE(IsPaused());
+  CloseVideo();
+  EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(AdPlacementsTest, TheGapBetweenInterstitialsFollowsTheInstallDayAndTheHeavyViewerRule) {
+  SetRemoteVariables(R"({"IS_PRESSURE_D0": 100, "IS_PRESSURE_D1": 80, "IS_PRESSURE_D3": 70})");
+  StartInMenu();
+  for (const auto& [days, gap] : {std::pair{0, 100}, {1, 80}, {2, 80}, {3, 70}}) {
+    Progress().firstLaunchDate = engine::Clock::Now().Date().AddDays(-days).AddHours(23);
+    EXPECT_EQ(Ads().minTimeBetweenInterstitials(), gap) << days;
+  }
+
+  WatchInterstitial();
+  DynamicVariable<bool>::Set("IS_PRESSURE_AFTER_X_IS_WATCHED_ENABLED", true);
+  for (const auto& [rule, gap] : {std::pair{"20,1", 20}, {"20,2", 70}, {"20", 70}, {"soon, 1", 30}}) {
+    DynamicVariable<std::string>::Set("IS_PRESSURE_AFTER_X_IS_WATCHED", rule);
+    EXPECT_EQ(Ads().minTimeBetweenInterstitials(), gap) << rule;
+  }
+}
+
+TEST_F(AdPlacementsTest, TheAfterWaveRuleFollowsItsModeAndSparesTheFirstWaves) {
+  StartInMenu();
+  for (const auto& [mode, wave, step, shown] : {std::tuple{2, 2, 19, true},
+                                                {1, 3, 19, true},
+                                                {1, 2, 19, false},
+                                                {0, 3, 19, false},
+                                                {2, 2, 7, false},
+                                                {2, 3, 7, true}}) {
+    DynamicVariable<int>::Set("IS_WAVE_COMPLETED_MODE", mode);
+    Progress().currentWave = wave;
+    Progress().onboardingStep = step;
+    EXPECT_EQ(ISManager::ShouldShowInterstitialAfterWave(), shown) << mode << " " << wave << " " << step;
+  }
+}
+
+TEST_F(AdPlacementsTest, AFastPlacementNeedsOnlyItsUnitToHaveBeenAvailable) {
+  SetRemoteVariables(R"({"FAST_RV_ENABLED": true, "RV_ENABLED": false})");
+  options.app.device.ads = platform::desktop::AdBehaviour::kNoFill;
+  StartInMenu();
+  EXPECT_FALSE(Ads().TryShowRewardVideo("IDLE_REWARD"));
+  Events::onRewardedVideoAvailabilityChangedEvent.Raise(true, {.PlacementId = AdsManager::FastRewardedVideoAdUnitID()});
+  EXPECT_FALSE(Ads().TryShowRewardVideo("REVIVE_ALL"));
+  EXPECT_TRUE(Ads().TryShowRewardVideo("IDLE_REWARD"));
+  EXPECT_EQ(AdsManager::adName, "IDLE_REWARD");
+  EXPECT_EQ(platform::GetPreferences().GetInt(AdsManager::REWARDED_AD_TRIGGERED_COUNT), 1);
+}
+
+TEST_F(AdPlacementsTest, TheButtonSpendsTicketsThenAsksForVideosAndHearsOnlyItsOwnReward) {
+  options.app.device.ads = platform::desktop::AdBehaviour::kNoFill;
+  StartWave(1, /*tickets=*/1);
+  engine::Object& object = *engine::FindObject("FreeBox");
+  int rewards = 0;
+  object.Get<RVTicketButton>()->Initialize("Offer", [&] { ++rewards; }, {}, {}, "Claim id");
+
+  EXPECT_TRUE(object.FindDescendant("TicketLook")->IsActive());
+  Do("tap FreeBox\ntap FreeBox\nwait 0.5");
+  EXPECT_EQ(rewards, 1);
+  EXPECT_TRUE(object.FindDescendant("VideoLook")->IsActive());
+  EXPECT_TRUE(Shows("No video yet"));
+
+  object.SetActive(false);
+  WatchVideo("Offer");
+  EXPECT_EQ(rewards, 1);
+  WatchVideo("Claim id");
+  EXPECT_EQ(rewards, 2);
+}
+
+}  // namespace
+}  // namespace game

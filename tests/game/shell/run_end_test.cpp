@@ -1,0 +1,118 @@
+#include "engine/ui/text/text.h"
+#include "game/meta/upgrades/upgrade_manager.h"
+#include "game/run/combat/chest/chest.h"
+#include "game/run/combat/chest/chest_manager.h"
+#include "game/run/combat/turrets/turret_so.h"
+#include "game/shell/offers/revive_rv_popup.h"
+#include "game/shell/run_end/ammo_reward_multiplier.h"
+#include "game/shell/run_end/fail_ui_manager.h"
+#include "sdk/services/variables/dynamic_variable.h"
+#include "tests/game/shell/run_shell_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class RunEndTest : public RunShellTest {
+ protected:
+  /// Loses a run that has gained 10, 20 and 30 tokens.
+  void LoseRun(int tickets = 0) {
+    StartWave(2, tickets, [](SaveContainer& save) {
+      save.progression.tokenDamage_CurrentRun = 10;
+      save.progression.tokenFireRate_CurrentRun = 20;
+      save.progression.tokenHealth_CurrentRun = 30;
+    });
+    Progress().tokenDamage_CurrentWave = 7;
+    ReviveRVPopup::Fail();
+    WaitToSee("Fail");
+  }
+
+  void ShootChestOpen() {
+    Chest& chest = *References().ChestManager->Chest;
+    WaitFor([&] { return chest.IsLive(); });
+    while (!Can("tap Collect")) {
+      ASSERT_LT(engine::Clock::RealTime(), 120);
+      if (chest.IsLive()) chest.TakeHit();
+      Do("wait 0.5");
+    }
+    WaitToSee("Chapter Completed!");
+  }
+
+  static std::vector<int> Balances() {
+    return {Progress().tokenDamage, Progress().tokenFireRate, Progress().tokenHealth};
+  }
+};
+
+TEST_F(RunEndTest, ALostRunPaysItsFinishedWavesOnceWhateverRewardComesLate) {
+  LoseRun();
+  EXPECT_TRUE(IsIn(States::Fail));
+  Do("tap Results/Payout/Claim\nwait 1");
+  EXPECT_THAT(Balances(), ElementsAre(10, 20, 30));
+  EXPECT_TRUE(IsIn(States::Menu));
+  EXPECT_FALSE(Shows("Fail"));
+
+  Do("tap Play\nwait 1");
+  Progress().tokenDamage_CurrentRun = 5;
+  WatchVideo(FailUIManager::PlacementName);
+  EXPECT_THAT(Balances(), ElementsAre(10, 20, 30));
+  EXPECT_TRUE(IsIn(States::InGame));
+}
+
+TEST_F(RunEndTest, TheFixedMultiplierHoldsWhenTheGaugeIsSwitchedOnLate) {
+  SetRemoteVariables(R"({"EOL_MULTIPLIER_RV_VALUE": 3})");
+  LoseRun(/*tickets=*/1);
+  sdk::DynamicVariable<bool>::Set("NEW_TOKEN_MULTIPLIER_RV", true);
+  EXPECT_TRUE(Shows("+90"));
+  Do("tap Multiply");
+  EXPECT_THAT(Balances(), ElementsAre(30, 60, 90));
+  EXPECT_EQ(Progress().tickets, 0);
+}
+
+TEST_F(RunEndTest, AMultiplierBelowOneTakesNothingAway) {
+  SetRemoteVariables(R"({"EOL_MULTIPLIER_RV_VALUE": 0})");
+  LoseRun();
+  WatchVideo(FailUIManager::PlacementName);
+  EXPECT_THAT(Balances(), ElementsAre(10, 20, 30));
+}
+
+TEST_F(RunEndTest, TheGaugePaysWhatIsUnderItsArrow) {
+  SetRemoteVariables(R"({"NEW_TOKEN_MULTIPLIER_RV": true})");
+  LoseRun(/*tickets=*/1);
+  AmmoRewardMultiplier& gauge = *engine::FindComponent<AmmoRewardMultiplier>();
+  for (const int multiplier : {2, 3, 4, 5, 4, 3, 2, 5}) WaitFor([&] { return gauge.Multiplier() == multiplier; }, 2);
+  EXPECT_TRUE(Shows("x5"));
+  EXPECT_TRUE(Shows("+150"));
+
+  Do("tap Multiply");
+  EXPECT_THAT(Balances(), ElementsAre(50, 100, 150));
+  EXPECT_EQ(gauge.RewardState(), EndOfLevelRewardMultiplierRewardState::Claimed);
+  EXPECT_FALSE(gauge.IsLive());
+}
+
+TEST_F(RunEndTest, TheTutorialsFirstRunPaysForTheFirstUpgrades) {
+  LoseRun();
+  Progress().onboardingStep = 7;
+  Progress().tokenDamage_CurrentRun = 0;
+  Progress().tokenHealth_CurrentRun = 100000;
+  FailUIManager::CheckOnboardingEarnings();
+  EXPECT_EQ(Progress().tokenDamage_CurrentRun, UpgradeManager::Instance()->DamageUpgradePrice(1));
+  EXPECT_EQ(Progress().tokenHealth_CurrentRun, 100000);
+}
+
+TEST_F(RunEndTest, AWonRunLeadsThroughTheChestAndHandsOverItsTurret) {
+  StartWave(10);
+  References().enemyGenerator->CompleteCurrentWave();
+  ShootChestOpen();
+  const TurretSO* drop = FailUIManager::Instance()->turretToDrop;
+  ASSERT_TRUE(drop);
+  EXPECT_TRUE(Shows(drop->description));
+  EXPECT_FALSE(Progress().turretsOwnedDic.contains(drop->type));
+
+  Do("tap Results/Payout/Claim");
+  EXPECT_TRUE(Progress().turretsOwnedDic.contains(drop->type));
+  EXPECT_TRUE(IsIn(States::Menu));
+}
+
+}  // namespace
+}  // namespace game
