@@ -111,7 +111,8 @@ TEST_F(AdPlacementsTest, TheButtonSpendsTicketsThenAsksForVideosAndHearsOnlyItsO
   StartWave(1, /*tickets=*/1);
   engine::Object& object = *engine::FindObject("FreeBox");
   int rewards = 0;
-  object.Get<RVTicketButton>()->Initialize("Offer", [&] { ++rewards; }, {}, {}, "Claim id");
+  object.Get<RVTicketButton>()->Initialize(
+      "Offer", [&] { ++rewards; }, {}, {}, "Claim id");
 
   EXPECT_TRUE(object.FindDescendant("TicketLook")->IsActive());
   Do("tap FreeBox\ntap FreeBox\nwait 0.5");

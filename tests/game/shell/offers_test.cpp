@@ -27,8 +27,8 @@ class OffersTest : public RunShellTest {
 
   static PowerUpManager& PowerUps() { return *PowerUpManager::Instance(); }
   static int BoxesInTray() {
-    return static_cast<int>(std::ranges::count_if(
-        Progress().slotDatas, [](const SlotData& slot) { return slot.Tier >= 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(Progress().slotDatas, [](const SlotData& slot) { return slot.Tier >= 0; }));
   }
 };
 

@@ -30,7 +30,9 @@ class RunShellTest : public tests::GameTest {
     WaitForWave();
   }
 
-  void WaitForWave() { WaitFor([] { return References().enemyGenerator->spawn(); }); }
+  void WaitForWave() {
+    WaitFor([] { return References().enemyGenerator->spawn(); });
+  }
 
   void WaitFor(const std::function<bool()>& condition, double seconds = 20) {
     if (!Session().RunUntil(condition, seconds)) throw std::runtime_error("What the test waits for never came.");

@@ -18,8 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// An event with exactly that name, or that value of one of its members.
-auto With(const std::string& text) { return HasSubstr('"' + text + '"'); }
+auto Named(const std::string& name) { return testing::StartsWith(name + " "); }
 
 class StudioAnalyticsTest : public tests::ServicesTest {
  protected:
@@ -46,7 +45,7 @@ TEST_F(StudioAnalyticsTest, EventsWaitInOrderForTheSdk) {
   sdk::BootSignals::IsInitialized = true;
   sdk::Events::OnInitialized();
   StudioAnalytics::TrackDesignEvent("Last", 0);
-  EXPECT_THAT(analytics->Take(), ElementsAre(With("First"), With("Miscellaneous:DailySessions:0"), With("Last")));
+  EXPECT_THAT(analytics->Take(), ElementsAre(Named("First"), Named("Miscellaneous:DailySessions:0"), Named("Last")));
 }
 
 TEST_F(StudioAnalyticsTest, TheBacklogIsSentWhenTheSdkWasReadyBeforeTheComponent) {
@@ -54,7 +53,7 @@ TEST_F(StudioAnalyticsTest, TheBacklogIsSentWhenTheSdkWasReadyBeforeTheComponent
   StudioAnalytics::TrackDesignEventBeforeInstantiate("First", 0);
   sdk::BootSignals::IsInitialized = true;
   StartSession();
-  EXPECT_THAT(analytics->Take(), ElementsAre(With("First"), With("Miscellaneous:DailySessions:0")));
+  EXPECT_THAT(analytics->Take(), ElementsAre(Named("First"), Named("Miscellaneous:DailySessions:0")));
 }
 
 TEST_F(StudioAnalyticsTest, SessionsAreCountedByTheWholeDate) {
@@ -62,7 +61,7 @@ TEST_F(StudioAnalyticsTest, SessionsAreCountedByTheWholeDate) {
   for (const auto& [daysLater, count] : {std::pair{0, 0}, {0, 1}, {0, 2}, {31, 0}, {0, 1}, {1, 0}}) {
     engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(daysLater));
     StartSession();
-    EXPECT_THAT(analytics->Take(), ElementsAre(With(fmt::format("Miscellaneous:DailySessions:{}", count))));
+    EXPECT_THAT(analytics->Take(), ElementsAre(Named(fmt::format("Miscellaneous:DailySessions:{}", count))));
   }
 }
 
@@ -77,8 +76,8 @@ TEST_F(StudioAnalyticsTest, PlayTimeSkipsPausesIsNotReportedTwiceAndIsCurrentInE
   engine::Clock::SetTimeScale(3);
   RunSeconds(10.5);
   EXPECT_THAT(analytics->Take(),
-              ElementsAre(With("Playtime:TimePlayed:InMinutes:1"), With("Playtime:TimePlayed:InSeconds:60"),
-                          With("Playtime:TimeSessionPlayed:InSeconds:10")));
+              ElementsAre(Named("Playtime:TimePlayed:InMinutes:1"), Named("Playtime:TimePlayed:InSeconds:60"),
+                          Named("Playtime:TimeSessionPlayed:InSeconds:10")));
 
   for (int flush = 0; flush < 2; ++flush) {
     RunFrames();
@@ -106,8 +105,8 @@ TEST_F(StudioAnalyticsTest, NamedCountersStartAfreshFromADamagedRecordAndOutlive
   StudioAnalytics::TrackVideoAdUnitLoadTime("unit");
   StudioAnalytics::TrackVideoAdUnitLoadTime("unit");
   EXPECT_THAT(analytics->Take(),
-              ElementsAre(With("Expedition:Launched:Long:2"), With("DailyMission:ChestRewardCollected:Big:1"),
-                          With("Strat:4Completed:2"), With("Rewarded:FirstAvailability:unit")));
+              ElementsAre(Named("Expedition:Launched:Long:2"), Named("DailyMission:ChestRewardCollected:Big:1"),
+                          Named("Strat:4Completed:2"), Named("Rewarded:FirstAvailability:unit")));
 }
 
 TEST_F(StudioAnalyticsTest, MilestonesAreSentWhenTheirCountIsReached) {
@@ -138,9 +137,9 @@ TEST_F(StudioAnalyticsTest, ResourceFlowsAreSummedByKindAndSentOnce) {
 
   tests::Lines events = analytics->Take();
   std::erase_if(events, [](const std::string& event) { return !event.starts_with("resource_flow"); });
-  EXPECT_THAT(events, ElementsAre(AllOf(With("Source"), HasSubstr(R"("flow_amount":1.0)")),
-                                  AllOf(With("Sink"), HasSubstr(R"("flow_amount":60.0)")),
-                                  AllOf(With("Suitcase"), HasSubstr(R"("flow_amount":4.0)"))));
+  EXPECT_THAT(events, ElementsAre(AllOf(HasSubstr("Source"), HasSubstr(R"("flow_amount":1.0)")),
+                                  AllOf(HasSubstr("Sink"), HasSubstr(R"("flow_amount":60.0)")),
+                                  AllOf(HasSubstr("Suitcase"), HasSubstr(R"("flow_amount":4.0)"))));
 }
 
 }  // namespace
