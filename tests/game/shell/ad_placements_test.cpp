@@ -127,5 +127,46 @@ TEST_F(AdPlacementsTest, TheButtonSpendsTicketsThenAsksForVideosAndHearsOnlyItsO
   EXPECT_EQ(rewards, 2);
 }
 
+TEST_F(AdPlacementsTest, AVideoPaysWhenItIsWatchedAndTheNextWaitsForItsGap) {
+  SetRemoteVariables(R"({"MIN_TIME_BETWEEN_RV": 5.0})");
+  StartWave();
+  References().ReviveRVPopup->Open();
+  Do("wait 4\ntap ReviveOffer/Panel/Content/Accept\nwait 8\ntap CloseAd\nwait 1");
+  EXPECT_TRUE(Progress().reviveAllRVUsedThisRun);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_EQ(Progress().totalRVwatched, 1);
+  EXPECT_EQ(platform::GetPreferences().GetInt(AdsManager::REWARDED_AD_WATCHED_COUNT), 1);
+
+  EXPECT_FALSE(Ads().CanDisplayRewarded());
+  Do("wait 5");
+  EXPECT_TRUE(Ads().CanDisplayRewarded());
+}
+
+TEST_F(AdPlacementsTest, InterstitialsKeepTheirPaceAndTheSecondBringsTheOfferToRemoveThem) {
+  SetRemoteVariables(R"({"IS_DELAY_FROM_REPEATED_SESSION": 10.0, "IS_PRESSURE_D3": 4, "IS_PRESSURE_D0": 4,
+                         "POPUP_IAP_PLACEMENT_IS_SHOWED_BEFORE_REMOVE_AD": 2})");
+  options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  StartWave();
+  EXPECT_FALSE(Ads().CanDisplayInterstitial());
+  WaitFor([] { return Ads().CanDisplayInterstitial(); }, 10);
+
+  References().enemyGenerator->OnWaveFinished();
+  EXPECT_TRUE(Shows("Ad in 5..."));
+  Do("wait 4.5");
+  EXPECT_TRUE(Shows("Ad in 1..."));
+  Do("wait 2");
+  EXPECT_EQ(Progress().totalISwatched, 1);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(Ads().CanDisplayInterstitial());
+
+  Do("wait 4");
+  Purchases().removeAdsProductPurchased = true;
+  EXPECT_FALSE(Ads().CanDisplayInterstitial());
+  Purchases().removeAdsProductPurchased = false;
+  Do("tap Pause\nwait 0.5\ntap Quit\nwait 0.5\ntap ConfirmQuit\nwait 2");
+  EXPECT_EQ(Progress().totalISwatched, 2);
+  EXPECT_TRUE(IsPaused()) << "The offer holds the game";
+}
+
 }  // namespace
 }  // namespace game
