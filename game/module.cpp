@@ -6,7 +6,10 @@
 #include "game/meta/inventory/module.h"
 #include "game/meta/upgrades/module.h"
 #include "game/run/balancing/module.h"
+#include "game/run/board/module.h"
+#include "game/run/boosters/module.h"
 #include "game/run/combat/module.h"
+#include "game/run/conveyor/module.h"
 #include "game/run/device/module.h"
 #include "game/run/flow/module.h"
 #include "game/run/flow/pause_game_helper.h"
@@ -31,7 +34,10 @@ constexpr int kDefaultFrameRate = 65;
 
 void RegisterRunTypes() {
   RegisterBalancingTypes();
+  RegisterBoardTypes();
+  RegisterBoosterTypes();
   RegisterCombatTypes();
+  RegisterConveyorTypes();
   RegisterDeviceTypes();
   RegisterFlowTypes();
   RegisterPowerUpTypes();

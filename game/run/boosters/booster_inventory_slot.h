@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/run/save/records/booster_type.h"
 
 namespace engine {
 class Animator;
@@ -35,6 +36,7 @@ class BoosterInventorySlot final : public engine::Component {
   /// Null when the slot is empty.
   BoosterSO* EquipedBoosterSO() const;
   bool IsLockedByTutorial() const;
+  void Hold(BoosterType kind);
   void StartBump();
   void UpdateVisuals();
 

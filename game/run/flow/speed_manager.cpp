@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "game/run/board/play_area_interraction.h"
+#include "game/run/board/toy_manager.h"
 #include "game/run/device/haptic_manager.h"
 #include "sdk/core/scene/state_machine/state_machine_description.h"
 
@@ -22,6 +24,7 @@ void SpeedManager::Describe(engine::Type<SpeedManager>& type) {
 }
 
 void SpeedManager::Tap() {
+  if (!PlayAreaInterraction::m_interraction || ButtonToy::ToyManager::Instance()->IsDraggingObject) return;
   SpeedUp();
   OnTapToSpeed();
 }
@@ -46,6 +49,7 @@ void SpeedManager::RestartBaseSpeed() {
 }
 
 void SpeedManager::PauseFor(const engine::Tracked* holder) {
+  PlayAreaInterraction::SetInteraction(false);
   pauseHolders.push_back(holder->GetLifetime());
   StopSpeedUp();
   Clock::SetTimeScale(0);
@@ -58,6 +62,7 @@ void SpeedManager::UnPauseFor(const engine::Tracked* holder) {
   if (!pauseHolders.empty()) return;
 
   Clock::SetTimeScale(stateMachineDescription->CurrentState() == inGameState ? baseSpeed : 1);
+  PlayAreaInterraction::SetInteraction(true);
   OnResumeGame.Raise();
 }
 

@@ -20,7 +20,7 @@ enum class State { Connected, Disconnected, Slot };
 /// drag passed.
 class GridObject : public sdk::PoolableGameObject, public engine::ui::PointerHandler {
  public:
-  static void Describe(engine::Type<GridObject>& type);
+  static void Describe(engine::Type<GridObject>& record);
 
   ButtonToyType Type() const { return type; }
   int Tier() const { return tier; }
@@ -53,12 +53,14 @@ class GridObject : public sdk::PoolableGameObject, public engine::ui::PointerHan
   void OnPointerUp(const engine::ui::PointerEvent& event) override;
 
  protected:
+  /// It has become part of a merged box, and returns to its pool.
+  virtual void OnMerge();
+
   /// Where it rests.
   engine::Vec3 LatestLocalPosition{0};
 
  private:
   virtual void OnStateChanged(ButtonToy::State newState) = 0;
-  virtual void OnMerge();
 
   void OnUpdate() override;
 

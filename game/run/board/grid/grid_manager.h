@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -68,7 +67,7 @@ class GridManager final : public engine::Component {
   int numberOfRows = 0;
   float tileSize = 1;
   engine::Vec3 gridOffset{0};
-  /// One unit wide. All tiles share it, so that they are one draw call.
+  /// All tiles share it, so that they are one draw call.
   engine::Ref<engine::Model> tileModel;
   /// The tiles take these in turn, like a chessboard.
   engine::Ref<engine::Material> tileMaterial, alternateTileMaterial;
