@@ -65,7 +65,8 @@ void BoosterManager::AddBooster(BoosterType boosterType, int quantity) {
 }
 
 std::vector<BoosterType> BoosterManager::AddRandomBoosters(int quantity) {
-  constexpr int kFirst = static_cast<int>(BoosterType::FreezeAll), kLast = static_cast<int>(BoosterType::FillBoardBoxes);
+  constexpr int kFirst = static_cast<int>(BoosterType::FreezeAll),
+                kLast = static_cast<int>(BoosterType::FillBoardBoxes);
   std::vector<BoosterType> drawn;
   for (int i = 0; i < quantity; ++i) {
     drawn.push_back(static_cast<BoosterType>(engine::Random::Range(kFirst, kLast + 1)));
