@@ -3,6 +3,20 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/object.h"
 #include "game/meta/inventory/single_turret_3d_preview_manager.h"
+#include "game/shell/hud/pause_ui_manager.h"
+#include "game/shell/offers/revive_rv_popup.h"
+#include "game/shell/offers/better_box_rv_popup.h"
+#include "game/shell/run_end/chest_recap.h"
+#include "game/meta/inventory/turret_3d_preview_manager.h"
+#include "game/meta/inventory/inventory_manager.h"
+#include "game/shell/menu/menu_ui_manager.h"
+#include "game/run/combat/turrets/turret_health.h"
+#include "game/run/combat/turrets/turret_manager.h"
+#include "game/run/combat/chest/chest_manager.h"
+#include "game/run/combat/waves/enemy_generator.h"
+#include "game/run/boosters/booster_manager.h"
+#include "game/run/board/boxes/ammo_box_manager.h"
+#include "game/run/conveyor/bullet_generator.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
@@ -20,11 +34,18 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   const auto find = [&type](std::string_view name, auto member) { type.Field(name, member).Default("/*"); };
 
   // Gameplay
+  find("ChestManager", &GameReferences::ChestManager);
+  find("enemyGenerator", &GameReferences::enemyGenerator);
+  find("BoosterManager", &GameReferences::BoosterManager);
+  find("ammoBoxManager", &GameReferences::ammoBoxManager);
+  find("bulletGenerator", &GameReferences::bulletGenerator);
   find("speedManager", &GameReferences::speedManager);
 
   // Onboarding
 
   // Turret
+  find("turretHealth", &GameReferences::turretHealth);
+  find("turretManager", &GameReferences::turretManager);
 
   // World selection
   find("ChapterManager", &GameReferences::ChapterManager);
@@ -32,6 +53,13 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("EnvironmentManager", &GameReferences::EnvironmentManager);
 
   // UI
+  find("MenuUIManager", &GameReferences::MenuUIManager);
+  find("InventoryManager", &GameReferences::InventoryManager);
+  find("Turret3DPreviewManager", &GameReferences::Turret3DPreviewManager);
+  find("ChestRecap", &GameReferences::ChestRecap);
+  find("BetterBoxRVPopup", &GameReferences::BetterBoxRVPopup);
+  find("ReviveRVPopup", &GameReferences::ReviveRVPopup);
+  find("PauseUIManager", &GameReferences::PauseUIManager);
   find("SingleTurret3DPreviewManager", &GameReferences::SingleTurret3DPreviewManager);
 
   // VIP

@@ -9,6 +9,7 @@
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/save/save_manager.h"
+#include "game/shell/menu/menu_ui_manager.h"
 #include "game/run/worlds/environment_manager.h"
 
 namespace game {
@@ -55,6 +56,8 @@ void ChapterManager::SetChapter(int chapterNumber) {
   }
   const World& look = LookOf(chapterNumber);
   const bool isUnlocked = chapterNumber <= Progress().bestChapterWave.chapter;
+  References().MenuUIManager->SetTitle(look.title, chapterNumber);
+  References().MenuUIManager->SetPlayButtonActive(isUnlocked);
   if (!isUnlocked) return;
 
   if (EnemyGenerator* waves = References().enemyGenerator) waves->currentChapter = &chapters[index];

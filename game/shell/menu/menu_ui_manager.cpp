@@ -124,6 +124,7 @@ void MenuUiManager::Describe(engine::Type<MenuUiManager>& type) {
   type.Field("zarvoingID", &Self::zarvoingID);
   type.Field("ratingsPopup", &Self::ratingsPopup);
   type.Field("CoinDisplay", &Self::CoinDisplay).Default("/*");
+  type.Field("BoosterRecapPopup", &Self::BoosterRecapPopup).Default("/*");
 
   type.Operation("Open", &Self::Open);
   type.Operation("OnClick_OpenMenuTab", &Self::OnClick_OpenMenuTab);
