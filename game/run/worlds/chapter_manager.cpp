@@ -9,8 +9,8 @@
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/save/save_manager.h"
-#include "game/shell/menu/menu_ui_manager.h"
 #include "game/run/worlds/environment_manager.h"
+#include "game/shell/menu/menu_ui_manager.h"
 
 namespace game {
 namespace {
