@@ -56,6 +56,10 @@ HeavyViewerRule ParseHeavyViewerRule(std::string_view text) {
   return rule;
 }
 
+double interstitialAdsDelayFromAwake() {
+  return SaveManager::saveContainer.isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION() : DVR::IS_DELAY_FROM_REPEATED_SESSION();
+}
+
 bool IsFastPlacement(std::string_view placementName) {
   return DVR::FAST_RV_ENABLED() && (placementName == "IDLE_REWARD" || placementName == "COMEBACK_BOOST");
 }
@@ -111,8 +115,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::DelayFirstInterstitial() {
-  const double delay = SaveManager::saveContainer.isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION()
-                                                                : DVR::IS_DELAY_FROM_REPEATED_SESSION();
+  const double delay = interstitialAdsDelayFromAwake();
   if (delay > 0) _lastInterstitialTime = Clock::RealTime() - minTimeBetweenInterstitials() + delay;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/clock.h"
 #include "engine/core/saturating.h"
 #include "game/run/save/save_manager.h"
@@ -137,14 +138,17 @@ void StudioAnalytics::ReportPlaytime(std::string_view clockName, double seconds,
 
 void StudioAnalytics::TrackDesignEvent(std::string_view eventName, float eventValue) {
   if (sdk::PelkoKorvel::Bridge().IsInitialized()) {
+    engine::Log::Info("EVENT: tracking event: {}, {}", eventName, eventValue);
     sdk::PelkoKorvel::Analytics().TrackDesignEvent(eventName, eventValue);
   } else {
+    engine::Log::Info("EVENT: adding event to backlog: {}, {}", eventName, eventValue);
     eventsBacklog.push_back({std::string(eventName), eventValue});
   }
 }
 
 void StudioAnalytics::OnPelkoKorvelInitialized() {
   for (const DesignEvent& event : std::exchange(eventsBacklog, {})) {
+    engine::Log::Info("EVENT: tracking event from backlog: {}, {}", event.name, event.value);
     sdk::PelkoKorvel::Analytics().TrackDesignEvent(event.name, event.value);
   }
 }
