@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "game/run/save/save_manager.h"
 #include "game/run/startup/game_loader.h"

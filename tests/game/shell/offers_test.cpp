@@ -164,7 +164,7 @@ TEST_F(OffersTest, AnEmptyBoosterSlotOffersOne) {
     save.progression.boostersEquiped[0] = BoosterType::FreezeAll;
     save.progression.boostersOwnedDic[BoosterType::FreezeAll] = {};
   });
-  Do("tap Booster1");
+  Do("tap BoosterButton1");
   WaitToSee("Free booster");
   Do("tap FreeBoosterOffer/Panel/Content/Accept");
   EXPECT_EQ(Progress().boostersOwnedDic[BoosterType::FreezeAll].quantity, 1);
