@@ -1,12 +1,16 @@
 #include "sdk/ads/module.h"
 
 #include "sdk/ads/adverts.h"
+#include "sdk/ads/contracts/ad_provider_selection_config.h"
 #include "sdk/ads/mediation/mediation_policies.h"
 #include "sdk/ads/mediation/mediation_service_provider.h"
 #include "sdk/ads/monitors/ad_quality_monitors.h"
 #include "sdk/ads/monitors/header_bidding_monitor.h"
 #include "sdk/ads/monitors/pre_initialization.h"
 #include "sdk/ads/reporting/ad_analytics.h"
+#include "sdk/ads/test_ads/dummy_ads_config.h"
+#include "sdk/ads/test_ads/dummy_providers.h"
+#include "sdk/ads/test_ads/load_prompts.h"
 #include "sdk/configuration/config.h"
 #include "sdk/configuration/config_info.h"
 #include "sdk/injection/constructors.h"
@@ -45,12 +49,23 @@ void RegisterMonitors() {
   RegisterType<AppHarbrBannerAdMonitor, IAdMonitor>("Pelko.Sdk.AppHarbrMax.AppHarbrBannerAdMonitor");
 }
 
+void RegisterTestAds() {
+  RegisterConfig<DummyAdsConfig>("Pelko.Sdk.Ads.Dummy.DummyAdsConfig");
+  AdServiceProvider::Register<DummyAdsServiceProvider>(AdProviderSelectionConfig::kDummyProviderName);
+  RegisterType<DummyRewardedAd>("DummyRewardedAd");
+  RegisterType<DummyInterstitialAd>("DummyInterstitialAd");
+  RegisterType<DummyBannerAd>("DummyBannerAd");
+  RegisterType<AdLoadPrompt>("AdLoadPrompt");
+  RegisterType<LoadAdPromptContainer>("LoadAdPromptContainer");
+}
+
 }  // namespace
 
 void RegisterAdsTypes() {
   RegisterCore();
   RegisterMediation();
   RegisterMonitors();
+  RegisterTestAds();
 }
 
 }  // namespace sdk::ads
