@@ -55,6 +55,8 @@ void FullScreenAdEvents::Initialize(const IFullScreenAdProvider& provider) {
 }
 
 void FullScreenAdEvents::OnAvailabilityChanged(bool isAvailable) {
+  // The facade listens only once the SDK is initialized, and must still hear of an ad that loaded before that.
+  if (!AdAvailabilityChanged.HasSubscribers()) wasAvailable = false;
   AdAvailabilityChanged.Raise(availability.LoadedAd, isAvailable);
 }
 

@@ -118,6 +118,15 @@ TEST_F(AdvertsTest, AnAdIsAnnouncedShownOnceAndReplaced) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(AdvertsTest, TheFirstListenerHearsOfAnAdThatLoadedEarlier) {
+  Rewarded().Events().AdAvailabilityChanged.Clear();
+  Start();
+  Answer(videos, 0, true);
+  Rewarded().Events().AdAvailabilityChanged.Subscribe(&listener, [this] { heard.push_back("changed"); });
+  RunSeconds(3);
+  EXPECT_THAT(heard, ElementsAre("changed"));
+}
+
 TEST_F(AdvertsTest, ARefusedShowSaysWhyAndKeepsTheAd) {
   const auto expectRefusal = [this](std::string reason) {
     Rewarded().ShowAd("Revive");
