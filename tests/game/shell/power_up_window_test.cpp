@@ -64,6 +64,10 @@ TEST_F(PowerUpWindowTest, OnlyWhatIsUnlockedAndNotMaxedIsDealtAndALastCardEndsTh
   for (const UpgradeElementSO* powerUp : PowerUps().powerUps) {
     if (powerUp->ChapterToUnlock <= 1) PowerUps().SetPowerUp(powerUp->upgradeType, 99);
   }
+  // Some have no highest level.
+  std::erase_if(PowerUps().powerUps, [](const UpgradeElementSO* powerUp) {
+    return powerUp->ChapterToUnlock <= 1 && !PowerUps().PowerUpMaxed(powerUp->upgradeType);
+  });
   EXPECT_FALSE(PowerUps().OpenPowerUpWindow(3));
 
   PowerUps().SetPowerUp(PowerUpTypes::piercingShot, 1);
