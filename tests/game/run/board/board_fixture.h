@@ -55,7 +55,7 @@ class BoardTest : public GameTest {
 
   /// Driver targets.
   static std::string Tile(int x, int y) { return fmt::format("\"X:{}, Y:{}\"", x, y); }
-  static std::string Slot(int index) { return fmt::format("TraySlot{}/Plate", index + 1); }
+  static std::string Slot(int index) { return fmt::format("TraySlot{}", index + 1); }
 
   void Drag(const std::string& from, const std::string& to);
   void DragAndLand(const std::string& from, const std::string& to) {

@@ -107,13 +107,13 @@ TEST_F(BoardTest, ADropWithoutRoomGoesToTheLastValidPlace) {
   };
 
   // Never over a valid place: back into the slot in which it was spawned.
-  Input::PressPointer(drive::DropPoint("TraySlot2/Plate"));
+  Input::PressPointer(drive::DropPoint("TraySlot2"));
   Session().RunFrames(2);
   moveTo("X:2, Y:1");
   release();
   EXPECT_EQ(TrayTiers(), (Tiers{-1, 1, -1}));
 
-  Input::PressPointer(drive::DropPoint("TraySlot2/Plate"));
+  Input::PressPointer(drive::DropPoint("TraySlot2"));
   Session().RunFrames(2);
   moveTo("X:4, Y:2");
   EXPECT_EQ(game::ButtonToy::HoverEffect::Instance()->CurrentTiles.size(), 2);
@@ -177,7 +177,7 @@ TEST_F(BoardTest, ARestartResumesBoardTrayAndPrice) {
     save.progression.money = 20;
   });
   // The last box is still landing at the quit.
-  Launch("wait 2\ntap Buy\ntap Buy\ntap Buy\ndrag TraySlot1/Box1 TraySlot2/Box1\ndrag TraySlot3/Box1 \"X:5, Y:0\"\nquit");
+  Launch("wait 2\ntap Buy\ntap Buy\ntap Buy\ndrag TraySlot1 TraySlot2\ndrag TraySlot3 \"X:5, Y:0\"\nquit");
   Start();
   EXPECT_EQ(TrayTiers(), (Tiers{-1, 1, -1}));
   ASSERT_TRUE(At(5, 0));
@@ -251,7 +251,7 @@ TEST_F(BoardTest, AnUnlockOutlastsTheApp) {
 }
 
 TEST_F(BoardTest, EachVideoGivesItsOwnReward) {
-  options.device.ads = platform::desktop::AdBehaviour::kComplete;
+  options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
   SetRemoteVariables(R"({"RV_AMMO_BOX_TIER": 99})");
   StartWith({});
   Do("wait 2\ntap FreeBox\nwait 2");

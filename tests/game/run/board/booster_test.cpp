@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BuffTest,
 TEST_F(BoosterTest, LeavingTheRunEndsABuffForGood) {
   StartArmed(BoosterType::BoostDamage);
   Press();
-  game::StateTransitionManager::Instance()->SetState(game::StateTransitionManager::Instance()->statesBank.failState);
+  game::StateTransitionManager::Instance()->SetState(game::StateTransitionManager::States::Fail);
   EXPECT_EQ(Boosters().BoostDamage, 1);
   Do("wait 17");
   EXPECT_EQ(CooldownOf(BoosterType::BoostDamage), 0);
