@@ -12,6 +12,7 @@
 #include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/conveyor/bullet_generator.h"
+#include "game/meta/missions/daily_mission_events_manager.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
@@ -40,6 +41,7 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("ammoBoxManager", &GameReferences::ammoBoxManager);
   find("bulletGenerator", &GameReferences::bulletGenerator);
   find("speedManager", &GameReferences::speedManager);
+  find("DailyMissionEventsManager", &GameReferences::DailyMissionEventsManager);
 
   // Onboarding
 

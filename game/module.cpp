@@ -4,6 +4,7 @@
 #include "game/game_references.h"
 #include "game/meta/currencies/module.h"
 #include "game/meta/inventory/module.h"
+#include "game/meta/missions/module.h"
 #include "game/meta/upgrades/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/board/module.h"
@@ -49,6 +50,7 @@ void RegisterRunTypes() {
 void RegisterMetaTypes() {
   RegisterCurrencyTypes();
   RegisterInventoryTypes();
+  RegisterMissionTypes();
   RegisterUpgradeTypes();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/meta/expeditions/length.h"
 
 namespace sdk {
 class ScriptableEvent;
 }  // namespace sdk
 
 namespace game {
-
-enum class Length;
 
 /// Turns what happens in the game into the data-bank events that missions count.
 class DailyMissionEventsManager final : public engine::Component {

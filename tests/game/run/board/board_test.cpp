@@ -96,7 +96,7 @@ TEST_F(BoardTest, OnlyEqualBoxesBelowTheTopTierMergeAndOnlyInTheTray) {
 
 TEST_F(BoardTest, ADropWithoutRoomGoesToTheLastValidPlace) {
   using engine::Input;
-  StartWith({Saved(5, 0)}, {-1, 1});
+  StartWith({Saved(4, 0), Saved(4, 1)}, {-1, 1});
   const auto moveTo = [this](std::string_view target) {
     Input::MovePointer(drive::DropPoint(target));
     Session().RunFrames(2);
