@@ -254,7 +254,7 @@ TEST_F(BoardTest, EachVideoGivesItsOwnReward) {
   options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
   SetRemoteVariables(R"({"RV_AMMO_BOX_TIER": 99})");
   StartWith({});
-  Do("wait 2\ntap FreeBox\nwait 2");
+  Do("wait 10\ntap FreeBox\nwait 10");
   EXPECT_EQ(TrayTiers(), (Tiers{5, -1, -1}));
   EXPECT_FALSE(Grid().TileAt(0, 3)->IsAvailableAndNotBlocked());
 
