@@ -53,7 +53,9 @@ TestBanner::TestBanner(std::function<void()> onClicked) : root(&Open("prefabs/st
 }
 
 TestBanner::~TestBanner() {
-  if (root) root->Destroy();
+  if (!root) return;
+  root->SetActive(false);
+  root->Destroy();
 }
 
 void TestBanner::SetLook(BannerEdge edge, engine::Color background) {

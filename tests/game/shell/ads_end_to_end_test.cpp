@@ -3,6 +3,7 @@
 #include "game/run/boosters/booster_so.h"
 #include "game/run/combat/turrets/turret.h"
 #include "game/run/power_ups/power_up_manager.h"
+#include "game/shell/offers/better_box_rv_popup.h"
 #include "game/shell/offers/revive_rv_popup.h"
 #include "platform/preferences.h"
 #include "sdk/core/pelko_korvel.h"
@@ -125,8 +126,8 @@ const Placement kPlacements[] = {
      "Multiply", [] { return Progress().tokenDamage / 20; }},
     {"BetterBox", R"({"RV_BETTER_STARTING_BOX": true})",
      [](auto& test) {
-       test.StartInMenu([](SaveContainer& save) { save.progression.worldAttemptsDictionary.SetAttempt(0, 3); });
-       test.Do("tap Play");
+       test.StartWave(1, 0, [](SaveContainer& save) { save.progression.worldAttemptsDictionary.SetAttempt(0, 3); });
+       References().BetterBoxRVPopup->OpenPopup();
        test.WaitToSee("Head start");
      },
      "BetterBoxOffer/Panel/Content/Accept", [] { return BoxesInTray(3); }},
@@ -209,11 +210,8 @@ TEST_F(AdsEndToEndTest, AnInterstitialFollowsItsCountdownHoldsTheGameAndKeepsIts
 }
 
 TEST_F(AdsEndToEndTest, TheBannerCoversNoControl) {
-  StartInMenu([](SaveContainer& save) { save.progression.bestChapterWave = {2, 1}; });
+  StartWave();
   WaitToSee("Test banner");
-  ExpectBannerToCoverNoControl("menu");
-  Do("tap Play");
-  WaitForWave();
   ExpectBannerToCoverNoControl("run");
   Do("tap Pause\nwait 0.6");
   ExpectBannerToCoverNoControl("pause");
@@ -221,6 +219,20 @@ TEST_F(AdsEndToEndTest, TheBannerCoversNoControl) {
   ReviveRVPopup::Fail();
   WaitToSee("Fail");
   ExpectBannerToCoverNoControl("results");
+  Do("tap Results/Payout/Claim\nwait 2");
+  ExpectBannerToCoverNoControl("menu");
+}
+
+TEST_F(AdsEndToEndTest, APlayerWhoHasRemovedTheAdsGetsOnlyRewardedVideos) {
+  SetRemoteVariables(kEagerInterstitials);
+  StartCalmWave();
+  WaitFor([] { return AdsManager::Instance()->CanDisplayInterstitial(); });
+  WaitToSee("Test banner");
+  Purchases().removeAdsProductPurchased = true;
+  sdk::PelkoKorvel::Bridge().HideBanner();
+  References().enemyGenerator->onWaveFinished.Raise();
+  EXPECT_FALSE(Session().RunUntil([this] { return Shows("Test banner") || Shows("TEST AD"); }, 10));
+  EXPECT_TRUE(AdsManager::Instance()->CanDisplayRewarded());
 }
 
 TEST_F(AdsEndToEndTest, AKillDuringAnAdIsReportedAtTheNextStart) {
