@@ -101,7 +101,8 @@ TEST_F(RunEndTest, TheTutorialsFirstRunPaysForTheFirstUpgrades) {
 }
 
 TEST_F(RunEndTest, AWonRunLeadsThroughTheChestAndHandsOverItsTurret) {
-  StartWave(10);
+  // A replay: the very first chest gives its turret before it is opened.
+  StartWave(10, 0, [](SaveContainer& save) { save.progression.bestChapterWave = {2, 1}; });
   References().enemyGenerator->CompleteCurrentWave();
   ShootChestOpen();
   const TurretSO* drop = FailUIManager::Instance()->turretToDrop;
