@@ -80,6 +80,8 @@ float Scenes::TimeSinceLoad() { return static_cast<float>(Clock::Time() - TheSce
 
 Event<Scene*>& Scenes::OnLoaded() { return TheScenes().onLoaded; }
 
+Event<>& Scenes::OnUnloaded() { return TheScenes().onUnloaded; }
+
 SceneRequest Scenes::Enqueue(Pending change) {
   const SceneRequest request = change.request;
   pending.push_back(std::move(change));
@@ -122,6 +124,7 @@ bool Scenes::UnloadNow(Scene* scene) {
   if (!scene || scene == &Persistent() || scenes.size() <= 2) return false;
   if (active == scene) active = scenes[scenes[1].get() == scene ? 2 : 1].get();
   Close(*scene);
+  onUnloaded.Raise();
   return true;
 }
 

@@ -79,6 +79,8 @@ class Scenes final : public Tracked {
   static float TimeSinceLoad();
   /// After the scene's components were created and enabled, before their first frame.
   static Event<Scene*>& OnLoaded();
+  /// After `Unload`. A scene that a load replaces is not announced.
+  static Event<>& OnUnloaded();
 
  private:
   friend class World;
@@ -107,6 +109,7 @@ class Scenes final : public Tracked {
   double loadedAt = 0;
   bool isApplying = false;
   Event<Scene*> onLoaded;
+  Event<> onUnloaded;
 };
 
 // Searches of all open scenes, in hierarchy order. They walk every object: keep the result.

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_identity.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_review.h"
+#include "platform/desktop/desktop_vendors.h"
 #include "platform/desktop/file_preferences.h"
 
 namespace platform::desktop {
@@ -30,6 +31,9 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   AdMediation& mediation = Install<AdMediation, DesktopAdMediation>(profile, journal);
   Install<AdQuality, DesktopAdQuality>(mediation, journal);
   Install<HeaderBidding, DesktopHeaderBidding>(journal);
+  Install<AttributionSdk, DesktopAttribution>(profile, journal);
+  Install<FirebaseSdk, DesktopFirebase>(profile, journal);
+  Install<FacebookSdk, DesktopFacebook>(profile, journal);
   Install<Haptics, DesktopHaptics>(journal);
   Install<Browser, DesktopBrowser>(std::move(browserProgram), journal);
 }

@@ -116,6 +116,8 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
     profile.review = member.Choice<ReviewBehaviour>({"work", "fail-request", "fail-launch"});
   } else if (member.name == "notifications") {
     profile.notifications = member.Choice<PermissionBehaviour>({"allow", "deny"});
+  } else if (member.name == "vendorsAvailable") {
+    profile.vendorsAvailable = member.Flag();
   } else if (member.name == "endpoints") {
     profile.endpoints = ReadEndpoints(member);
   } else {

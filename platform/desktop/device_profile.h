@@ -36,6 +36,8 @@ struct DeviceProfile {
   StoreBehaviour store = StoreBehaviour::kAsk;
   ReviewBehaviour review = ReviewBehaviour::kWork;
   PermissionBehaviour notifications = PermissionBehaviour::kAllow;
+  /// Whether the attribution and analytics vendors start.
+  bool vendorsAvailable = true;
   Endpoints endpoints;
   bool journal = false;
 };

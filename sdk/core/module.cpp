@@ -4,6 +4,7 @@
 #include "sdk/ads/contracts/adverts.h"
 #include "sdk/ads/module.h"
 #include "sdk/ads/reporting/game_clock.h"
+#include "sdk/analytics/module.h"
 #include "sdk/configuration/config.h"
 #include "sdk/configuration/module.h"
 #include "sdk/core/ad_reporting/attribution_ad_view_event_manager.h"
@@ -48,6 +49,7 @@ void RegisterSdkTypes() {
   privacy::RegisterPrivacyTypes();
   RegisterServicesTypes();
   ads::RegisterAdsTypes();
+  analytics::RegisterAnalyticsTypes();
   RegisterCoreTypes();
   RegisterSceneBlockTypes();
 }

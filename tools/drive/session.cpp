@@ -47,7 +47,9 @@ Session::Session(const SessionOptions& options) {
   app = std::make_unique<app::App>(appOptions);
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  if (simulatedTime) engine::Tasks::WaitUntilIdle();
+}
 
 void Session::LetAFramePass() {
   if (simulatedTime) {
@@ -108,6 +110,7 @@ void Session::PressKey(std::string_view key) {
 }
 
 void Session::SetInBackground(bool inBackground) {
+  if (simulatedTime) engine::Tasks::WaitUntilIdle();
   if (inBackground) {
     Input::CancelPointer();
     engine::Application::SetFocus(false);

@@ -1,0 +1,132 @@
+#include "sdk/analytics/delivery/failed_request_storage.h"
+
+#include "engine/core/text.h"
+#include "sdk/foundation/files/file_operation_exception.h"
+#include "sdk/foundation/logging/logger_factory.h"
+
+namespace sdk::analytics {
+namespace {
+
+std::string CurrentFailure() {
+  const ExceptionInfo failure = ExceptionInfo::Of(std::current_exception());
+  return fmt::format("{} {}", failure.ShortName(), failure.message);
+}
+
+}  // namespace
+
+FailedRequestStorage::FailedRequestStorage(std::shared_ptr<IFileSystem> fileSystem, std::string storageDirectory,
+                                           int requestsPerFile)
+    : _fileSystem(std::move(fileSystem)),
+      _storageDirectory(std::move(storageDirectory)),
+      StorageFileSize(requestsPerFile),
+      _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.FailedRequestStorage")) {}
+
+void FailedRequestStorage::WriteMany(std::span<const Request> requests) {
+  const std::lock_guard lock(mutex);
+  Push(requests);
+}
+
+void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
+  std::unique_lock lock(mutex, std::try_to_lock);
+  if (!lock) {
+    _logger->LogError("Semaphore is busy, if the session terminates {0} batches will be lost.", requests.size());
+    lock.lock();
+  }
+  if (!Push(requests)) {
+    _logger->LogError("File writer failed to open, if the session terminates {0} batches will be lost.", requests.size());
+  }
+}
+
+bool FailedRequestStorage::Push(std::span<const Request> requests) {
+  for (const Request& request : requests) {
+    if (!RefreshWriter()) return false;
+    try {
+      writer->WriteLine(request.SerializeForStorage());
+      --spaceLeft;
+    } catch (const std::exception&) {
+      _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
+      // Half a line may have been written, which would spoil the next one.
+      writer = nullptr;
+    }
+  }
+  return true;
+}
+
+bool FailedRequestStorage::RefreshWriter() {
+  if (writer && spaceLeft > 0) return true;
+  writer = nullptr;
+  try {
+    int number = 0;
+    do {
+      writerPath = fmt::format("{}/requests_{}.json", _storageDirectory, ++number);
+    } while (_fileSystem->FileExists(writerPath));
+    writer = _fileSystem->OpenWritingStream(writerPath, FileMode::OpenOrCreate);
+    spaceLeft = StorageFileSize;
+  } catch (const std::exception&) {
+    _logger->LogError("Failed to open file writer. Reason: " + CurrentFailure());
+  }
+  return writer != nullptr;
+}
+
+std::optional<std::deque<Request>> FailedRequestStorage::TakeFile() {
+  std::unique_lock lock(mutex);
+  const std::optional<std::string> path = GetStorageFilePathForReading();
+  if (!path) return std::nullopt;
+  // While the file exists no writer takes its name, so it can be read without the lock.
+  lock.unlock();
+  std::deque<Request> requests = ReadFile(*path);
+  if (!_fileSystem->DeleteFile(*path)) {
+    _logger->LogWarning("Failed to delete corrupted cache file at {}: it is skipped until the next launch", *path);
+    lock.lock();
+    undeletable.insert(*path);
+  }
+  return requests;
+}
+
+std::optional<std::string> FailedRequestStorage::GetStorageFilePathForReading() {
+  std::vector<std::string> paths = _fileSystem->EnumerateFiles(_storageDirectory, TargetDirectory::None, {"*.json"});
+  std::erase_if(paths, [this](const std::string& path) { return undeletable.contains(path); });
+  if (paths.empty()) return std::nullopt;
+  if (writer && paths.front() == writerPath) {
+    if (paths.size() > 1) return paths[1];
+    writer = nullptr;
+  }
+  return paths.front();
+}
+
+std::deque<Request> FailedRequestStorage::ReadFile(const std::string& path) const {
+  std::deque<Request> requests;
+  try {
+    for (const std::string& line : _fileSystem->ReadTextFileLines(path)) {
+      std::string error;
+      if (std::optional<Request> request = Request::Deserialize(line, error)) {
+        requests.push_back(std::move(*request));
+      } else if (!engine::IsBlank(line)) {
+        _logger->LogError("Error while deserializing event from cache: {0}", error);
+      }
+    }
+  } catch (const FileOperationException& failure) {
+    if (failure.Error() != FileOperationError::FileNotFound) {
+      _logger->LogError("Failed to read Pelko Analytics storage file", std::current_exception());
+    }
+  }
+  return requests;
+}
+
+FailedRequestStorageFileReader::~FailedRequestStorageFileReader() {
+  if (_failedRequestsBuffer.empty()) return;
+  storage.WriteMany(std::vector<Request>(_failedRequestsBuffer.begin(), _failedRequestsBuffer.end()));
+}
+
+std::optional<Request> FailedRequestStorageFileReader::Next() {
+  while (_failedRequestsBuffer.empty()) {
+    std::optional<std::deque<Request>> file = storage.TakeFile();
+    if (!file) return std::nullopt;
+    _failedRequestsBuffer = std::move(*file);
+  }
+  Request request = std::move(_failedRequestsBuffer.front());
+  _failedRequestsBuffer.pop_front();
+  return request;
+}
+
+}  // namespace sdk::analytics

@@ -1,0 +1,160 @@
+#include "sdk/analytics/delivery/request_courier.h"
+
+#include "engine/core/clock.h"
+#include "platform/endpoints.h"
+#include "sdk/analytics/delivery/legacy_events_loader.h"
+#include "sdk/foundation/logging/logger_factory.h"
+
+namespace sdk::analytics {
+
+using Outcome = AnalyticsRequestDispatchResult::Outcome;
+
+RequestCourier::RequestCourier(const std::string& host, std::shared_ptr<IConfigHandle<EventBatchingConfig>> configHandle,
+                               std::shared_ptr<IFileSystem> fileSystem,
+                               std::shared_ptr<INetworkInformation> networkInformation, int maxStoredEventsPerFile)
+    : hasServer(platform::Endpoints::IsSet(host)),
+      _configHandle(std::move(configHandle)),
+      _fileSystem(std::move(fileSystem)),
+      _networkInformation(std::move(networkInformation)),
+      _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.EventsSink")),
+      _httpDispatcher(host, _configHandle),
+      _failedRequestStorage(_fileSystem, TargetDirectory::Persistent.ToPath("PelkoAnalytics", "FailedRequests"),
+                            maxStoredEventsPerFile),
+      freeDispatches(std::max(_configHandle->Config()->MaxConcurrentDispatches, 1)) {}
+
+void RequestCourier::Add(Request request) {
+  const std::lock_guard lock(mutex);
+  _pendingBatches.push_back(std::move(request));
+}
+
+void RequestCourier::RunDispatch() {
+  for (std::unique_lock lock(mutex); freeDispatches > 0 && !_pendingBatches.empty(); lock.lock()) {
+    --freeDispatches;
+    Request request = std::move(_pendingBatches.front());
+    _pendingBatches.pop_front();
+    lock.unlock();
+    DispatchInTurn(std::move(request));
+  }
+}
+
+engine::Task<> RequestCourier::DispatchInTurn(Request request) {
+  const auto self = shared_from_this();
+  co_await engine::ToPool();
+  try {
+    const engine::Task<Result> dispatch = DoDispatchBatch(std::move(request));
+    co_await dispatch;
+  } catch (const std::exception&) {
+    _logger->LogError("Error dispatching batch", std::current_exception());
+  }
+  {
+    const std::lock_guard lock(mutex);
+    ++freeDispatches;
+  }
+  RunDispatch();
+}
+
+engine::Task<RequestCourier::Result> RequestCourier::DoDispatchBatch(Request request) {
+  const Result result = co_await Attempt(request);
+  UpdateCooldown(result);
+  if (result.outcome == Outcome::Success) {
+    RunFailedRequestsDispatch();
+  } else {
+    Report(result);
+    KeepOrDrop(request, result);
+  }
+  co_return result;
+}
+
+engine::Task<RequestCourier::Result> RequestCourier::Attempt(const Request& request) {
+  const bool isReachable = _networkInformation->IsNetworkReachable();
+  if (isReachable && !IsCooldownActive()) return _httpDispatcher.DispatchAnalyticsRequest(request);
+  unreachable.Record(request.Events.size(), {{"source", request.Source()}});
+  return engine::CompletedTask(
+      Result{Outcome::NetworkFailure, isReachable ? "Network reachability cooldown" : "Network not reachable"});
+}
+
+void RequestCourier::UpdateCooldown(const Result& result) {
+  const auto config = _configHandle->Config();
+  if (!config->EnableFailureCooldown) return;
+  const bool wasActive = IsCooldownActive();
+  const std::lock_guard lock(mutex);
+  if (result.outcome == Outcome::Success) {
+    _failedRequests = 0;
+  } else if (!wasActive && ++_failedRequests >= config->FailureThreshold) {
+    _failedRequests = 0;
+    _cooldownStartedTimestamp = engine::Clock::UtcNow();
+  }
+}
+
+bool RequestCourier::IsCooldownActive() const {
+  const auto length = engine::TimeSpan::FromSeconds(_configHandle->Config()->FailureCooldownSeconds);
+  const engine::DateTime now = engine::Clock::UtcNow();
+  const std::lock_guard lock(mutex);
+  // A clock that is set back ends the cooldown rather than stretching it.
+  return _cooldownStartedTimestamp && now >= *_cooldownStartedTimestamp && now - *_cooldownStartedTimestamp < length;
+}
+
+void RequestCourier::Report(const Result& result) const {
+  if (result.outcome == Outcome::AppExit) {
+    _logger->LogTrace("Batch dispatch cancelled by app exit — will be retried next session.");
+  } else if (result.outcome != Outcome::NetworkFailure) {
+    _logger->LogError("Unable to dispatch batch. {0}", result.ToString());
+  } else if (hasServer) {
+    _logger->LogWarning("Unable to dispatch batch because of a network failure. {0}", result.ToString());
+  }
+}
+
+void RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
+  MetricLabels labels{{"source", request.Source()}};
+  if (result.IsWorthRetrying()) {
+    if (result.outcome == Outcome::NetworkFailure) labels.emplace_back("cooldown", IsCooldownActive());
+    stored.Record(request.Events.size(), labels);
+    _failedRequestStorage.WriteMany({&request, 1});
+  } else if (result.outcome == Outcome::OtherError) {
+    _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(), result.ToString());
+    lost.Record(request.Events.size(), labels);
+  }
+}
+
+engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
+  if (_failedRequestsRunning.exchange(true)) co_return;
+  const auto self = shared_from_this();
+  try {
+    FailedRequestStorageFileReader reader(_failedRequestStorage);
+    while (std::optional<Request> request = reader.Next()) {
+      for (BatchAnalyticsEvent& event : request->Events) {
+        if (event.Source == "primary") event.Source = "offline";
+        _logger->LogTrace("Tracking: {} {} from source: {}", event.Name, event.Id, event.Source);
+      }
+      retried.Record(request->Events.size(), {{"source", request->Source()}});
+      const engine::Task<Result> dispatch = DoDispatchBatch(std::move(*request));
+      const Result result = co_await dispatch;
+      // That request has gone back to the disk, and the others would follow it round and round.
+      if (result.IsWorthRetrying()) break;
+    }
+  } catch (const std::exception&) {
+    _logger->LogError("Error running failed requests dispatch.", std::current_exception());
+  }
+  _failedRequestsRunning = false;
+}
+
+void RequestCourier::SerializePendingBatches() {
+  std::unique_lock lock(mutex);
+  const std::vector<Request> requests(_pendingBatches.begin(), _pendingBatches.end());
+  _pendingBatches.clear();
+  lock.unlock();
+  if (requests.empty()) return;
+
+  std::size_t eventCount = 0;
+  for (const Request& request : requests) eventCount += request.Events.size();
+  serialized.Record(eventCount, {{"source", "primary"}}, requests.size());
+  _failedRequestStorage.WriteManySync(requests);
+}
+
+engine::Task<> RequestCourier::StartDispatchingLegacyEvents() {
+  return engine::RunOnPool([self = shared_from_this()] {
+    LegacyEventsLoader::MoveLegacyEvents(*self->_fileSystem, self->_failedRequestStorage);
+  });
+}
+
+}  // namespace sdk::analytics

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "sdk/analytics/delivery/failed_request_storage.h"
+#include "sdk/analytics/delivery/request_dispatcher.h"
+#include "sdk/foundation/app/network_information.h"
+
+namespace sdk::analytics {
+
+/// Gets closed batches to the server: a few at a time, oldest first, with a pause after repeated failures. What cannot
+/// be sent now is stored, and sent after the next success, in this launch or a later one.
+///
+/// Any thread. Its work runs on the pool, where it can finish while the app exits. Make it with `std::make_shared`.
+class RequestCourier final : public std::enable_shared_from_this<RequestCourier> {
+ public:
+  RequestCourier(const std::string& host, std::shared_ptr<IConfigHandle<EventBatchingConfig>> configHandle,
+                 std::shared_ptr<IFileSystem> fileSystem, std::shared_ptr<INetworkInformation> networkInformation,
+                 int maxStoredEventsPerFile);
+
+  /// Queues a request; `RunDispatch` starts it.
+  void Add(Request request);
+  void RunDispatch();
+  /// Writes all that waits to the disk before it returns.
+  void SerializePendingBatches();
+  engine::Task<> StartDispatchingLegacyEvents();
+
+ private:
+  using Result = AnalyticsRequestDispatchResult;
+
+  engine::Task<> DispatchInTurn(Request request);
+  engine::Task<Result> DoDispatchBatch(Request request);
+  engine::Task<Result> Attempt(const Request& request);
+  void UpdateCooldown(const Result& result);
+  bool IsCooldownActive() const;
+  void Report(const Result& result) const;
+  void KeepOrDrop(const Request& request, const Result& result);
+  engine::Task<> RunFailedRequestsDispatch();
+
+  const bool hasServer;
+  const std::shared_ptr<IConfigHandle<EventBatchingConfig>> _configHandle;
+  const std::shared_ptr<IFileSystem> _fileSystem;
+  const std::shared_ptr<INetworkInformation> _networkInformation;
+  const std::shared_ptr<ILogger> _logger;
+  HttpAnalyticsRequestDispatcher _httpDispatcher;
+  FailedRequestStorage _failedRequestStorage;
+
+  RequestGauges stored{"sdk.analytics.events_stored_to_disk", "sdk.analytics.batches_stored_to_disk"};
+  RequestGauges unreachable{"sdk.analytics.events_network_unreachable", "sdk.analytics.batches_network_unreachable"};
+  RequestGauges retried{"sdk.analytics.events_retried_from_disk", "sdk.analytics.batches_retried_from_disk"};
+  RequestGauges serialized{"sdk.analytics.events_serialized_on_pause", "sdk.analytics.batches_serialized_on_pause"};
+  RequestGauges lost{"sdk.analytics.events_lost", "sdk.analytics.batches_lost"};
+
+  std::atomic<bool> _failedRequestsRunning = false;
+  mutable std::mutex mutex;
+  std::deque<Request> _pendingBatches;
+  int freeDispatches;
+  int _failedRequests = 0;
+  std::optional<engine::DateTime> _cooldownStartedTimestamp;
+};
+
+}  // namespace sdk::analytics

@@ -1,0 +1,35 @@
+#include "sdk/analytics/tools/playtime_tool.h"
+
+#include <algorithm>
+
+#include "platform/preferences.h"
+
+namespace sdk::analytics {
+namespace {
+
+constexpr std::string_view kSessionKey = "PelkoAnalyticsSessionTime";
+constexpr std::string_view kTotalKey = "PelkoAnalyticsTotalPlaytime";
+
+double Read(std::string_view key) { return std::max(0.0f, platform::GetPreferences().GetFloat(key)); }
+
+}  // namespace
+
+PlaytimeTool::PlaytimeTool(double saveOnDiskInterval)
+    : _saveOnDiskInterval(saveOnDiskInterval), _sessionPlayTime(Read(kSessionKey)), _totalPlayTime(Read(kTotalKey)) {}
+
+void PlaytimeTool::CountTime(float unscaledDeltaTime) {
+  const double step = std::max(0.0f, unscaledDeltaTime);
+  _sessionPlayTime += step;
+  _saveTimer += step;
+  if (_saveTimer >= _saveOnDiskInterval) SaveTime();
+}
+
+void PlaytimeTool::SaveTime() {
+  platform::Preferences& preferences = platform::GetPreferences();
+  preferences.SetFloat(kSessionKey, static_cast<float>(_sessionPlayTime));
+  preferences.SetFloat(kTotalKey, static_cast<float>(_totalPlayTime));
+  preferences.Flush();
+  _saveTimer = 0;
+}
+
+}  // namespace sdk::analytics

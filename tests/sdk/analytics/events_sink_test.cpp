@@ -1,0 +1,207 @@
+#include "sdk/analytics/events_sink.h"
+
+#include "engine/core/application.h"
+#include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
+#include "platform/preferences.h"
+#include "sdk/analytics/module.h"
+#include "sdk/analytics/pelko_analytics_adapter.h"
+#include "sdk/foundation/files/default_file_system.h"
+#include "sdk/services/identity/identifiers.h"
+#include "tests/support/sdk/loopback_server.h"
+#include "tests/support/sdk/recorded_metrics.h"
+#include "tests/support/sdk/sdk_test.h"
+
+namespace sdk::analytics {
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+constexpr char kFolder[] = "Pelko/PelkoAnalytics/FailedRequests/";
+
+class Sink : public tests::SdkTest {
+ protected:
+  Sink() { RegisterAnalyticsTypes(); }
+
+  void Start(EventBatchingConfig config = {}) {
+    sink = nullptr;
+    factory = std::make_unique<SharedEventDataFactory>([] { return "not a uuid"; });
+    const auto handle = std::make_shared<ConfigHandle<EventBatchingConfig>>(std::make_shared<EventBatchingConfig>(config));
+    sink = std::make_unique<EventsSink>(server.Url(), handle, *factory);
+    sink->Initialize(false);
+  }
+
+  void Track(std::initializer_list<const char*> names) {
+    for (const char* name : names) sink->TrackEvent(BatchAnalyticsEvent::Create(name, "test", {{"n", 1}}));
+    Settle();
+  }
+
+  /// "name/source" of every event that reached the server, from the given request on.
+  std::vector<std::string> Received(std::size_t firstRequest = 0) const {
+    std::vector<std::string> events;
+    const auto requests = server.Requests();
+    for (std::size_t i = firstRequest; i < requests.size(); ++i) {
+      const Json body = *engine::ParseJson(requests[i].body);
+      for (const Json& event : body["events"]) events.push_back(event.value("name", "") + '/' + event.value("source", ""));
+    }
+    return events;
+  }
+
+  std::size_t StoredLines(int fileNumber = 1) const {
+    return std::ranges::count(ReadDataFile(fmt::format("{}requests_{}.json", kFolder, fileNumber)).value_or(""), '\n');
+  }
+
+  std::shared_ptr<tests::RecordedMetrics> metrics = tests::RecordedMetrics::Install();
+  tests::LoopbackServer server;
+  std::unique_ptr<SharedEventDataFactory> factory;
+  std::unique_ptr<EventsSink> sink;
+};
+
+TEST_F(Sink, SendsFullAndOldBatchesCompressedInTheWireForm) {
+  Start();
+  Track({"a", "b", "c", "d", "e", "f"});
+  ASSERT_THAT(server.Requests(), SizeIs(1));
+  RunSeconds(3.1);
+  ASSERT_THAT(server.Requests(), SizeIs(2));
+
+  const tests::ReceivedRequest request = server.Requests().back();
+  EXPECT_EQ(request.path, "/api/v1/appevents");
+  EXPECT_EQ(request.Header("Content-Encoding"), "gzip");
+  Json body = *engine::ParseJson(request.body);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : body.items()) keys.push_back(key);
+  EXPECT_EQ(engine::Join(keys, " "),
+            "install_id session_id user_agent events token_id bundle_id app_version os_version user_id user_ids "
+            "user_properties variant_ids segment_bit_array segment_config_hash debug_environment manifest_version_id");
+  EXPECT_EQ(body["session_id"], kEmptyId);
+  EXPECT_EQ(body["segment_config_hash"], nullptr);
+  EXPECT_EQ(body["user_ids"].size(), 2u);
+  body["events"][0].erase("id");
+  EXPECT_EQ(engine::DumpJson(body["events"][0]),
+            R"({"name":"f","category":"test","value":{"n":1},"timestamp":"2026-01-05T10:00:00.000Z",)"
+            R"("total_playtime":"0.00","source":"primary"})");
+}
+
+TEST_F(Sink, WhatIsTrackedOfflineOrBeforeAPauseArrivesAfterTheNextSuccess) {
+  Start({.MaxEventsPerBatch = 2});
+  desktop->SetOnline(false);
+  Track({"a", "b", "c"});
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(StoredLines(), 2u);
+  engine::Application::SetPaused(false);
+
+  desktop->SetOnline(true);
+  Start({.MaxEventsPerBatch = 1});
+  Track({"d"});
+  EXPECT_THAT(Received(), ElementsAre("d/primary", "a/offline", "b/offline", "c/offline"));
+  EXPECT_EQ(StoredLines(), 0u);
+}
+
+TEST_F(Sink, AQuitKeepsWhatIsInFlightWaitingAndOpen) {
+  server.AlwaysReply(tests::Reply::Silence());
+  Start({.MaxEventsPerBatch = 2, .MaxConcurrentDispatches = -3});
+  Track({"flying", "flying", "waiting", "waiting", "open"});
+  engine::Application::Quit();
+  engine::Tasks::Shutdown();
+  EXPECT_THAT(server.Requests(), SizeIs(1));
+  EXPECT_EQ(StoredLines(), 3u);
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Sink, DrainingStopsAtTheFirstNetworkFailure) {
+  Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
+  desktop->SetOnline(false);
+  Track({"a", "b", "c"});
+  desktop->SetOnline(true);
+  server.Enqueue({{}, {}});
+  server.AlwaysReply({.status = 503});
+  Track({"d"});
+  RunSeconds(5);
+  EXPECT_THAT(server.Requests(), SizeIs(3));
+  EXPECT_EQ(StoredLines(), 2u);
+}
+
+TEST_F(Sink, RepeatedFailuresStartACooldown) {
+  server.AlwaysReply({.status = 500});
+  Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0, .FailureThreshold = 2});
+  for (const char* name : {"a", "b", "c"}) Track({name});
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+  server.AlwaysReply({});
+  RunSeconds(31);
+  Track({"d"});
+  EXPECT_THAT(Received(2), UnorderedElementsAre("d/primary", "a/offline", "b/offline", "c/offline"));
+}
+
+TEST_F(Sink, DropsWhatTheServerRefusesOrIsTooLong) {
+  server.AlwaysReply({.status = 400});
+  Start({.MaxEventsPerBatch = 1, .MaxBatchLifespan = 0});
+  Track({"refused", std::string(33000, 'x').c_str()});
+  RunSeconds(1);
+  EXPECT_THAT(Received(), ElementsAre("refused/primary"));
+  EXPECT_EQ(StoredLines(), 0u);
+  EXPECT_TRUE(log.Contains("Request is invalid. Can't post request to server. Code: BadRequest"));
+  EXPECT_TRUE(log.Contains("Request size too large: "));
+}
+
+TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/1", "garbage\n" R"({"evn": "legacy", "tpt": 1.5})");
+  dataFolder.Write(std::string(kFolder) + "requests_7.json",
+                   "{\"eve\n" R"({"events": [{"name": "evil"}], "user_ids": {"$type": "PelkoGames.PelkoKorvel.UserPropertiesProvider"}})"
+                   "\n" R"({"events": [{"name": "kept"}]})");
+  Start({.MaxEventsPerBatch = 1});
+  Settle();
+  Track({"new"});
+  EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old", "kept/offline"));
+}
+
+TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
+  struct Stubborn final : DefaultFileSystem {
+    bool DeleteFile(std::string_view, TargetDirectory) override { return false; }
+  };
+  FailedRequestStorage storage(std::make_shared<Stubborn>(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  storage.WriteMany(std::vector<Request>(45));
+  EXPECT_THAT((std::vector{StoredLines(1), StoredLines(2), StoredLines(3)}), ElementsAre(20, 20, 5));
+  FailedRequestStorageFileReader reader(storage);
+  int count = 0;
+  while (count < 100 && reader.Next()) ++count;
+  EXPECT_EQ(count, 45);
+}
+
+TEST_F(Sink, PlayTimeKeepsGrowingAfterDays) {
+  platform::GetPreferences().SetFloat("PelkoAnalyticsSessionTime", 300000);
+  PlaytimeTool playtime(10);
+  for (int frame = 0; frame < 65 * 11; ++frame) playtime.CountTime(1.0f / 65);
+  EXPECT_NEAR(PlaytimeTool(10).TotalPlaytime(), 300010, 0.1);
+}
+
+TEST_F(Sink, AutomaticEventsReportSessionsAndFrameRates) {
+  std::vector<std::string> events;
+  const auto note = [&](const BatchAnalyticsEvent& event) { events.push_back(event.Name + engine::DumpJson(event.Values)); };
+  PelkoAnalyticsFpsTool fps(note);
+  for (int frame = 0; frame < 8 * 46; ++frame) fps.OnFrame(0.125f);
+  EXPECT_THAT(events, ElementsAre(R"(AverageFPS{"AverageFps":"8","AppTargetFPS":"60"})",
+                                  R"(CriticalFPS{"CriticalFpsCount":"30"})"));
+
+  AppLifeCycleTool sessions(note);
+  sessions.Start();
+  for (const auto& [away, isNewSession] : {std::pair{599, false}, {601, true}}) {
+    const std::string before = sessions.SessionId();
+    engine::Application::SetPaused(true);
+    time->Advance(away);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(sessions.SessionId() != before, isNewSession);
+  }
+}
+
+TEST(RevenueText, HasFifteenDigitsAndNoExponent) {
+  const std::pair<double, const char*> cases[] = {{0.1 + 0.2, "0.3"}, {1.25e-7, "0.000000125"}, {12, "12"},
+                                                  {NAN, "0"}, {-1e40, "-79228162514264337593543950335"}};
+  for (const auto& [revenue, text] : cases) EXPECT_EQ(RevenueText(revenue), text);
+}
+
+}  // namespace
+}  // namespace sdk::analytics
