@@ -61,15 +61,20 @@ void DesktopAttribution::AddGlobalCallbackParameter(const std::string& key, cons
 
 void DesktopAttribution::TrackEvent(const std::string& token, const TextParameters& callbackParameters,
                                     const TextParameters& partnerParameters) {
-  journal.Record(kAdjust, "TrackEvent",
-                 {{"token", token}, {"callback", ToObject(callbackParameters)}, {"partner", ToObject(partnerParameters)}});
+  journal.Record(
+      kAdjust, "TrackEvent",
+      {{"token", token}, {"callback", ToObject(callbackParameters)}, {"partner", ToObject(partnerParameters)}});
   SendReceipt(config.onEventSent, token);
 }
 
 void DesktopAttribution::TrackAdRevenue(const AttributedAdRevenue& revenue) {
   journal.Record(kAdjust, "TrackAdRevenue",
-                 {{"source", revenue.source}, {"revenue", revenue.revenue}, {"currency", revenue.currency},
-                  {"network", revenue.network}, {"unit", revenue.unit}, {"placement", revenue.placement},
+                 {{"source", revenue.source},
+                  {"revenue", revenue.revenue},
+                  {"currency", revenue.currency},
+                  {"network", revenue.network},
+                  {"unit", revenue.unit},
+                  {"placement", revenue.placement},
                   {"partner", ToObject(revenue.partnerParameters)}});
 }
 
@@ -82,7 +87,8 @@ void DesktopAttribution::GetAdid(std::function<void(std::string)> onAnswer) {
 }
 
 void DesktopAttribution::GetAttribution(std::function<void(std::optional<Attribution>)> onAnswer) {
-  MainThread::Post(std::bind_front(std::move(onAnswer), Adid().empty() ? std::nullopt : std::optional(Organic(Adid()))));
+  MainThread::Post(
+      std::bind_front(std::move(onAnswer), Adid().empty() ? std::nullopt : std::optional(Organic(Adid()))));
 }
 
 void DesktopFirebase::CheckAndFixDependenciesAsync(std::function<void(std::optional<std::string>)> onAnswer) {
@@ -91,7 +97,9 @@ void DesktopFirebase::CheckAndFixDependenciesAsync(std::function<void(std::optio
   MainThread::Post(std::bind_front(std::move(onAnswer), problem));
 }
 
-void DesktopFirebase::SetDebugLogging(bool enabled) { journal.Record(kFirebase, "SetDebugLogging", {{"enabled", enabled}}); }
+void DesktopFirebase::SetDebugLogging(bool enabled) {
+  journal.Record(kFirebase, "SetDebugLogging", {{"enabled", enabled}});
+}
 
 void DesktopFirebase::SetAnalyticsCollectionEnabled(bool enabled) {
   journal.Record(kFirebase, "SetAnalyticsCollectionEnabled", {{"enabled", enabled}});

@@ -24,8 +24,8 @@ EventsSink::EventsSink(std::string host, std::shared_ptr<IConfigHandle<EventBatc
 
 void EventsSink::Initialize(bool compatibilityMode) {
   FollowUpdates(_configHandle)->UpdateConfig();
-  courier = std::make_shared<RequestCourier>(host, _configHandle, IFileSystem::Default(), INetworkInformation::Default(),
-                                             kRequestsPerFile);
+  courier = std::make_shared<RequestCourier>(host, _configHandle, IFileSystem::Default(),
+                                             INetworkInformation::Default(), kRequestsPerFile);
   _sharedEventDataFactory.Initialize();
   _sharedEventDataFactory.SharedEventDataChanged.Subscribe(this, &EventsSink::OnSharedEventDataChanged);
   OnSharedEventDataChanged();
@@ -39,7 +39,7 @@ void EventsSink::Initialize(bool compatibilityMode) {
 
 void EventsSink::TrackNewInstall() {
   const platform::InstallSource source = platform::GetDevice().GetInstallSource();
-  TrackEvent(BatchAnalyticsEvent::Create("new_install", system_event,
+  TrackEvent(BatchAnalyticsEvent::Create("new_install", EventCategory::system_event,
                                          {{"installing_pckg", source.installingPackageName},
                                           {"initiating_pckg", source.initiatingPackageName},
                                           {"originating_pckg", source.originatingPackageName},
@@ -58,7 +58,8 @@ void EventsSink::TrackEvent(BatchAnalyticsEvent event) {
 }
 
 void EventsSink::CloseCurrentBatch() {
-  if (!_currentBatch.Events.empty()) courier->Add(Request{SharedEventData(_currentBatch), std::exchange(_currentBatch.Events, {})});
+  if (!_currentBatch.Events.empty())
+    courier->Add(Request{SharedEventData(_currentBatch), std::exchange(_currentBatch.Events, {})});
   // A request that started now might never end; what waits is written out instead.
   if (!IsAboutToStop()) courier->RunDispatch();
 }

@@ -57,7 +57,7 @@ void PelkoAnalyticsAdapter::TrackLegacyStorageSize() {
   const std::vector<FileInfo> files = IFileSystem::Default()->EnumerateFileInfos(folder, TargetDirectory::None);
   std::int64_t size = 0;
   for (const FileInfo& file : files) size += file.Length;
-  Track(BatchAnalyticsEvent::Create("legacy_storage_size_tracked", system_event,
+  Track(BatchAnalyticsEvent::Create("legacy_storage_size_tracked", EventCategory::system_event,
                                     {{"size", size}, {"file_count", files.size()}}));
 }
 
@@ -66,7 +66,7 @@ void PelkoAnalyticsAdapter::TrackEvent(const AnalyticsEvent& analyticsEvent) {
 }
 
 void PelkoAnalyticsAdapter::TrackErrorEvent(ErrorSeverity severity, std::string_view message) {
-  Track(BatchAnalyticsEvent::Create("error_event", system_event,
+  Track(BatchAnalyticsEvent::Create("error_event", EventCategory::system_event,
                                     {{"severity", static_cast<int>(severity)}, {"message", message}}));
 }
 

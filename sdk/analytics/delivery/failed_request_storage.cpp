@@ -33,7 +33,8 @@ void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
     lock.lock();
   }
   if (!Push(requests)) {
-    _logger->LogError("File writer failed to open, if the session terminates {0} batches will be lost.", requests.size());
+    _logger->LogError("File writer failed to open, if the session terminates {0} batches will be lost.",
+                      requests.size());
   }
 }
 

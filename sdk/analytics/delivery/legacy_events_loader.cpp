@@ -55,7 +55,8 @@ std::optional<Request> Convert(const std::string& line) {
 
 void MoveLegacyEvents(IFileSystem& fileSystem, FailedRequestStorage& storage) {
   try {
-    for (const std::string& path : fileSystem.EnumerateFiles("PelkoAnalytics/FailedEvents", TargetDirectory::Persistent)) {
+    for (const std::string& path :
+         fileSystem.EnumerateFiles("PelkoAnalytics/FailedEvents", TargetDirectory::Persistent)) {
       std::vector<Request> requests;
       for (const std::string& line : fileSystem.ReadTextFileLines(path)) {
         if (std::optional<Request> request = Convert(line)) requests.push_back(std::move(*request));

@@ -9,7 +9,8 @@ namespace sdk::analytics {
 
 using Outcome = AnalyticsRequestDispatchResult::Outcome;
 
-RequestCourier::RequestCourier(const std::string& host, std::shared_ptr<IConfigHandle<EventBatchingConfig>> configHandle,
+RequestCourier::RequestCourier(const std::string& host,
+                               std::shared_ptr<IConfigHandle<EventBatchingConfig>> configHandle,
                                std::shared_ptr<IFileSystem> fileSystem,
                                std::shared_ptr<INetworkInformation> networkInformation, int maxStoredEventsPerFile)
     : hasServer(platform::Endpoints::IsSet(host)),
@@ -111,7 +112,8 @@ void RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
     stored.Record(request.Events.size(), labels);
     _failedRequestStorage.WriteMany({&request, 1});
   } else if (result.outcome == Outcome::OtherError) {
-    _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(), result.ToString());
+    _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(),
+                        result.ToString());
     lost.Record(request.Events.size(), labels);
   }
 }

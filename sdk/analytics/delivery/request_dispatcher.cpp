@@ -39,7 +39,8 @@ engine::Task<Result> HttpAnalyticsRequestDispatcher::DispatchAnalyticsRequest(Re
   if (_configHandle->Config()->EnableRequestValidation) validator.SanitizeRequest(request);
   std::string json = request.SerializeForSend();
   if (const std::size_t length = engine::CountCharacters(json); length > kMaxRequestLength) {
-    co_return Fail(request, "RequestTooBig", {Outcome::InvalidRequest, fmt::format("Request size too large: {0}", length)});
+    co_return Fail(request, "RequestTooBig",
+                   {Outcome::InvalidRequest, fmt::format("Request size too large: {0}", length)});
   }
 
   const std::string source = request.Source();

@@ -28,11 +28,12 @@ void AppLifeCycleTool::Start() {
 
 void AppLifeCycleTool::StartSession() {
   sessionId = engine::NewGuid();
-  track(BatchAnalyticsEvent::Create("session_opened", system_event, {{"engine_version", ApplicationInfo::EngineVersion()}}));
+  track(BatchAnalyticsEvent::Create("session_opened", EventCategory::system_event,
+                                    {{"engine_version", ApplicationInfo::EngineVersion()}}));
 }
 
 void AppLifeCycleTool::OnPause(bool paused) {
-  track(BatchAnalyticsEvent::Create("application_paused", system_event, {{"paused", paused}}));
+  track(BatchAnalyticsEvent::Create("application_paused", EventCategory::system_event, {{"paused", paused}}));
   if (paused) {
     pausedAt = engine::Clock::UtcNow();
   } else if (engine::Clock::UtcNow() - pausedAt > kLongestPauseInASession) {
@@ -84,10 +85,11 @@ void PelkoAnalyticsSceneChangeTool::Start() {
 
 void PelkoAnalyticsSceneChangeTool::TrackActiveScene(std::string eventName) const {
   const engine::Scene& scene = engine::Scenes::Active();
-  track(BatchAnalyticsEvent::Create(std::move(eventName), system_event,
-                                    {{"scene_name", scene.Name()},
-                                     {"scene_index", scene.BuildIndex()},
-                                     {"app_load_time", engine::JsonFromFloat(static_cast<float>(playtime.TotalPlaytime()))}}));
+  track(BatchAnalyticsEvent::Create(
+      std::move(eventName), EventCategory::system_event,
+      {{"scene_name", scene.Name()},
+       {"scene_index", scene.BuildIndex()},
+       {"app_load_time", engine::JsonFromFloat(static_cast<float>(playtime.TotalPlaytime()))}}));
 }
 
 }  // namespace sdk::analytics

@@ -54,7 +54,8 @@ class PelkoAnalyticsFpsTool {
 /// Reports the first scene, and each later one that replaces the others.
 class PelkoAnalyticsSceneChangeTool final : public engine::Tracked {
  public:
-  PelkoAnalyticsSceneChangeTool(Track track, const PlaytimeTool& playtime) : track(std::move(track)), playtime(playtime) {}
+  PelkoAnalyticsSceneChangeTool(Track track, const PlaytimeTool& playtime)
+      : track(std::move(track)), playtime(playtime) {}
 
   void Start();
 

@@ -77,8 +77,8 @@ std::optional<std::string> TryGetFacebookAppId() {
 }
 
 engine::Task<std::string> ChooseExternalDeviceId() {
-  const auto reading =
-      IFileSystem::Default()->TryReadTextFileAsync("adjust-attribution-settings.json", TargetDirectory::StreamingAssets);
+  const auto reading = IFileSystem::Default()->TryReadTextFileAsync("adjust-attribution-settings.json",
+                                                                    TargetDirectory::StreamingAssets);
   const std::optional<std::string> text = co_await reading;
   AdjustAttributionSettings settings;
   engine::FromJson(engine::ParseJson(text.value_or("")).value_or(nullptr), settings);
@@ -193,8 +193,8 @@ void AdjustAttributionAdapter::TrackEventWithPartnerParameters(std::string_view 
 
 void AdjustAttributionAdapter::TrackAdRevenue(const AdRevenueData& data) {
   if (_disabled) return;
-  platform::AttributedAdRevenue revenue{AdSourceOf(data.AdPlatform), data.Revenue,  data.Currency,
-                                        data.NetworkName,            data.AdUnitId, data.PlacementId};
+  platform::AttributedAdRevenue revenue{
+      AdSourceOf(data.AdPlatform), data.Revenue, data.Currency, data.NetworkName, data.AdUnitId, data.PlacementId};
   if (!data.AdUnitId.empty()) revenue.partnerParameters.emplace_back("ad_unit_id", data.AdUnitId);
   if (!data.AdType.empty()) revenue.partnerParameters.emplace_back("ad_format", data.AdType);
   if (ApplicationInfo::IsDevelopmentBuild()) {

@@ -13,18 +13,23 @@ std::string WithDetails(std::string text, const platform::TextParameters& detail
 
 std::string Describe(const platform::AttributionReceipt& receipt, const char* success, const char* failure) {
   const char* willRetry = !receipt.willRetry ? "" : *receipt.willRetry ? "True" : "False";
-  return WithDetails(receipt.succeeded ? success : failure,
-                     {{" Message: ", receipt.message}, {" Timestamp: ", receipt.timestamp}, {" Adid: ", receipt.adid},
-                      {" EventToken: ", receipt.eventToken}, {" CallbackId: ", receipt.callbackId},
-                      {" JsonResponse: ", receipt.jsonResponse}, {" WillRetry: ", willRetry}});
+  return WithDetails(receipt.succeeded ? success : failure, {{" Message: ", receipt.message},
+                                                             {" Timestamp: ", receipt.timestamp},
+                                                             {" Adid: ", receipt.adid},
+                                                             {" EventToken: ", receipt.eventToken},
+                                                             {" CallbackId: ", receipt.callbackId},
+                                                             {" JsonResponse: ", receipt.jsonResponse},
+                                                             {" WillRetry: ", willRetry}});
 }
 
 std::string Describe(const platform::Attribution& attribution) {
-  return WithDetails("Attribution changed!",
-                     {{" Tracker name: ", attribution.trackerName}, {" Tracker token: ", attribution.trackerToken},
-                      {" Network: ", attribution.network}, {" Campaign: ", attribution.campaign},
-                      {" Adgroup: ", attribution.adGroup}, {" Creative: ", attribution.creative},
-                      {" Click label: ", attribution.clickLabel}});
+  return WithDetails("Attribution changed!", {{" Tracker name: ", attribution.trackerName},
+                                              {" Tracker token: ", attribution.trackerToken},
+                                              {" Network: ", attribution.network},
+                                              {" Campaign: ", attribution.campaign},
+                                              {" Adgroup: ", attribution.adGroup},
+                                              {" Creative: ", attribution.creative},
+                                              {" Click label: ", attribution.clickLabel}});
 }
 
 }  // namespace

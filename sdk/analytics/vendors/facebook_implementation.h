@@ -6,7 +6,9 @@
 namespace sdk::analytics {
 
 /// Reports the app's activations, under the user's privacy policy. It tracks no events.
-class FacebookImplementation final : public IAnalytics, public IAnalyticsWithInitializationCallback, public engine::Tracked {
+class FacebookImplementation final : public IAnalytics,
+                                     public IAnalyticsWithInitializationCallback,
+                                     public engine::Tracked {
  public:
   void Initialize(OnInitializedCallback onInitialized) override;
   void Initialize() override { Initialize(nullptr); }

@@ -30,7 +30,8 @@ class Sink : public tests::SdkTest {
   void Start(EventBatchingConfig config = {}) {
     sink = nullptr;
     factory = std::make_unique<SharedEventDataFactory>([] { return "not a uuid"; });
-    const auto handle = std::make_shared<ConfigHandle<EventBatchingConfig>>(std::make_shared<EventBatchingConfig>(config));
+    const auto handle =
+        std::make_shared<ConfigHandle<EventBatchingConfig>>(std::make_shared<EventBatchingConfig>(config));
     sink = std::make_unique<EventsSink>(server.Url(), handle, *factory);
     sink->Initialize(false);
   }
@@ -46,7 +47,8 @@ class Sink : public tests::SdkTest {
     const auto requests = server.Requests();
     for (std::size_t i = firstRequest; i < requests.size(); ++i) {
       const Json body = *engine::ParseJson(requests[i].body);
-      for (const Json& event : body["events"]) events.push_back(event.value("name", "") + '/' + event.value("source", ""));
+      for (const Json& event : body["events"])
+        events.push_back(event.value("name", "") + '/' + event.value("source", ""));
     }
     return events;
   }
@@ -148,10 +150,15 @@ TEST_F(Sink, DropsWhatTheServerRefusesOrIsTooLong) {
 }
 
 TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
-  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/1", "garbage\n" R"({"evn": "legacy", "tpt": 1.5})");
-  dataFolder.Write(std::string(kFolder) + "requests_7.json",
-                   "{\"eve\n" R"({"events": [{"name": "evil"}], "user_ids": {"$type": "PelkoGames.PelkoKorvel.UserPropertiesProvider"}})"
-                   "\n" R"({"events": [{"name": "kept"}]})");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/1",
+                   "garbage\n"
+                   R"({"evn": "legacy", "tpt": 1.5})");
+  dataFolder.Write(
+      std::string(kFolder) + "requests_7.json",
+      "{\"eve\n"
+      R"({"events": [{"name": "evil"}], "user_ids": {"$type": "PelkoGames.PelkoKorvel.UserPropertiesProvider"}})"
+      "\n"
+      R"({"events": [{"name": "kept"}]})");
   Start({.MaxEventsPerBatch = 1});
   Settle();
   Track({"new"});
@@ -180,7 +187,9 @@ TEST_F(Sink, PlayTimeKeepsGrowingAfterDays) {
 
 TEST_F(Sink, AutomaticEventsReportSessionsAndFrameRates) {
   std::vector<std::string> events;
-  const auto note = [&](const BatchAnalyticsEvent& event) { events.push_back(event.Name + engine::DumpJson(event.Values)); };
+  const auto note = [&](const BatchAnalyticsEvent& event) {
+    events.push_back(event.Name + engine::DumpJson(event.Values));
+  };
   PelkoAnalyticsFpsTool fps(note);
   for (int frame = 0; frame < 8 * 46; ++frame) fps.OnFrame(0.125f);
   EXPECT_THAT(events, ElementsAre(R"(AverageFPS{"AverageFps":"8","AppTargetFPS":"60"})",
@@ -198,8 +207,8 @@ TEST_F(Sink, AutomaticEventsReportSessionsAndFrameRates) {
 }
 
 TEST(RevenueText, HasFifteenDigitsAndNoExponent) {
-  const std::pair<double, const char*> cases[] = {{0.1 + 0.2, "0.3"}, {1.25e-7, "0.000000125"}, {12, "12"},
-                                                  {NAN, "0"}, {-1e40, "-79228162514264337593543950335"}};
+  const std::pair<double, const char*> cases[] = {
+      {0.1 + 0.2, "0.3"}, {1.25e-7, "0.000000125"}, {12, "12"}, {NAN, "0"}, {-1e40, "-79228162514264337593543950335"}};
   for (const auto& [revenue, text] : cases) EXPECT_EQ(RevenueText(revenue), text);
 }
 
