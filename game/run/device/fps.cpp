@@ -15,7 +15,6 @@ void FPS::OnWaveCompleted() { _averageFps = _timer > 0 ? static_cast<float>(_fra
 
 void FPS::OnStart() {
   EnemyGenerator* waves = References().enemyGenerator;
-  if (!waves) return;
   waves->onWaveStarted.Subscribe(this, &FPS::OnWaveStarted);
   waves->onWaveCompleted.Subscribe(this, &FPS::OnWaveCompleted);
 }

@@ -60,7 +60,7 @@ void ChapterManager::SetChapter(int chapterNumber) {
   References().MenuUIManager->SetPlayButtonActive(isUnlocked);
   if (!isUnlocked) return;
 
-  if (EnemyGenerator* waves = References().enemyGenerator) waves->currentChapter = &chapters[index];
+  References().enemyGenerator->currentChapter = &chapters[index];
   References().EnvironmentManager->SetEnvironment(look.theme);
   Progress().currentChapterNumber = chapterNumber;
 }
