@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/run/conveyor/stacker.h"
 #include "game/run/combat/turrets/bullet.h"
 #include "game/run/combat/turrets/bullet_to_fire.h"
+#include "game/run/conveyor/stacker.h"
 
 namespace tests {
 namespace {
@@ -82,7 +82,8 @@ void CombatTest::Hit(game::Enemy& enemy, const game::BulletSetup& shot) {
 
 std::vector<game::BulletSetup> CombatTest::Projectiles() {
   std::vector<game::BulletSetup> setups;
-  for (const auto* projectile : Roster().GetObject().GetAllInChildren<game::BulletToFire>()) setups.push_back(projectile->setup);
+  for (const auto* projectile : Roster().GetObject().GetAllInChildren<game::BulletToFire>())
+    setups.push_back(projectile->setup);
   return setups;
 }
 

@@ -17,8 +17,10 @@ TEST_F(EnemyTest, AStatusRunsItsCourseAndKeepsOthersOut) {
   const struct {
     DamageType status;
     float speed, seconds, totalDamage;
-  } cases[] = {{DamageType::burning, 1, 4.5f, 140}, {DamageType::freezing, 0.5f, 5, 40},
-               {DamageType::electric, 0, 2, 40}, {DamageType::poison, 0.7f, 4.5f, 90}};
+  } cases[] = {{DamageType::burning, 1, 4.5f, 140},
+               {DamageType::freezing, 0.5f, 5, 40},
+               {DamageType::electric, 0, 2, 40},
+               {DamageType::poison, 0.7f, 4.5f, 90}};
   StartQuiet();
   for (const auto& [status, speed, seconds, totalDamage] : cases) {
     SCOPED_TRACE(static_cast<int>(status));
@@ -113,8 +115,10 @@ TEST_F(EnemyTest, AnElementalDeathSpreadsItsStatusToFourNeighbours) {
     DeathType death;
     DamageType status;
     float firstTick;
-  } cases[] = {{DeathType::burning, DamageType::burning, 250}, {DeathType::freezing, DamageType::freezing, 0},
-               {DeathType::electric, DamageType::electric, 0}, {DeathType::poison, DamageType::poison, 125}};
+  } cases[] = {{DeathType::burning, DamageType::burning, 250},
+               {DeathType::freezing, DamageType::freezing, 0},
+               {DeathType::electric, DamageType::electric, 0},
+               {DeathType::poison, DamageType::poison, 125}};
   StartQuiet();
   for (const auto& [death, status, firstTick] : cases) {
     const auto enemies = Pack();

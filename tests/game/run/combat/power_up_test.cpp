@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <map>
 
+#include "game/run/combat/turrets/turret_so.h"
 #include "game/run/conveyor/bullet_generator.h"
 #include "game/run/conveyor/stacker.h"
-#include "game/run/combat/turrets/turret_so.h"
 #include "tests/game/run/combat/combat_fixture.h"
 
 namespace game {
@@ -58,8 +58,8 @@ TEST_F(PowerUpTest, HitEffectsShareOneRollAfterTheTurretsOwn) {
   PowerUps().Upgrade(burningShot);
   PowerUps().Upgrade(poisonShot);
   Stand({{0, 0, 14}});
-  const std::pair<int, DamageType> rolls[] = {{-1, DamageType::electric}, {9, DamageType::burning},
-                                              {11, DamageType::poison}, {21, DamageType::standard}};
+  const std::pair<int, DamageType> rolls[] = {
+      {-1, DamageType::electric}, {9, DamageType::burning}, {11, DamageType::poison}, {21, DamageType::standard}};
   for (const auto& [above, effect] : rolls) {
     LoadDice(static_cast<float>(own + above));
     EXPECT_EQ(FireOnce().at(0).damageType, effect);
@@ -140,7 +140,8 @@ TEST_F(PowerUpTest, HealthSlownessTokensAndAmmunitionActAtOnce) {
 
 TEST_F(PowerUpTest, LevelsHaveTheirLimitsAndASavedOneBeyondTheTableIsClamped) {
   StartQuiet();
-  const std::pair<PowerUpTypes, int> limits[] = {{electricShot, 5}, {slowDebuff, 9}, {instakillShot, 10}, {boxesBoost, 10}};
+  const std::pair<PowerUpTypes, int> limits[] = {
+      {electricShot, 5}, {slowDebuff, 9}, {instakillShot, 10}, {boxesBoost, 10}};
   for (const auto& [type, limit] : limits) {
     SavedLevel(type) = limit - 1;
     EXPECT_FALSE(PowerUps().PowerUpMaxed(type));

@@ -1,8 +1,8 @@
-#include "game/run/conveyor/stacker.h"
 #include "game/run/combat/turrets/turret_health.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/combat/turrets/turret_visual.h"
 #include "game/run/combat/turrets/unlock_conditions.h"
+#include "game/run/conveyor/stacker.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "sdk/services/variables/dynamic_variable.h"
 #include "tests/game/run/combat/combat_fixture.h"
@@ -57,17 +57,25 @@ TEST_F(TurretTest, EachModelHitsWithItsOwnDamageAndSpeciality) {
     float share = 1;
     float shareBehind = 0;
   } cases[] = {
-      {Model::Classic}, {Model::Sniper}, {Model::Riffle}, {Model::MultiTarget},
-      {Model::Freeze, DamageType::freezing}, {Model::RiffleFreeze, DamageType::freezing},
-      {Model::Fire, DamageType::burning, 1.25f}, {Model::RiffleFire, DamageType::burning, 1.25f},
-      {Model::Electric, DamageType::electric}, {Model::Poison, DamageType::poison, 1.125f},
-      {Model::Piercing, DamageType::standard, 1, 1}, {Model::VIP, DamageType::standard, 1, 0.1f},
+      {Model::Classic},
+      {Model::Sniper},
+      {Model::Riffle},
+      {Model::MultiTarget},
+      {Model::Freeze, DamageType::freezing},
+      {Model::RiffleFreeze, DamageType::freezing},
+      {Model::Fire, DamageType::burning, 1.25f},
+      {Model::RiffleFire, DamageType::burning, 1.25f},
+      {Model::Electric, DamageType::electric},
+      {Model::Poison, DamageType::poison, 1.125f},
+      {Model::Piercing, DamageType::standard, 1, 1},
+      {Model::VIP, DamageType::standard, 1, 0.1f},
   };
   StartQuiet();
   LoadDice(5);
   for (const auto& [model, status, share, shareBehind] : cases) {
     SCOPED_TRACE(engine::EnumName(model));
-    const float damage = 20 + Equip({model, model == Model::VIP ? Rarity::Legendary : Rarity::Common}).turretSO->Damage(0);
+    const float damage =
+        20 + Equip({model, model == Model::VIP ? Rarity::Legendary : Rarity::Common}).turretSO->Damage(0);
     const auto enemies = Stand({{0, 0, 18}, {0, 0, 22}});
     FireOnce();
     Session().RunSeconds(0.4);

@@ -1,9 +1,9 @@
+#include "engine/scene/scene.h"
+#include "game/run/balancing/balancing_loader.h"
 #include "game/run/combat/chest/chest.h"
 #include "game/run/combat/chest/chest_manager.h"
-#include "game/run/balancing/balancing_loader.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/shell/run_end/fail_ui_manager.h"
-#include "engine/scene/scene.h"
 #include "tests/game/run/combat/combat_fixture.h"
 #include "tools/drive/game_state.h"
 
@@ -120,8 +120,12 @@ TEST_F(WaveTest, AChestHoldsANewTurretOrElseTokens) {
     std::vector<TurretDropRate> drops;
     int tokens;
     std::size_t errors;
-  } cases[] = {{{{kClassic, 49}, {kSniper, 1}}, 0, 0}, {{{kClassic, 100}}, 50, 0}, {{{epic, 100}}, 200, 0}, {{}, 100, 0},
-               {{{kSniper, 49}}, 100, 1}, {{{{Model::Sniper, Rarity::Legendary}, 100}}, 100, 1}};
+  } cases[] = {{{{kClassic, 49}, {kSniper, 1}}, 0, 0},
+               {{{kClassic, 100}}, 50, 0},
+               {{{epic, 100}}, 200, 0},
+               {{}, 100, 0},
+               {{{kSniper, 49}}, 100, 1},
+               {{{{Model::Sniper, Rarity::Legendary}, 100}}, 100, 1}};
   AllowErrors();
   StartQuiet();
   Roster().AddTurret(epic, 0, 0, 0, false);
