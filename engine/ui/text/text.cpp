@@ -100,7 +100,8 @@ void Text::AddPass(Pass pass, std::vector<PaintVertex>& quads) const {
 
 PaintVertex Text::LookOf(const TextLayout::Piece& piece, Pass pass) const {
   const auto found = materials.find(piece.style.material);
-  const TextMaterial material = found == materials.end() ? TextMaterial() : found->second;
+  static const TextMaterial kPlain;
+  const TextMaterial& material = found == materials.end() ? kPlain : found->second;
   const Color opaque = GetColor().WithAlpha(1);
   const Color face = piece.IsSprite() ? Color::White() : piece.style.color.value_or(material.color.value_or(opaque));
 
