@@ -64,7 +64,7 @@ class ServicesTest : public tests::GameTest {
   void Damage(const std::function<std::string(const std::string&)>& change) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
       if (!entry.is_regular_file() || entry.path().filename().string().starts_with("Save")) continue;
-      data.Write(entry.path().lexically_relative(data.Path()), change(*engine::ReadFile(entry.path())));
+      data.Write(entry.path().lexically_relative(data.Path()).string(), change(*engine::ReadFile(entry.path())));
     }
   }
 };
