@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
 #include "game/run/boosters/booster_so.h"
@@ -233,6 +235,22 @@ TEST_F(AdsEndToEndTest, APlayerWhoHasRemovedTheAdsGetsOnlyRewardedVideos) {
   References().enemyGenerator->onWaveFinished.Raise();
   EXPECT_FALSE(Session().RunUntil([this] { return Shows("Test banner") || Shows("TEST AD"); }, 10));
   EXPECT_TRUE(AdsManager::Instance()->CanDisplayRewarded());
+}
+
+TEST_F(AdsEndToEndTest, AVideoReachesTheBackendAndTheVendors) {
+  options.app.device.ads = AdBehaviour::kComplete;
+  options.app.device.journal = true;
+  Serve();
+  StartCalmWave();
+  WaitForVideo();
+  Do("tap FreeBox");
+  WaitFor([this] { return engine::Contains(Uploads("analytics.jsonl"), "ad_duration"); }, 90);
+  EXPECT_THAT(Uploads("analytics.jsonl"), AllOf(HasSubstr("load_succeeded"), HasSubstr("rewarded_ad_taken")));
+
+  const auto calls = engine::Split(engine::ReadFile(data.Path() / "platform-calls.jsonl").value_or(""), '\n');
+  EXPECT_THAT(calls, Contains(AllOf(HasSubstr("TrackAdRevenue"), HasSubstr("0.012"), HasSubstr("rewarded_video"))));
+  EXPECT_THAT(calls, Contains(AllOf(HasSubstr("customData"), HasSubstr("AmmoBox_RV"), HasSubstr("total_playtime"))));
+  EXPECT_THAT(calls, Contains(HasSubstr("bid:sample-rewarded-slot")));
 }
 
 TEST_F(AdsEndToEndTest, AKillDuringAnAdIsReportedAtTheNextStart) {
