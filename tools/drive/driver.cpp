@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/number_text.h"
@@ -44,6 +46,18 @@ bool ParseSwitch(const std::string& word) {
 
 void Expect(const Condition& condition) {
   if (!condition.Holds()) throw CommandError(condition.Explain());
+}
+
+void Autoplay(Player& player, std::span<const std::string> words, Json& answer) {
+  std::optional<Condition> goal;
+  if (words.size() > 1) {
+    if (words[1] != "until") throw CommandError("expected until");
+    goal.emplace(words[2], words[3], words[4]);
+  }
+  const double start = engine::Clock::RealTime();
+  const bool isReached = player.Play(ParseAmount<double>(words[0]), [&goal] { return goal && goal->Holds(); });
+  if (goal && !isReached) throw CommandError(goal->Explain());
+  answer["seconds"] = std::lround(engine::Clock::RealTime() - start);
 }
 
 void SkipHours(const std::string& word) {
@@ -88,6 +102,7 @@ const Driver::Command& Driver::FindCommand(std::string_view name) {
       {"state", [](Driver&, Words, Json& answer) { answer.update(DescribeState()); }},
       {"expect PATH OP VALUE", [](Driver&, Words w, Json&) { Expect(Condition(w[0], w[1], w[2])); }},
       {"shot FILE.png", [](Driver& d, Words w, Json& answer) { Shoot(d.session, w[0], answer); }},
+      {"autoplay SECONDS [until PATH OP VALUE]", [](Driver& d, Words w, Json& answer) { Autoplay(d.player, w, answer); }},
       {"monkey SECONDS", [](Driver& d, Words w, Json&) { d.monkey.Play(ParseAmount<double>(w[0])); }},
       {"pause", [](Driver& d, Words, Json&) { d.session.SetInBackground(true); }},
       {"resume", [](Driver& d, Words, Json&) { d.session.SetInBackground(false); }},
@@ -101,7 +116,7 @@ const Driver::Command& Driver::FindCommand(std::string_view name) {
   return *found;
 }
 
-Driver::Driver(const SessionOptions& options) : session(options), monkey(session, ~options.app.seed.value_or(0)) {}
+Driver::Driver(const SessionOptions& options) : session(options), player(session), monkey(session, ~options.app.seed.value_or(0)) {}
 
 Json Driver::Execute(std::string_view line) {
   try {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "tools/drive/autoplay/player.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/session.h"
 
@@ -31,6 +32,7 @@ class Driver {
   static const Command& FindCommand(std::string_view name);
 
   Session session;
+  Player player;
   Monkey monkey;
   Ending ending = Ending::kNone;
 };

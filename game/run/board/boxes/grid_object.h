@@ -31,6 +31,8 @@ class GridObject : public sdk::PoolableGameObject, public engine::ui::PointerHan
   Slot* CurrentSlot() const { return _currentSlot; }
   /// The tile under the centre unit, from the moment of the drop.
   Tile* CurrentTile() const { return currentTile; }
+  /// From the box's origin to its centre unit, in the world.
+  engine::Vec3 CenterOffset() const;
   bool Dragging() const { return _dragging; }
   /// From the pick-up until it has landed.
   bool IsMoving() const { return !_canBeDragged; }
@@ -68,7 +70,6 @@ class GridObject : public sdk::PoolableGameObject, public engine::ui::PointerHan
   void SetCurrentSlot(Slot* slot);
   void ClearOldPosition();
   void SetScale(float scale, bool animated);
-  engine::Vec3 CenterOffset() const;
   /// Where `unit` is when the centre unit is at `center`.
   engine::Vec3 UnitPosition(const GridObjectUnit& unit, engine::Vec3 center) const;
   bool FitsOn(const Tile& tile) const;

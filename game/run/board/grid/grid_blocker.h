@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -26,6 +27,8 @@ class GridBlocker final : public engine::Component, public engine::ui::PointerHa
   static void Describe(engine::Type<GridBlocker>& type);
 
   std::string PlacementName() const;
+  /// In dollars; nothing for an area that a video unlocks.
+  std::optional<float> Price() const { return unlockedWithRV ? std::nullopt : std::optional(price); }
   void TryUnlockWithMoney();
   /// Only the first call does anything.
   void Unlock();
