@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
@@ -102,7 +102,8 @@ const Driver::Command& Driver::FindCommand(std::string_view name) {
       {"state", [](Driver&, Words, Json& answer) { answer.update(DescribeState()); }},
       {"expect PATH OP VALUE", [](Driver&, Words w, Json&) { Expect(Condition(w[0], w[1], w[2])); }},
       {"shot FILE.png", [](Driver& d, Words w, Json& answer) { Shoot(d.session, w[0], answer); }},
-      {"autoplay SECONDS [until PATH OP VALUE]", [](Driver& d, Words w, Json& answer) { Autoplay(d.player, w, answer); }},
+      {"autoplay SECONDS [until PATH OP VALUE]",
+       [](Driver& d, Words w, Json& answer) { Autoplay(d.player, w, answer); }},
       {"monkey SECONDS", [](Driver& d, Words w, Json&) { d.monkey.Play(ParseAmount<double>(w[0])); }},
       {"pause", [](Driver& d, Words, Json&) { d.session.SetInBackground(true); }},
       {"resume", [](Driver& d, Words, Json&) { d.session.SetInBackground(false); }},
@@ -116,7 +117,8 @@ const Driver::Command& Driver::FindCommand(std::string_view name) {
   return *found;
 }
 
-Driver::Driver(const SessionOptions& options) : session(options), player(session), monkey(session, ~options.app.seed.value_or(0)) {}
+Driver::Driver(const SessionOptions& options)
+    : session(options), player(session), monkey(session, ~options.app.seed.value_or(0)) {}
 
 Json Driver::Execute(std::string_view line) {
   try {

@@ -73,7 +73,8 @@ std::vector<Placement> PlacementsOf(GridObject& box) {
     }
     if (covered.size() == units.size()) placements.push_back({&box, center, std::move(covered)});
   }
-  std::ranges::stable_sort(placements, {}, [](const Placement& place) { return Distance(*place.center, Grid().ExitTile()); });
+  std::ranges::stable_sort(placements, {},
+                           [](const Placement& place) { return Distance(*place.center, Grid().ExitTile()); });
   return placements;
 }
 
@@ -113,7 +114,9 @@ bool MoveInto(Finger& finger, GridObject& box, const Slot* slot) {
   return slot && Move(finger, box, slot->GetObject().Position());
 }
 
-bool MoveOnto(Finger& finger, const Placement& place) { return Move(finger, *place.box, place.center->GetTileCenter()); }
+bool MoveOnto(Finger& finger, const Placement& place) {
+  return Move(finger, *place.box, place.center->GetTileCenter());
+}
 
 /// Boxes merge only in the tray, so of two on the board one goes there first.
 bool Merge(Finger& finger, const Boxes& boxes) {

@@ -50,7 +50,8 @@ bool Finger::Tap(Object* object) {
 }
 
 bool Finger::Tap(std::string_view name, bool (*accepts)(const Object&)) {
-  return std::ranges::any_of(buttons, [&](Object* button) { return button->Name() == name && (!accepts || accepts(*button)) && Tap(button); });
+  return std::ranges::any_of(
+      buttons, [&](Object* button) { return button->Name() == name && (!accepts || accepts(*button)) && Tap(button); });
 }
 
 bool Finger::TapAny(std::initializer_list<std::string_view> names) {

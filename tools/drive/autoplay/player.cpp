@@ -22,8 +22,8 @@ constexpr double kSecondsBetweenGestures = 0.25;
 constexpr double kMenuHesitation = 0.4;
 
 /// The best first. Any other comes after these.
-constexpr game::PowerUpTypes kFavourites[] = {criticalShot, multipleShot, instakillShot, bouncingShot, piercingShot,
-                                              attackBoost,  fireRateBoost, burningShot,  splitShot,    tokenBoost};
+constexpr game::PowerUpTypes kFavourites[] = {criticalShot, multipleShot,  instakillShot, bouncingShot, piercingShot,
+                                              attackBoost,  fireRateBoost, burningShot,   splitShot,    tokenBoost};
 
 }  // namespace
 
