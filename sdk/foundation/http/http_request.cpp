@@ -35,7 +35,7 @@ engine::Task<> Execute(std::shared_ptr<const HttpRequestRunner> runner, engine::
 void ReadJsonBody(const HttpResponseMessage& response, int attemptsMade, const engine::ValueType& type, void* value) {
   if (response.Content.empty()) return;
   const std::string contentType = response.Header("Content-Type").value_or("");
-  if (!engine::ContainsIgnoreCase(contentType.substr(0, contentType.find(';')), "json")) {
+  if (!engine::ContainsIgnoreCase(engine::Split(contentType + ';', ';').front(), "json")) {
     throw HttpRequestExecutionException("Could not find a suitable deserializer for content type '" + contentType + "'",
                                         HttpRequestFailureCause::UnsupportedResponsePayload, attemptsMade,
                                         std::make_shared<HttpResponseMessage>(response));
