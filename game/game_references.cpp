@@ -13,6 +13,7 @@
 #include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/conveyor/bullet_generator.h"
+#include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/worlds/chapter_manager.h"
 #include "game/run/worlds/environment_manager.h"
@@ -40,10 +41,11 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("BoosterManager", &GameReferences::BoosterManager);
   find("ammoBoxManager", &GameReferences::ammoBoxManager);
   find("bulletGenerator", &GameReferences::bulletGenerator);
-  find("speedManager", &GameReferences::speedManager);
   find("DailyMissionEventsManager", &GameReferences::DailyMissionEventsManager);
+  find("speedManager", &GameReferences::speedManager);
 
   // Onboarding
+  find("newOnboarding", &GameReferences::newOnboarding);
 
   // Turret
   find("turretHealth", &GameReferences::turretHealth);

@@ -6,6 +6,7 @@
 #include "game/meta/inventory/module.h"
 #include "game/meta/missions/module.h"
 #include "game/meta/upgrades/module.h"
+#include "game/meta/onboarding/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/board/module.h"
 #include "game/run/boosters/module.h"
@@ -51,6 +52,7 @@ void RegisterMetaTypes() {
   RegisterCurrencyTypes();
   RegisterInventoryTypes();
   RegisterMissionTypes();
+  RegisterOnboardingTypes();
   RegisterUpgradeTypes();
 }
 

@@ -14,7 +14,6 @@ class Text;
 namespace game {
 
 class BoosterRecapPopupOnboarding;
-class ExpeditionManager;
 class OnboardingStep;
 class SpeedManager;
 
@@ -109,7 +108,6 @@ class NewOnboardingManager final : public engine::Component {
   engine::Ref<engine::Object> handAnimationForMergedBox;
   engine::Ref<engine::Object> waveUI;
   engine::Ref<BoosterRecapPopupOnboarding> boosterRecapPopup;
-  engine::Ref<ExpeditionManager> expeditionManager;
   std::string onboardingVersion = "0_14";
 
   LiftedObject waveUIoriginalParent;

@@ -9,6 +9,8 @@ class CameraRig;
 
 namespace game {
 
+class NewOnboardingManager;
+
 /// Chooses the state that the main scene opens in, once every other component has started.
 class GameManager final : public engine::SingleInstance<GameManager> {
  public:
@@ -22,6 +24,7 @@ class GameManager final : public engine::SingleInstance<GameManager> {
   /// The camera cuts to the menu, and blends again from the next frame.
   engine::Routine CutToMenu();
 
+  engine::Ref<NewOnboardingManager> newOnboardingManager;
   engine::Ref<engine::CameraRig> cameraRig;
   engine::Ref<engine::CameraBlends> normalBlends;
   engine::Ref<engine::CameraBlends> cutBlends;

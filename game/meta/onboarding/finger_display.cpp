@@ -1,0 +1,39 @@
+#include "game/meta/onboarding/finger_display.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+
+namespace game {
+
+void FingerDisplay::Describe(engine::Type<FingerDisplay>& type) {
+  type.Field("fingerTextures", &FingerDisplay::fingerTextures).Optional();
+  type.Field("fingerImage", &FingerDisplay::fingerImage).Default(".");
+  type.Field("scale", &FingerDisplay::scale);
+  type.Field("lerp", &FingerDisplay::lerp);
+}
+
+void FingerDisplay::Show(TYPE look) {
+  engine::Sprite* sprite = fingerTextures[static_cast<std::size_t>(look)];
+  fingerImage->SetSprite(sprite);
+  fingerImage->SetEnabled(sprite != nullptr);
+}
+
+void FingerDisplay::OnCreate() {
+  GetObject().SetLocalScale(scale);
+  Show(TYPE::NONE);
+}
+
+void FingerDisplay::OnUpdate() {
+  if (engine::Input::WasPointerPressed()) Show(TYPE::PRESS);
+  if (engine::Input::WasPointerReleased()) Show(TYPE::NORMAL);
+
+  const engine::Vec3 pointer(engine::Input::PointerPosition() / engine::ui::Canvas::ScaleFactor(), 0);
+  const float share = std::clamp(engine::Clock::DeltaTime() * lerp, 0.0f, 1.0f);
+  GetObject().SetLocalPosition(engine::Lerp(GetObject().LocalPosition(), pointer, share));
+}
+
+}  // namespace game

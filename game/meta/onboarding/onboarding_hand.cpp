@@ -1,0 +1,74 @@
+#include "game/meta/onboarding/onboarding_hand.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/ui/canvas/canvas.h"
+#include "game/game_references.h"
+#include "game/run/board/boxes/ammo_box_manager.h"
+#include "game/run/board/boxes/button_object.h"
+#include "game/run/board/toy_manager.h"
+#include "game/run/board/tray/slot.h"
+#include "game/run/board/tray/spawn_manager.h"
+
+namespace game {
+namespace {
+
+using engine::ui::Canvas;
+
+constexpr float kPauseAtBox = 1;
+constexpr float kDragTime = 1;
+constexpr float kPauseAtTarget = 0.3333f;
+
+}  // namespace
+
+void OnboardingHand::Describe(engine::Type<OnboardingHand>& type) {
+  type.Field("handRect", &OnboardingHand::handRect);
+  type.Field("isMerging", &OnboardingHand::isMerging);
+}
+
+void OnboardingHand::OnStart() { StartRoutine(Demonstrate()); }
+
+engine::Routine OnboardingHand::Demonstrate() {
+  for (;; co_await engine::NextFrame()) {
+    const bool hasBox = FindTargets();
+    handRect->GetObject().SetActive(hasBox);
+    if (!hasBox) continue;
+
+    const engine::Vec2 from = Canvas::WorldToCanvas(_ammoBox->Position());
+    const engine::Vec2 to = Canvas::WorldToCanvas(_gridElement->Position());
+    handRect->SetAnchoredPosition(from);
+    co_await engine::Seconds(kPauseAtBox);
+    for (float elapsed = 0; elapsed < kDragTime; co_await engine::NextFrame()) {
+      elapsed += engine::Clock::DeltaTime();
+      handRect->SetAnchoredPosition(engine::Lerp(from, to, std::min(elapsed / kDragTime, 1.0f)));
+    }
+    co_await engine::Seconds(kPauseAtTarget);
+  }
+}
+
+bool OnboardingHand::FindTargets() {
+  const auto& boxes = References().ammoBoxManager->GeneratedAmmoBoxes();
+  if (boxes.empty()) return false;
+  _ammoBox = &boxes[0]->GetObject();
+  if (isMerging && boxes.size() > 1) {
+    _gridElement = &boxes[1]->GetObject();
+    UpdateMergeTargets();
+  } else if (const engine::Object* exitTile = GetObject().Root().FindDescendant("X:5, Y:0")) {
+    _gridElement = exitTile->Children().front();
+  }
+  return _gridElement != nullptr;
+}
+
+void OnboardingHand::UpdateMergeTargets() {
+  const auto& boxes = References().ammoBoxManager->GeneratedAmmoBoxes();
+  const auto inTray = std::ranges::find_if(boxes, [](const auto& box) { return box->State() == ButtonToy::State::Slot; });
+  if (inTray != boxes.end()) {
+    _gridElement = &(*inTray)->GetObject();
+    _ammoBox = &boxes[inTray == boxes.begin() ? 1 : 0]->GetObject();
+  } else if (const auto* slot = ButtonToy::ToyManager::Instance()->SpawnManager().GetAvailableSlot()) {
+    _gridElement = &slot->GetObject();
+  }
+}
+
+}  // namespace game

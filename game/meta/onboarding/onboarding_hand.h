@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine::ui {
+class Rectangle;
+}  // namespace engine::ui
+
+namespace game {
+
+/// Shows a drag on the board, over and over: of the first box to the exit's tile, or of one box onto another.
+class OnboardingHand final : public engine::Component {
+ public:
+  static void Describe(engine::Type<OnboardingHand>& type);
+
+ private:
+  void OnStart() override;
+
+  engine::Routine Demonstrate();
+  /// False while there is no box to drag.
+  bool FindTargets();
+  void UpdateMergeTargets();
+
+  /// A centred child of the canvas. It is hidden until there is a box.
+  engine::Ref<engine::ui::Rectangle> handRect;
+  bool isMerging = false;
+
+  engine::Ref<engine::Object> _ammoBox;
+  engine::Ref<engine::Object> _gridElement;
+};
+
+}  // namespace game
