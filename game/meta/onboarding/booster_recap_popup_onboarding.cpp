@@ -51,7 +51,8 @@ void BoosterRecapPopupOnboarding::SendBoosterToItsTab() {
 
 void BoosterRecapPopupOnboarding::OnClick_Close() {
   GetObject().SetActive(false);
-  for (engine::Object* part : {BoosterTabTransform, PopupTransform, BoosterTransform, ButtonTransform}) tween::Kill(part);
+  for (engine::Object* part : {BoosterTabTransform, PopupTransform, BoosterTransform, ButtonTransform})
+    tween::Kill(part);
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ void OnboardingEnemyGenerator::Describe(engine::Type<OnboardingEnemyGenerator>& 
 }
 
 void OnboardingEnemyGenerator::OnCreateInstance() {
-  EnemyEvents::Instance()->onEnemyDied.Subscribe(this, [this](Enemy* enemy, DamageType, DeathType) { OnEnemyDied(enemy); });
+  EnemyEvents::Instance()->onEnemyDied.Subscribe(this,
+                                                 [this](Enemy* enemy, DamageType, DeathType) { OnEnemyDied(enemy); });
 }
 
 void OnboardingEnemyGenerator::Spawn(bool loop, int enemyCount) {

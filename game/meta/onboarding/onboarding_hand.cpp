@@ -62,7 +62,8 @@ bool OnboardingHand::FindTargets() {
 
 void OnboardingHand::UpdateMergeTargets() {
   const auto& boxes = References().ammoBoxManager->GeneratedAmmoBoxes();
-  const auto inTray = std::ranges::find_if(boxes, [](const auto& box) { return box->State() == ButtonToy::State::Slot; });
+  const auto inTray =
+      std::ranges::find_if(boxes, [](const auto& box) { return box->State() == ButtonToy::State::Slot; });
   if (inTray != boxes.end()) {
     _gridElement = &(*inTray)->GetObject();
     _ammoBox = &boxes[inTray == boxes.begin() ? 1 : 0]->GetObject();
