@@ -32,7 +32,6 @@ const auto& Pedestals() { return References().Turret3DPreviewManager->Pedestals;
 bool IsSlot(int index) { return index >= 0 && index < std::ssize(Pedestals()); }
 
 void HandToTutorial(InventoryWeaponButton& button) {
-  if (!References().newOnboarding) return;
   AskToOpenUpgradePopupStepClass& step = *References().newOnboarding->askToOpenUpgradeTabStepClass;
   step.ButtonToHighlight_WeaponButton = &button;
   step.HandAnchor_WeaponButtonTransform = &button.GetObject();

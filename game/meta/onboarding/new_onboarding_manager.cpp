@@ -78,7 +78,7 @@ void NewOnboardingManager::Describe(engine::Type<NewOnboardingManager>& type) {
   type.Field("spawnButtonHighlightBackground", &Self::spawnButtonHighlightBackground);
   type.Field("spawnButtonBlocker", &Self::spawnButtonBlocker);
   type.Field("handAnimationForMergedBox", &Self::handAnimationForMergedBox);
-  type.Field("waveUI", &Self::waveUI).Optional();
+  type.Field("waveUI", &Self::waveUI);
   type.Field("speedManager", &Self::speedManager).Default("/*");
   type.Field("boosterRecapPopup", &Self::boosterRecapPopup).Default("/*");
   type.Field("onboardingVersion", &Self::onboardingVersion);

@@ -50,11 +50,11 @@ void BoosterInventoryButton::Init(game::BoosterSO& boosterSO) {
   SlotEquipped = slot == equipped.end() ? -1 : static_cast<int>(slot - equipped.begin());
   ShowEquipState();
 
-  const NewOnboardingManager* tutorial = References().newOnboarding;
-  if (tutorial && boosterSO.type == BoosterType::NukeAll &&
+  if (boosterSO.type == BoosterType::NukeAll &&
       Progress().onboardingStep <= NewOnboardingManager::WaitForOpenBoosterTab) {
-    tutorial->askToEquipBoosterClass->buttonsToHighlight = {&GetObject()};
-    tutorial->askToEquipBoosterClass->EquipButton = &equipButton->GetObject();
+    AskToEquipBoosterClass& lesson = *References().newOnboarding->askToEquipBoosterClass;
+    lesson.buttonsToHighlight = {&GetObject()};
+    lesson.EquipButton = &equipButton->GetObject();
   }
 }
 

@@ -125,6 +125,8 @@ void MenuUiManager::Describe(engine::Type<MenuUiManager>& type) {
   type.Field("ratingsPopup", &Self::ratingsPopup);
   type.Field("CoinDisplay", &Self::CoinDisplay).Default("/*");
   type.Field("BoosterRecapPopup", &Self::BoosterRecapPopup).Default("/*");
+  type.Field("BoosterRecapPopupOnboarding", &Self::BoosterRecapPopupOnboarding).Default("/*");
+  type.Field("BoosterShopPopupOnboarding", &Self::BoosterShopPopupOnboarding).Default("/*");
 
   type.Operation("Open", &Self::Open);
   type.Operation("OnClick_OpenMenuTab", &Self::OnClick_OpenMenuTab);
