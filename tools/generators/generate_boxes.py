@@ -12,16 +12,17 @@ SCALE_IN_SLOT = {1: 1.0, 2: 0.66, 3: 0.47}
 AMMUNITION_COLORS = ["#FFC531", "#FF7A3D", "#5FE3FF", "#FF6BE8"]
 
 # Shape (far row first; "O" is the centre unit), colour, items for each tap, and their ammunition tier.
+# Every shape has its near right corner, so that it can stand on the exit alone.
 TIERS = [
     (["O"], "#3DB8FF", 1, 1),
     (["#O"], "#4CD964", 3, 1),
-    ([".#", "#O"], "#C96BFF", 3, 2),
-    (["#", "O", "#"], "#FF9F43", 6, 2),
-    (["##", "#O"], "#FF5A5F", 5, 3),
-    (["#O#", ".#."], "#1FD1C1", 9, 3),
-    (["##.", ".O#"], "#FF7BC1", 12, 4),
-    (["#.#", "#O#"], "#B4E02E", 18, 4),
-    ([".#.", "#O#", ".#."], "#FFD23F", 28, 4),
+    ([".#", "#O"], "#C96BFF", 5, 2),
+    (["#", "O", "#"], "#FF9F43", 8, 2),
+    (["##", "#O"], "#FF5A5F", 10, 3),
+    ([".#.", "#O#"], "#1FD1C1", 14, 3),
+    (["##.", ".O#"], "#FF7BC1", 16, 4),
+    (["#.#", "#O#"], "#B4E02E", 22, 4),
+    (["###", "#O#"], "#FFD23F", 30, 4),
 ]
 
 
