@@ -9,6 +9,7 @@ namespace engine::ui {
 void Follower::Describe(Type<Follower>& type) {
   type.Field("target", &Follower::target).Optional();
   type.Field("offset", &Follower::offset);
+  type.Field("toMiddle", &Follower::toMiddle);
   type.Operation("SetTarget", &Follower::SetTarget);
 }
 
@@ -20,7 +21,12 @@ void Follower::Follow() {
   if (!target) return;
   Object& object = GetObject();
   const Rectangle* rect = object.GetInParents<Rectangle>();
-  object.SetPosition(rect && !rect->IsInWorld() ? Vec3(ScreenPointOf(*target), 0) : target->Position());
+  if (!rect || rect->IsInWorld()) {
+    object.SetPosition(target->Position());
+  } else {
+    const Rectangle* area = toMiddle ? Rectangle::Of(*target) : nullptr;
+    object.SetPosition(Vec3(area ? area->ScreenRect().Center() : ScreenPointOf(*target), 0));
+  }
   object.SetLocalPosition(object.LocalPosition() + offset);
 }
 

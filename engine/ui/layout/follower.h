@@ -24,6 +24,8 @@ class Follower final : public Component {
 
   Ref<Object> target;
   Vec3 offset{0};
+  /// On the screen, follows the middle of the target's rectangle and not its pivot.
+  bool toMiddle = false;
 };
 
 }  // namespace engine::ui
