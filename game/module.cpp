@@ -3,6 +3,8 @@
 #include "engine/core/clock.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/module.h"
+#include "game/meta/expeditions/module.h"
+#include "game/meta/rewards/module.h"
 #include "game/meta/inventory/module.h"
 #include "game/meta/missions/module.h"
 #include "game/meta/onboarding/module.h"
@@ -50,9 +52,11 @@ void RegisterRunTypes() {
 
 void RegisterMetaTypes() {
   RegisterCurrencyTypes();
+  RegisterExpeditionTypes();
   RegisterInventoryTypes();
   RegisterMissionTypes();
   RegisterOnboardingTypes();
+  RegisterRewardTypes();
   RegisterUpgradeTypes();
 }
 

@@ -27,7 +27,7 @@ MaxAdLoadEvent::MaxAdLoadEvent(AdType adType, const std::string& adUnitId, std::
     : MaxAdEvent(adType, adUnitId, "ad_load", eventName) {}
 
 void MaxAdLoadEvent::AddDiagnosticField(std::string name, AnalyticsValue value) {
-  _diagnosticData.emplace_back(std::move(name), std::move(value));
+  _diagnosticData.emplace_back(name, std::move(value));
 }
 
 void MaxAdLoadEvent::AddWaterfall(engine::TimeSpan loadTime,

@@ -1,0 +1,63 @@
+#include "game/meta/rewards/daily_reward_manager.h"
+
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
+#include "engine/core/text.h"
+#include "engine/scene/object.h"
+#include "game/meta/rewards/daily_reward_button.h"
+#include "game/run/balancing/dvr.h"
+#include "game/run/save/save_manager.h"
+
+namespace game {
+namespace {
+
+std::optional<std::vector<int>> ParseQuantities(std::string_view text) {
+  std::vector<int> quantities;
+  for (const std::string& part : engine::Split(text, ',')) {
+    const std::optional<int> quantity = engine::ParseNumber<int>(engine::Trim(part));
+    if (!quantity) return std::nullopt;
+    quantities.push_back(*quantity);
+  }
+  return quantities;
+}
+
+}  // namespace
+
+void DailyRewardManager::Describe(engine::Type<DailyRewardManager>& type) {
+  type.Field("days", &DailyRewardManager::days);
+  type.Field("notification", &DailyRewardManager::notification);
+}
+
+void DailyRewardManager::OnStart() {
+  const engine::DateTime today = engine::Clock::Now().Date();
+  const engine::DateTime lastClaim = Progress().lastClaimDate.Date();
+  int& day = Progress().dailyRewardDayNumber;
+  if (today > lastClaim) day = engine::SaturatingAdd(Progress().lastDailyRewardNumberClaimed, 1);
+  if (day < 1 || day > std::ssize(days)) day = 1;
+  if (today >= lastClaim) notification->SetActive(today > lastClaim);
+  const bool isClaimed = today == lastClaim && Progress().lastDailyRewardNumberClaimed == day;
+
+  SetRemoteDailyRewardValues();
+  for (const auto& button : days) button->SetRewardCollectable(day, isClaimed);
+  days[day - 1]->onRewardClaimed.Subscribe(this, &DailyRewardManager::HideNotification);
+}
+
+void DailyRewardManager::SetRemoteDailyRewardValues() {
+  const std::string text = DVR::DAILY_REWARD_VALUES();
+  std::optional<std::vector<int>> quantities = ParseQuantities(text);
+  if (!quantities) {
+    engine::Log::Error("DAILY_REWARD_VALUES is not a list of integers: \"{}\"", text);
+    quantities = ParseQuantities(DVR::DAILY_REWARD_VALUES.defaultValue);
+  }
+  for (std::size_t day = 0; day < std::min(days.size(), quantities->size()); ++day) {
+    days[day]->SetRemoteDailyRewardQuantity((*quantities)[day]);
+  }
+}
+
+void DailyRewardManager::HideNotification() { notification->SetActive(false); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/meta/rewards/idle_rewards_manager.h"
+
+#include "engine/core/clock.h"
+#include "game/meta/rewards/idle_reward_popup.h"
+#include "game/run/balancing/dvr.h"
+#include "game/shell/tutorial_gates.h"
+
+namespace game {
+namespace {
+
+constexpr double kHoursAway = 6;
+
+}  // namespace
+
+void IdleRewardsManager::Describe(engine::Type<IdleRewardsManager>& type) {
+  type.Field("idleRewardPopup", &IdleRewardsManager::idleRewardPopup).Default("*");
+}
+
+bool IdleRewardsManager::CannotOpenPopup() {
+  const engine::DateTime left = Progress().lastRecordedTime;
+  return (engine::Clock::Now() - left).TotalHours() <= kHoursAway || !DVR::RV_COMEBACK_TOKENS() ||
+         Progress().IsInGame() || left == engine::DateTime::Min() || !IsPastBasicTutorial();
+}
+
+void IdleRewardsManager::OnStart() {
+  if (!CannotOpenPopup()) idleRewardPopup->Open();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+void RegisterRewardTypes();
+
+}  // namespace game
