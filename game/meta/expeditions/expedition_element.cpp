@@ -86,7 +86,8 @@ void ExpeditionElement::OnClick_Launch() {
   onNumberOfOngoingExpeditionsChanged.Raise();
   RefreshTimeRemaining();
   StudioAnalytics::TrackExpeditionStatus(kLaunched[static_cast<int>(length)]);
-  if (Progress().onboardingStep == NewOnboardingManager::AskToLaunch1StExpedition) References().newOnboarding->NextStep();
+  if (Progress().onboardingStep == NewOnboardingManager::AskToLaunch1StExpedition)
+    References().newOnboarding->NextStep();
 }
 
 void ExpeditionElement::OnClick_ClaimRewards() {

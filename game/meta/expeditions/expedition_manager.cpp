@@ -67,7 +67,8 @@ void ExpeditionManager::OnClick_OpenPopup() {
   popup->SetActive(true);
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:Expeditions");
   openedExpeditionsDateTime = engine::Clock::Now();
-  if (Progress().onboardingStep == NewOnboardingManager::AskToOpenExpeditionMenu) References().newOnboarding->NextStep();
+  if (Progress().onboardingStep == NewOnboardingManager::AskToOpenExpeditionMenu)
+    References().newOnboarding->NextStep();
 }
 
 void ExpeditionManager::OnClick_ClosePopup() {

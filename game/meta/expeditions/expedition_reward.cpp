@@ -38,7 +38,8 @@ ExpeditionGains ExpeditionReward::Claim() const {
     const float multiplier = Random::Range(tokensMultiplicatorRange[0], tokensMultiplicatorRange[1]);
     const auto price = static_cast<float>(UpgradeManager::Instance()->GetHighestUpgradePrice(token));
     const int gain = gains.tokenGains[static_cast<int>(token)] = engine::SaturatingCast<int>(multiplier * price);
-    if (gain > 0) TokenManager::Instance()->OnTokenChanged(gain, sdk::ResourceFlowType::Source, kItemType, kItemId, token);
+    if (gain > 0)
+      TokenManager::Instance()->OnTokenChanged(gain, sdk::ResourceFlowType::Source, kItemType, kItemId, token);
   }
   gains.gemGains = Draw(gemChance, gemsRange);
   const int boosterGains = Draw(boosterChance, boostersRange);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/type.h"
-#include "game/run/boosters/booster_type.h"
+#include "game/run/save/records/booster_type.h"
 
 namespace game {
 

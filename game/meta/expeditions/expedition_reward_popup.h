@@ -7,7 +7,7 @@
 
 #include "engine/scene/prefab.h"
 #include "game/meta/currencies/currency_type.h"
-#include "game/run/boosters/booster_type.h"
+#include "game/run/save/records/booster_type.h"
 
 namespace engine {
 class Sprite;
