@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -14,7 +15,8 @@ template <std::size_t kBytes>
   constexpr std::size_t kCacheLine = 64;
 #pragma GCC unroll 8
   for (std::size_t offset = 0; offset < kBytes; offset += kCacheLine) {
-    __builtin_prefetch(static_cast<const char*>(address) + offset);
+    // Added as numbers, because a null pointer may not be offset.
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(address) + offset));
   }
 }
 
