@@ -37,19 +37,29 @@ class CostReporter final : public benchmark::ConsoleReporter {
   }
 };
 
+bool Print(std::string_view name, double figure, std::string_view relation, double limit, bool fits) {
+  fmt::print("{:<56} {:>9.5g}   budget {} {:<6} {}\n", name, figure, relation, limit, fits ? "ok" : "MISSED");
+  return fits;
+}
+
 bool Report(const Budget& budget, const std::map<std::string, Cost>& costs) {
   try {
-    const double figure = budget.figure(costs);
-    const bool fits = figure <= budget.limit;
-    fmt::print("{:<48} {:>9.4g}   budget {:<5} {}\n", budget.name, figure, budget.limit, fits ? "ok" : "OVER");
-    return fits;
+    return ReportAtMost(budget.name, budget.figure(costs), budget.limit);
   } catch (const std::out_of_range&) {
-    fmt::print("{:<48} not measured\n", budget.name);
+    fmt::print("{:<56} not measured\n", budget.name);
     return false;
   }
 }
 
 }  // namespace
+
+bool ReportAtMost(std::string_view name, double figure, double limit) {
+  return Print(name, figure, "<=", limit, figure <= limit);
+}
+
+bool ReportAtLeast(std::string_view name, double figure, double limit) {
+  return Print(name, figure, ">=", limit, figure >= limit);
+}
 
 int RunAgainstBudgets(int argc, char** argv, std::initializer_list<Budget> budgets) {
   benchmark::Initialize(&argc, argv);

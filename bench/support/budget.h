@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace bench {
 
@@ -22,6 +23,10 @@ struct Budget {
   /// Works the figure out from the costs, which are listed by benchmark name, such as "Frame/10".
   std::function<double(const std::map<std::string, Cost>&)> figure;
 };
+
+/// Each prints a figure beside its budget, and returns whether it keeps to it.
+bool ReportAtMost(std::string_view name, double figure, double limit);
+bool ReportAtLeast(std::string_view name, double figure, double limit);
 
 /// Runs the registered benchmarks and prints each figure beside its budget. Returns the program's exit code: 1 if any
 /// is over its budget, or has not been measured.

@@ -1,0 +1,99 @@
+#include "bench/game/sdk_sampler.h"
+
+#include <backtrace.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace bench {
+namespace {
+
+constexpr timespec kPeriod{0, 1'000'000};
+
+enum class Layer { kSdk, kGameOrEngine, kDriver };
+
+/// Parts of mangled names; the first that a name holds decides. Other functions work for whoever called them.
+constexpr std::pair<std::string_view, Layer> kMarks[] = {
+    {"5drive", Layer::kDriver},
+    {"4game", Layer::kGameOrEngine},
+    {"3sdk", Layer::kSdk},
+    {"6engine5World4Step", Layer::kGameOrEngine},
+    {"6engine15DrawListBuilder", Layer::kGameOrEngine},
+};
+
+struct Stack {
+  std::array<void*, 64> addresses;
+  int depth;
+};
+
+std::array<Stack, 20'000> stacks;
+std::atomic<std::size_t> stackCount = 0;
+
+void TakeSample(int) {
+  if (stackCount == stacks.size()) return;
+  Stack& stack = stacks[stackCount];
+  stack.depth = backtrace(stack.addresses.data(), int(stack.addresses.size()));
+  ++stackCount;
+}
+
+void IgnoreFailure(void*, const char*, int) {}
+
+std::string_view FunctionAt(void* address) {
+  static backtrace_state* const symbols = backtrace_create_state(nullptr, false, IgnoreFailure, nullptr);
+  std::string_view name;
+  const auto keep = [](void* kept, std::uintptr_t, const char* found, std::uintptr_t, std::uintptr_t) {
+    if (found) *static_cast<std::string_view*>(kept) = found;
+  };
+  backtrace_syminfo(symbols, reinterpret_cast<std::uintptr_t>(address), keep, IgnoreFailure, &name);
+  return name;
+}
+
+Layer LayerOf(const Stack& stack) {
+  for (void* address : std::span(stack.addresses).first(stack.depth)) {
+    const std::string_view name = FunctionAt(address);
+    for (const auto& [mark, layer] : kMarks) {
+      if (name.find(mark) != name.npos) return layer;
+    }
+  }
+  return Layer::kDriver;
+}
+
+}  // namespace
+
+SdkSampler::SdkSampler() {
+  // The first use loads the unwinder, which must not happen in a signal handler.
+  TakeSample(0);
+  stackCount = 0;
+  std::signal(SIGPROF, TakeSample);
+
+  sigevent event{};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = SIGPROF;
+  event._sigev_un._tid = gettid();
+  if (timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer) != 0) throw std::runtime_error("no CPU timer");
+  const itimerspec schedule{kPeriod, kPeriod};
+  timer_settime(timer, 0, &schedule, nullptr);
+}
+
+SdkSampler::~SdkSampler() { timer_delete(timer); }
+
+SdkSampler::Counts SdkSampler::Count() const {
+  Counts counts;
+  for (const Stack& stack : std::span(stacks).first(stackCount)) {
+    const Layer layer = LayerOf(stack);
+    counts.sdk += layer == Layer::kSdk;
+    counts.app += layer != Layer::kDriver;
+  }
+  return counts;
+}
+
+}  // namespace bench
