@@ -88,7 +88,7 @@ class PurchaseManager final : public engine::SingleInstance<PurchaseManager> {
   engine::Ref<WorldPackPopup> worldPackPopup;
 
  private:
-  void OnCreateInstance() override { InitIapWorldPackBalancing(); }
+  void OnCreateInstance() override;
   void OnStart() override;
 
   void InitIapWorldPackBalancing();

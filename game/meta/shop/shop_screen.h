@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "game/meta/shop/purchase_manager.h"
 
+namespace engine::ui {
+class Rectangle;
+}  // namespace engine::ui
+
 namespace game {
 
 class ShopButtonNoAd;
@@ -41,6 +45,8 @@ class ShopScreen final : public engine::Component {
   engine::Ref<engine::Object> boostersCategory;
   /// The gap that comes and goes with the tickets.
   engine::Ref<engine::Object> offset;
+  /// The scrolled column, which is as long as what it holds.
+  engine::Ref<engine::ui::Rectangle> contentSizeFitter;
   engine::Ref<ShopButtonStarterPack> shopButtonStarterPack;
   engine::Ref<ShopButtonNoAd> shopButtonNoAd;
 };
