@@ -8,6 +8,7 @@
 #include "game/meta/missions/module.h"
 #include "game/meta/onboarding/module.h"
 #include "game/meta/rewards/module.h"
+#include "game/meta/shop/module.h"
 #include "game/meta/upgrades/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/board/module.h"
@@ -57,6 +58,7 @@ void RegisterMetaTypes() {
   RegisterMissionTypes();
   RegisterOnboardingTypes();
   RegisterRewardTypes();
+  RegisterShopTypes();
   RegisterUpgradeTypes();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_identity.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_review.h"
+#include "platform/desktop/desktop_store.h"
 #include "platform/desktop/desktop_vendors.h"
 #include "platform/desktop/file_preferences.h"
 
@@ -28,6 +29,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
   Install<ConsentPlatform, DesktopConsent>(profile, journal);
   Install<Notifications, DesktopNotifications>(dataFolder, profile, journal);
   Install<Review, DesktopReview>(profile, journal);
+  Install<Store, DesktopStore>(dataFolder, profile, journal);
   AdMediation& mediation = Install<AdMediation, DesktopAdMediation>(profile, journal);
   Install<AdQuality, DesktopAdQuality>(mediation, journal);
   Install<HeaderBidding, DesktopHeaderBidding>(journal);
