@@ -7,6 +7,7 @@
 #include "game/meta/inventory/turret_3d_preview_manager.h"
 #include "game/meta/missions/daily_mission_events_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/meta/shop/offers/pack_3d_preview.h"
 #include "game/meta/shop/shop_screen.h"
 #include "game/run/board/boxes/ammo_box_manager.h"
 #include "game/run/boosters/booster_manager.h"
@@ -62,6 +63,7 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("InventoryManager", &GameReferences::InventoryManager);
   find("Turret3DPreviewManager", &GameReferences::Turret3DPreviewManager);
   find("ChestRecap", &GameReferences::ChestRecap);
+  find("WorldPack3DPreview", &GameReferences::WorldPack3DPreview);
   find("ShopScreen", &GameReferences::ShopScreen);
   find("BetterBoxRVPopup", &GameReferences::BetterBoxRVPopup);
   find("ReviveRVPopup", &GameReferences::ReviveRVPopup);

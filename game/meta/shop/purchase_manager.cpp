@@ -7,7 +7,7 @@
 
 #include "game/game_references.h"
 #include "game/meta/shop/buttons/currency_pack_buttons.h"
-#include "game/meta/shop/offers/product_popups.h"
+#include "game/meta/shop/offers/offer_popup.h"
 #include "game/meta/shop/offers/shop_button_world_pack.h"
 #include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/meta/shop/shop_screen.h"

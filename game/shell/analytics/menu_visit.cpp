@@ -1,0 +1,20 @@
+#include "game/shell/analytics/menu_visit.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "game/shell/analytics/studio_analytics.h"
+
+namespace game {
+
+engine::DateTime TrackMenuOpened(std::string_view menu) {
+  StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("MenuOpened:{}", menu));
+  return engine::Clock::Now();
+}
+
+void TrackMenuClosed(std::string_view menu, engine::DateTime opened) {
+  const double seconds = (engine::Clock::Now() - opened).TotalSeconds();
+  StudioAnalytics::TrackDesignEvent(fmt::format("MenuClosed:{}", menu), static_cast<float>(seconds));
+}
+
+}  // namespace game
