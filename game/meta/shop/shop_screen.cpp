@@ -3,12 +3,12 @@
 #include "engine/scene/input.h"
 #include "engine/ui/rectangle.h"
 #include "game/game_references.h"
+#include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/shop/buttons/offer_buttons.h"
 #include "game/meta/shop/offers/shop_button_world_pack.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/menu/menu_ui_manager.h"
-#include "game/meta/onboarding/new_onboarding_manager.h"
 #include "sdk/core/pelko_korvel.h"
 
 namespace game {

@@ -213,7 +213,8 @@ void MenuUiManager::OpenStartScreen() {
   CoinDisplay->SetBackgroundVisible(false);
   StartScreen->SetActive(true);
 
-  const bool offersPack = std::exchange(displayPopupOnOpenMenu, false) && DVR::POPUP_IAP_PLACEMENT_AFTER_1ST_FAIL() && !Purchases().starterPackProductPurchased;
+  const bool offersPack = std::exchange(displayPopupOnOpenMenu, false) && DVR::POPUP_IAP_PLACEMENT_AFTER_1ST_FAIL() &&
+                          !Purchases().starterPackProductPurchased;
   if (offersPack) PurchaseManager::Instance()->ShowStarterPackPopup("FirstDeath");
   if (IsAt(Tutorial::SecondPartOnboardingComplete) && Progress().worldAttemptsDictionary.GetTotalAttempt() > 1) {
     if (offersPack) BoosterRecapPopupOnboarding->WaitingForClosingStarterPack = true;

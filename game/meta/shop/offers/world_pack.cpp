@@ -17,10 +17,11 @@ namespace {
 /// Null for a world without one.
 bool* SavedFlag(int worldNumber) {
   using IAP = SaveContainer::IAP;
-  static constexpr std::array kFlags{
-      &IAP::worldPack_2_ProductRewardGiven, &IAP::worldPack_3_ProductRewardGiven, &IAP::worldPack_4_ProductRewardGiven,
-      &IAP::worldPack_5_ProductRewardGiven, &IAP::worldPack_6_ProductRewardGiven, &IAP::worldPack_7_ProductRewardGiven,
-      &IAP::worldPack_8_ProductRewardGiven, &IAP::worldPack_9_ProductRewardGiven, &IAP::worldPack_10_ProductRewardGiven};
+  static constexpr std::array kFlags{&IAP::worldPack_2_ProductRewardGiven, &IAP::worldPack_3_ProductRewardGiven,
+                                     &IAP::worldPack_4_ProductRewardGiven, &IAP::worldPack_5_ProductRewardGiven,
+                                     &IAP::worldPack_6_ProductRewardGiven, &IAP::worldPack_7_ProductRewardGiven,
+                                     &IAP::worldPack_8_ProductRewardGiven, &IAP::worldPack_9_ProductRewardGiven,
+                                     &IAP::worldPack_10_ProductRewardGiven};
   const int index = worldNumber - WorldPack::kFirstWorld;
   return index >= 0 && index < std::ssize(kFlags) ? &(Purchases().*kFlags[index]) : nullptr;
 }
