@@ -1,4 +1,5 @@
 #include "game/run/board/boxes/ammo_box_manager.h"
+#include "game/run/board/boxes/button_object.h"
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/combat/turrets/bullet.h"
 #include "game/run/conveyor/bullet_generator.h"
@@ -30,11 +31,12 @@ class ConveyorTest : public BoardTest {
 TEST_F(ConveyorTest, ConnectedBoxesFeedTheTurretsPile) {
   StartIdle({Saved(5, 0, 2), Saved(2, 2)});
   Toys().OnTap();
-  EXPECT_EQ(Exit().Count(), 3);
+  const int yield = static_cast<game::ButtonToy::ButtonObject*>(At(5, 0))->BulletPerClick();
+  EXPECT_EQ(Exit().Count(), yield);
   Do("wait 1");
   EXPECT_EQ(Exit().Count() + Turrets().Count(), 0);
   Do("wait 2.5");
-  ASSERT_EQ(Turrets().Count(), 3);
+  ASSERT_EQ(Turrets().Count(), yield);
   EXPECT_EQ(Turrets().GetObject()->Get<game::Bullet>()->damage, 20);
 }
 
