@@ -14,7 +14,7 @@ namespace tween = engine::tween;
 
 void BoosterRecapPopupOnboarding::Describe(engine::Type<BoosterRecapPopupOnboarding>& type) {
   using Self = BoosterRecapPopupOnboarding;
-  type.Field("BoosterTabTransform", &Self::BoosterTabTransform).Optional();
+  type.Field("BoosterTabTransform", &Self::BoosterTabTransform);
   type.Field("PopupTransform", &Self::PopupTransform);
   type.Field("BoosterTransform", &Self::BoosterTransform);
   type.Field("ButtonTransform", &Self::ButtonTransform);

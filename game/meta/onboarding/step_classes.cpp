@@ -87,7 +87,7 @@ void OnboardingStepClass::ReturnButtons() {
 void AskToOpenUpgradePopupStepClass::Describe(engine::Type<AskToOpenUpgradePopupStepClass>& type) {
   using Self = AskToOpenUpgradePopupStepClass;
   type.Base<OnboardingStepClass>();
-  type.Field("HandAnchor_InventoryTabTransform", &Self::HandAnchor_InventoryTabTransform).Optional();
+  type.Field("HandAnchor_InventoryTabTransform", &Self::HandAnchor_InventoryTabTransform);
   type.Field("handConstraint", &Self::handConstraint);
 }
 
@@ -137,7 +137,7 @@ void AskToBuyAnyUgradeClass::StartStep() {
 void AskToEquipBoosterClass::Describe(engine::Type<AskToEquipBoosterClass>& type) {
   type.Base<OnboardingStepClass>();
   type.Field("handConstraint", &AskToEquipBoosterClass::handConstraint);
-  type.Field("Slot1", &AskToEquipBoosterClass::Slot1).Optional();
+  type.Field("Slot1", &AskToEquipBoosterClass::Slot1);
 }
 
 void AskToEquipBoosterClass::StartStep() {

@@ -41,6 +41,7 @@ constexpr Track kTracks[] = {
 };
 constexpr std::string_view kPedestals[] = {"Pedestal1", "Pedestal2", "Pedestal3"};
 constexpr int kLastWorld = 10;
+constexpr int kEarlyWaves = 7;
 
 /// Damage a second with every upgrade bought.
 float Promise(TurretType type) {
@@ -128,6 +129,17 @@ bool Equip(Finger& finger, const Team& team, TurretType turret) {
   return finger.Tap(kPedestals[slot]);
 }
 
+/// An early defeat pays next to nothing, so while a world ends that way, every other run earns in the one before.
+int WorldToPlay() {
+  const auto [furthest, bestWave] = game::Progress().bestChapterWave;
+  if (furthest > kLastWorld) return kLastWorld;
+  const auto& attempts = game::Progress().worldAttemptsDictionary.dic;
+  const bool wasTried = std::ranges::any_of(
+      attempts, [index = furthest - 1](const game::WorldAttempt& tried) { return tried.world == index && tried.attempt > 0; });
+  const bool isStuck = furthest > 1 && wasTried && bestWave < kEarlyWaves;
+  return isStuck && game::Progress().runCount % 2 == 1 ? furthest - 1 : furthest;
+}
+
 }  // namespace
 
 bool ImproveTurrets(Finger& finger) {
@@ -144,8 +156,8 @@ bool ImproveTurrets(Finger& finger) {
 bool StartRun(Finger& finger) {
   if (UpgradePopup().IsActive()) return ClosePopup(finger);
   if (!finger.Find("Play")) return finger.Tap("WorldTab");
-  const int furthest = std::min(game::Progress().bestChapterWave.chapter, kLastWorld);
-  if (game::Progress().currentChapterNumber < furthest) return finger.Tap("NextWorld");
+  const int step = WorldToPlay() - game::Progress().currentChapterNumber;
+  if (step != 0) return finger.Tap(step > 0 ? "NextWorld" : "PreviousWorld");
   return finger.TapAny({"Play", "PreviousWorld"});
 }
 

@@ -9,7 +9,7 @@ class Finger;
 /// Equips the strongest turrets, and spreads the tokens evenly over their upgrades.
 bool ImproveTurrets(Finger& finger);
 
-/// Starts a run in the furthest world that is open.
+/// Starts a run in the furthest world that is open, or in the one before to earn tokens.
 bool StartRun(Finger& finger);
 
 }  // namespace drive
