@@ -134,8 +134,9 @@ int WorldToPlay() {
   const auto [furthest, bestWave] = game::Progress().bestChapterWave;
   if (furthest > kLastWorld) return kLastWorld;
   const auto& attempts = game::Progress().worldAttemptsDictionary.dic;
-  const bool wasTried = std::ranges::any_of(
-      attempts, [index = furthest - 1](const game::WorldAttempt& tried) { return tried.world == index && tried.attempt > 0; });
+  const bool wasTried = std::ranges::any_of(attempts, [index = furthest - 1](const game::WorldAttempt& tried) {
+    return tried.world == index && tried.attempt > 0;
+  });
   const bool isStuck = furthest > 1 && wasTried && bestWave < kEarlyWaves;
   return isStuck && game::Progress().runCount % 2 == 1 ? furthest - 1 : furthest;
 }
