@@ -9,6 +9,7 @@
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/shop/offers/pack_3d_preview.h"
 #include "game/meta/shop/shop_screen.h"
+#include "game/meta/vip/vip_manager.h"
 #include "game/run/board/boxes/ammo_box_manager.h"
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/combat/chest/chest_manager.h"
@@ -71,6 +72,7 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("SingleTurret3DPreviewManager", &GameReferences::SingleTurret3DPreviewManager);
 
   // VIP
+  find("VIPManager", &GameReferences::VIPManager);
 }
 
 void GameReferences::OnCreate() {

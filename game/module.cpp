@@ -10,6 +10,7 @@
 #include "game/meta/rewards/module.h"
 #include "game/meta/shop/module.h"
 #include "game/meta/upgrades/module.h"
+#include "game/meta/vip/module.h"
 #include "game/run/balancing/module.h"
 #include "game/run/board/module.h"
 #include "game/run/boosters/module.h"
@@ -60,6 +61,7 @@ void RegisterMetaTypes() {
   RegisterRewardTypes();
   RegisterShopTypes();
   RegisterUpgradeTypes();
+  RegisterVIPTypes();
 }
 
 void RegisterShellTypes() {

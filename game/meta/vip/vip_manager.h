@@ -39,6 +39,8 @@ class VIPManager final : public engine::Component {
 
   std::vector<engine::Ref<VIPDailyRecapPopup>> VIPDailyRecapPopups;
   engine::Ref<engine::Object> VIPShopCategrory;
+  /// Opens the offer from the world screen, and goes with the shop's category.
+  engine::Ref<engine::Object> menuButton;
   engine::Ref<game::VIPPopup> VIPPopup;
 
   bool vipActivatedThisSession = false;

@@ -35,6 +35,17 @@ void BoosterRecap::Init(engine::Sprite* iconSprite, int quantity, int apparition
       .Unscaled();
 }
 
+void BoosterRecap::List(std::span<const BoosterType> boosters, const engine::Prefab& entry, engine::Object& parent) {
+  engine::OrderedMap<BoosterType, int> counts;
+  for (const BoosterType kind : boosters) ++counts[kind];
+
+  int index = 0;
+  for (const auto& [kind, count] : counts) {
+    const BoosterSO* booster = References().BoosterManager->Definition(kind);
+    if (booster) entry.Instantiate<BoosterRecap>(&parent)->Init(booster->icon, count, index++);
+  }
+}
+
 void BoosterRecapPopup::Describe(engine::Type<BoosterRecapPopup>& type) {
   type.Field("gridLayout", &BoosterRecapPopup::gridLayout);
   type.Field("boosterRecapPrefab", &BoosterRecapPopup::boosterRecapPrefab);
@@ -42,14 +53,7 @@ void BoosterRecapPopup::Describe(engine::Type<BoosterRecapPopup>& type) {
 }
 
 void BoosterRecapPopup::Open(std::span<const BoosterType> boostersObtained) {
-  engine::OrderedMap<BoosterType, int> counts;
-  for (const BoosterType kind : boostersObtained) ++counts[kind];
-
-  int index = 0;
-  for (const auto& [kind, count] : counts) {
-    const BoosterSO* booster = References().BoosterManager->Definition(kind);
-    if (booster) boosterRecapPrefab->Instantiate<BoosterRecap>(gridLayout)->Init(booster->icon, count, index++);
-  }
+  BoosterRecap::List(boostersObtained, *boosterRecapPrefab, *gridLayout);
   GetObject().SetActive(true);
 }
 

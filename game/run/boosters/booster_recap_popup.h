@@ -21,6 +21,9 @@ class BoosterRecap final : public engine::Component {
  public:
   static void Describe(engine::Type<BoosterRecap>& type);
 
+  /// Adds a copy of `entry` under `parent` for each kind, in the order of first appearance.
+  static void List(std::span<const BoosterType> boosters, const engine::Prefab& entry, engine::Object& parent);
+
   /// Pops in after the `apparitionIndex` entries before it.
   void Init(engine::Sprite* iconSprite, int quantity, int apparitionIndex);
 

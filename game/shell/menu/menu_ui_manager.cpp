@@ -124,6 +124,7 @@ void MenuUiManager::Describe(engine::Type<MenuUiManager>& type) {
   type.Field("zarvoingID", &Self::zarvoingID);
   type.Field("ratingsPopup", &Self::ratingsPopup);
   type.Field("CoinDisplay", &Self::CoinDisplay).Default("/*");
+  type.Field("VIPPopup", &Self::VIPPopup).Default("/*");
   type.Field("BoosterRecapPopup", &Self::BoosterRecapPopup).Default("/*");
   type.Field("BoosterRecapPopupOnboarding", &Self::BoosterRecapPopupOnboarding).Default("/*");
   type.Field("BoosterShopPopupOnboarding", &Self::BoosterShopPopupOnboarding).Default("/*");
