@@ -14,6 +14,7 @@ struct Hook {
 
 constexpr Hook kHooks[] = {
     {StartUpPhase::kSubsystemRegistration, sdk::OnSubsystemRegistration},
+    {StartUpPhase::kAfterModulesLoaded, game::AfterModulesLoaded},
     {StartUpPhase::kBeforeSplashScreen, sdk::BeforeSplashScreen},
     {StartUpPhase::kBeforeSceneLoad, sdk::BeforeSceneLoad},
     {StartUpPhase::kBeforeSceneLoad, game::BeforeSceneLoad},

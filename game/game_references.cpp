@@ -6,6 +6,7 @@
 #include "game/meta/inventory/single_turret_3d_preview_manager.h"
 #include "game/meta/inventory/turret_3d_preview_manager.h"
 #include "game/meta/missions/daily_mission_events_manager.h"
+#include "game/meta/missions/daily_xp_manager.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/shop/offers/pack_3d_preview.h"
 #include "game/meta/shop/shop_screen.h"
@@ -64,6 +65,7 @@ void GameReferences::Describe(engine::Type<GameReferences>& type) {
   find("InventoryManager", &GameReferences::InventoryManager);
   find("Turret3DPreviewManager", &GameReferences::Turret3DPreviewManager);
   find("ChestRecap", &GameReferences::ChestRecap);
+  find("DailyXPManager", &GameReferences::DailyXPManager);
   find("WorldPack3DPreview", &GameReferences::WorldPack3DPreview);
   find("ShopScreen", &GameReferences::ShopScreen);
   find("BetterBoxRVPopup", &GameReferences::BetterBoxRVPopup);

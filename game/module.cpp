@@ -7,6 +7,7 @@
 #include "game/meta/inventory/module.h"
 #include "game/meta/missions/module.h"
 #include "game/meta/onboarding/module.h"
+#include "game/meta/packages/module.h"
 #include "game/meta/rewards/module.h"
 #include "game/meta/shop/module.h"
 #include "game/meta/upgrades/module.h"
@@ -58,6 +59,7 @@ void RegisterMetaTypes() {
   RegisterInventoryTypes();
   RegisterMissionTypes();
   RegisterOnboardingTypes();
+  RegisterPackageTypes();
   RegisterRewardTypes();
   RegisterShopTypes();
   RegisterUpgradeTypes();
@@ -86,6 +88,8 @@ void RegisterGameTypes() {
   RegisterMetaTypes();
   RegisterShellTypes();
 }
+
+void AfterModulesLoaded() { RegisterMissionsPackage(); }
 
 void BeforeSceneLoad() { PauseGameHelper::OnInitialize(); }
 

@@ -6,6 +6,7 @@ namespace game {
 /// Registers the types of every feature.
 void RegisterGameTypes();
 
+void AfterModulesLoaded();
 void BeforeSceneLoad();
 void AfterSceneLoad();
 

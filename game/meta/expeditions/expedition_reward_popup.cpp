@@ -17,6 +17,7 @@ void ExpeditionRewardPopup::Describe(engine::Type<ExpeditionRewardPopup>& type) 
   type.Field("popup", &Self::popup).Default(".");
   type.Field("layout", &Self::layout);
   type.Field("rewardDisplayPrefab", &Self::rewardDisplayPrefab);
+  type.Field("amountPrefix", &Self::amountPrefix);
   type.Field("icons", &Self::icons);
   type.Field("boosterRecapPopup", &Self::boosterRecapPopup).Default("/*");
   type.Operation("OnClick_ClaimRewardsAnimation", &Self::OnClick_ClaimRewardsAnimation);
@@ -56,7 +57,7 @@ void ExpeditionRewardPopup::OnClick_ClaimRewardsAnimation() {
 void ExpeditionRewardPopup::AddEntry(Entry entry) {
   engine::Object& display = *rewardDisplayPrefab->Instantiate(layout);
   display.FindChild("Icon")->Get<engine::ui::Image>()->SetSprite(SpriteOfRewardType(entry.type));
-  display.FindChild("Amount")->Get<engine::ui::Text>()->SetText(std::to_string(entry.amount));
+  display.FindChild("Amount")->Get<engine::ui::Text>()->SetText(amountPrefix + std::to_string(entry.amount));
   rewardTypes.emplace_back(entry.type, display.Get<engine::ui::Rectangle>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ class ExpeditionRewardPopup final : public engine::Component {
   engine::Ref<engine::Object> layout;
   /// Has the children "Icon" and "Amount".
   engine::Ref<engine::Prefab> rewardDisplayPrefab;
+  std::string amountPrefix;
   std::map<RewardType, engine::Ref<engine::Sprite>> icons;
   engine::Ref<BoosterRecapPopup> boosterRecapPopup;
 

@@ -3,5 +3,6 @@
 namespace game {
 
 void RegisterMissionTypes();
+void RegisterMissionsPackage();
 
 }  // namespace game

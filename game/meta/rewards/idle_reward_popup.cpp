@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
+#include "game/meta/shop/offers/pack_3d_preview.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "sdk/services/tracking/analytics.h"
@@ -35,10 +36,14 @@ void IdleRewardPopup::Open() {
     text->SetText(std::to_string(IdleTokensGenerated()));
   }
   popupParent->SetActive(true);
+  References().WorldPack3DPreview->SetIdleChestVisuals();
   sdk::Analytics::RewardedAdSuggested(PlacementName);
 }
 
-void IdleRewardPopup::ClosePopup() { popupParent->SetActive(false); }
+void IdleRewardPopup::ClosePopup() {
+  References().WorldPack3DPreview->Close();
+  popupParent->SetActive(false);
+}
 
 void IdleRewardPopup::ClaimIdleRewards() {
   for (const Token token : kAllTokens) {

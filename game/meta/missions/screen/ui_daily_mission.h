@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
