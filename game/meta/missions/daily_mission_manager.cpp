@@ -124,8 +124,7 @@ engine::TimeSpan DailyMissionManager::TimeUntilTomorrow() const {
 
 void DailyMissionManager::LoadFromDisk() {
   const std::optional<engine::Json> stored = engine::ParseJson(platform::GetPreferences().GetString(SaveKeyName));
-  const bool isSound = stored && engine::FromJson(*stored, MissionsSave) &&
-                       MissionsSave.todayMissionsDateTicks >= 0 &&
+  const bool isSound = stored && engine::FromJson(*stored, MissionsSave) && MissionsSave.todayMissionsDateTicks >= 0 &&
                        MissionsSave.todayMissionsDateTicks <= DateTime::Max().Ticks();
   if (!isSound) MissionsSave = {};
 }

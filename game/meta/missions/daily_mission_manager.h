@@ -28,7 +28,8 @@ struct DailyMissionsSave {
   std::int64_t todayMissionsDateTicks = 0;
 };
 
-/// Holds the day's missions, and draws new ones at local midnight: never yesterday's, and of different groups if it can.
+/// Holds the day's missions, and draws new ones at local midnight: never yesterday's, and of different groups if it
+/// can.
 class DailyMissionManager final : public sdk::Singleton<DailyMissionManager> {
  public:
   static constexpr std::string_view SaveKeyName = "DailyMissionsSave";

@@ -61,7 +61,9 @@ class DailyMissionSettings final : public engine::Asset {
   /// Makes this the `Instance`, and records the package as installed.
   void Initialize();
   /// Null unless the settings use it.
-  const DummyDailyMissionsRemoteConfig* RemoteConfig() const { return useMissionsRemoteConfig ? &remoteConfig : nullptr; }
+  const DummyDailyMissionsRemoteConfig* RemoteConfig() const {
+    return useMissionsRemoteConfig ? &remoteConfig : nullptr;
+  }
 
   static inline engine::Ref<DailyMissionSettings> Instance;
 

@@ -44,7 +44,8 @@ std::vector<Reward> RewardsOf(const DailyXPManager::ChestRewardList& chest) {
 
 void Grant(Reward reward, std::vector<BoosterType>& drawnBoosters) {
   if (reward.type == RewardType::Gem) return GemManager::Instance()->AddGems(reward.amount, kItemType, kItemId);
-  if (reward.type == RewardType::RVTicket) return TicketsManager::Instance()->AddTickets(reward.amount, kItemType, kItemId);
+  if (reward.type == RewardType::RVTicket)
+    return TicketsManager::Instance()->AddTickets(reward.amount, kItemType, kItemId);
   if (reward.type == RewardType::Booster) {
     std::ranges::copy(BoosterManager::AddRandomBoosters(reward.amount), std::back_inserter(drawnBoosters));
   }

@@ -52,14 +52,16 @@ MissionList EventCounterMissionFactory::GetAllPossibleMissions(std::string_view 
   MissionList made;
   for (const ObjectiveData& size : objectives) {
     if (size.tier.Get() != tier) continue;
-    made.push_back(Make(fmt::format("{0}_{1}_{2}", key, Name(), size.objective), size.objective, size.tier, RewardOf(size)));
+    made.push_back(
+        Make(fmt::format("{0}_{1}_{2}", key, Name(), size.objective), size.objective, size.tier, RewardOf(size)));
   }
   return made;
 }
 
 int EventCounterMissionFactory::RewardOf(const ObjectiveData& size) const {
   if (rewardMode == MissionRewardMode::PerMissionTier) return size.tier->rewardValue;
-  return rewardMode == MissionRewardMode::Fixed ? rewardAmount : engine::SaturatingMultiply(rewardPerCount, size.objective);
+  return rewardMode == MissionRewardMode::Fixed ? rewardAmount
+                                                : engine::SaturatingMultiply(rewardPerCount, size.objective);
 }
 
 void MissionData::Describe(engine::Type<MissionData>& type) {
@@ -86,7 +88,8 @@ void MaxTotalRewardMissionListCreator::Describe(engine::Type<MaxTotalRewardMissi
 MissionList MaxTotalRewardMissionListCreator::GetAllMissions(std::string_view key, const MissionTier* tier,
                                                              const MissionFilter& filter) const {
   MissionList all;
-  for (const auto& factory : factories) std::ranges::move(factory->GetAllPossibleMissions(key, tier), std::back_inserter(all));
+  for (const auto& factory : factories)
+    std::ranges::move(factory->GetAllPossibleMissions(key, tier), std::back_inserter(all));
   for (const auto& single : missions) {
     if (single->tier.Get() == tier) all.push_back(single->CreateMission(key));
   }

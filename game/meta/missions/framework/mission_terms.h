@@ -23,7 +23,9 @@ enum class MissionSkipType { RewardVideo, Currency, Both };
 using MissionReplaceType = MissionSkipType;
 
 inline engine::EnumInfo DescribeEnum(MissionSkipMode) { return {"MissionSkipMode", {"None", "Skip", "Replace"}}; }
-inline engine::EnumInfo DescribeEnum(MissionSkipType) { return {"MissionSkipType", {"RewardVideo", "Currency", "Both"}}; }
+inline engine::EnumInfo DescribeEnum(MissionSkipType) {
+  return {"MissionSkipType", {"RewardVideo", "Currency", "Both"}};
+}
 
 class MissionTier final : public engine::Asset {
  public:

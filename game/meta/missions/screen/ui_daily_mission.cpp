@@ -92,9 +92,10 @@ void UIDailyMission::SetMission(std::shared_ptr<MissionBase> mission) {
   _mission = std::move(mission);
   _mission->ProgressionChanged.Subscribe(this, &UIDailyMission::Refresh);
   _mission->Completed.Subscribe(this, [this] { animator->SetTrigger("Completed"); });
-  skipWithRvTicketButton->Initialize("Skip_DailyMission_RV", [this] { OnSkippedWithRV(); }, {}, {}, _mission->Id);
-  replaceWithRvButton->Initialize("Replace_DailyMission_RV", [this] { OnReplacedWithRV(); }, {}, {},
-                                  _mission->Id + "_Replace");
+  skipWithRvTicketButton->Initialize(
+      "Skip_DailyMission_RV", [this] { OnSkippedWithRV(); }, {}, {}, _mission->Id);
+  replaceWithRvButton->Initialize(
+      "Replace_DailyMission_RV", [this] { OnReplacedWithRV(); }, {}, {}, _mission->Id + "_Replace");
   progressionBarFill->SetValue(0);
   Refresh();
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -25,9 +25,9 @@ void UIDailyMissionsButton::Describe(engine::Type<UIDailyMissionsButton>& type) 
 
 void UIDailyMissionsButton::CheckVisible() {
   const DummyDailyMissionsRemoteConfig* remote = settings->RemoteConfig();
-  const bool isLocked = remote && (!remote->enabled ||
-                                   Progress().worldAttemptsDictionary.GetTotalAttempt() < remote->startAtRunNumber ||
-                                   Progress().onboardingStep < NewOnboardingManager::AskToOpenStore);
+  const bool isLocked =
+      remote && (!remote->enabled || Progress().worldAttemptsDictionary.GetTotalAttempt() < remote->startAtRunNumber ||
+                 Progress().onboardingStep < NewOnboardingManager::AskToOpenStore);
   button->SetActive(!isLocked && !panel->GetObject().IsActiveSelf());
   OnCompletedMissionsCountChanged();
   if (!remote || Progress().dailyMissionsMenuFirstTimeOpen || completedDailyMissionsCount->Value() > 0) return;
@@ -42,7 +42,8 @@ void UIDailyMissionsButton::OnClick() {
 
 void UIDailyMissionsButton::OnStart() {
   if (StartFeature()) {
-    completedDailyMissionsCount->OnValueChange().Subscribe(this, &UIDailyMissionsButton::OnCompletedMissionsCountChanged);
+    completedDailyMissionsCount->OnValueChange().Subscribe(this,
+                                                           &UIDailyMissionsButton::OnCompletedMissionsCountChanged);
     panel->Opened.Subscribe(this, &UIDailyMissionsButton::OnPanelOpened);
     panel->Closed.Subscribe(this, &UIDailyMissionsButton::CheckVisible);
   }

@@ -15,7 +15,9 @@ using sdk::PelkoKorvelProxy;
 
 DailyMissionManager& Manager() { return *DailyMissionManager::Instance(); }
 
-float SecondsSince(engine::DateTime moment) { return static_cast<float>((engine::Clock::Now() - moment).TotalSeconds()); }
+float SecondsSince(engine::DateTime moment) {
+  return static_cast<float>((engine::Clock::Now() - moment).TotalSeconds());
+}
 
 }  // namespace
 
