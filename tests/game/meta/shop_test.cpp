@@ -169,9 +169,10 @@ TEST_F(ShopTest, ASubscriptionIsReportedUntilItRunsOut) {
   StartInMenu();
   std::vector<std::pair<bool, ProductState>> notices;
   PurchaseManager::onVipSubscriptionsBinded.Subscribe(
-      &Manager(), [&](bool active, ProductState state, const auto&, const auto&) { notices.emplace_back(active, state); });
-  for (const auto& [sku, days] : {std::pair(PurchaseManager::VipSubscriptionWeekly, 7),
-                                  std::pair(PurchaseManager::VipSubscriptionMonthly, 30)}) {
+      &Manager(),
+      [&](bool active, ProductState state, const auto&, const auto&) { notices.emplace_back(active, state); });
+  for (const auto& [sku, days] :
+       {std::pair(PurchaseManager::VipSubscriptionWeekly, 7), std::pair(PurchaseManager::VipSubscriptionMonthly, 30)}) {
     notices.clear();
     Manager().InitiatePurchase(sku, "Shop");
     for (const int hours : {days * 24 - 1, 2}) {
