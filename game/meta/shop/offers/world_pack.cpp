@@ -1,7 +1,10 @@
 #include "game/meta/shop/offers/world_pack.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/game_references.h"

@@ -1,5 +1,7 @@
 #include "game/meta/shop/offers/world_pack_card.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/number_text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
