@@ -22,6 +22,7 @@
 #include "game/run/flow/pause_game_helper.h"
 #include "game/run/power_ups/module.h"
 #include "game/run/save/module.h"
+#include "game/run/startup/config_hash_monitor.h"
 #include "game/run/startup/module.h"
 #include "game/run/worlds/module.h"
 #include "game/shell/ads/module.h"
@@ -93,6 +94,9 @@ void AfterModulesLoaded() { RegisterMissionsPackage(); }
 
 void BeforeSceneLoad() { PauseGameHelper::OnInitialize(); }
 
-void AfterSceneLoad() { SetDefaultFrameRate(); }
+void AfterSceneLoad() {
+  SetDefaultFrameRate();
+  ConfigHashMonitor::Main();
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "sdk/core/scene/module.h"
 
+#include "sdk/core/effects/pelko_outline.h"
+#include "sdk/core/windows/module.h"
 #include "sdk/core/scene/data_bank/module.h"
 #include "sdk/core/scene/data_bank/scriptable_data.h"
 #include "sdk/core/scene/loading/loading_manager.h"
@@ -17,7 +19,9 @@ void RegisterSceneBlockTypes() {
   engine::RegisterType<LevelCollection>("LevelCollection");
   engine::RegisterType<LoadingManager>("LoadingManager");
   engine::RegisterType<PoolableParticle>("PoolableParticle");
+  engine::RegisterType<PelkoOutline>("PelkoOutline");
   RegisterDataBankTypes();
+  RegisterWindowTypes();
   GameState::RegisterStateMachineTypes();
 }
 

@@ -10,7 +10,7 @@
 namespace sdk {
 
 /// Names the scene of a level.
-class LevelInfo final : public engine::Asset {
+class LevelInfo : public engine::Asset {
  public:
   static void Describe(engine::Type<LevelInfo>& type);
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sdk {
+
+void RegisterWindowTypes();
+
+}  // namespace sdk
