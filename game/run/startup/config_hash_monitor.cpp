@@ -26,11 +26,13 @@ struct HashedGroup {
 class ConfigHashEvent final : public sdk::AnalyticsEvent {
  public:
   explicit ConfigHashEvent(std::vector<HashedGroup> groups)
-      : AnalyticsEvent(sdk::EventCategory::config_change_event, "config_hash_computed"), GroupHashes(std::move(groups)) {}
+      : AnalyticsEvent(sdk::EventCategory::config_change_event, "config_hash_computed"),
+        GroupHashes(std::move(groups)) {}
 
   engine::Json GetData() const override {
     engine::Json object = {{"group_hashes", engine::Json::array()}};
-    for (const HashedGroup& group : GroupHashes) object["group_hashes"].push_back({{"Id", group.Id}, {"Hash", group.Hash}});
+    for (const HashedGroup& group : GroupHashes)
+      object["group_hashes"].push_back({{"Id", group.Id}, {"Hash", group.Hash}});
     object.update(AnalyticsEvent::GetData());
     return object;
   }
@@ -55,7 +57,8 @@ void ConfigHashMonitor::Main() {
 }
 
 void ConfigHashMonitor::Initialize() {
-  if (const auto service = _liveOpsService.lock()) service->ConfigUpdated.Subscribe(this, &ConfigHashMonitor::RegisterNewConfig);
+  if (const auto service = _liveOpsService.lock())
+    service->ConfigUpdated.Subscribe(this, &ConfigHashMonitor::RegisterNewConfig);
   RegisterNewConfig();
 }
 

@@ -15,7 +15,8 @@ void PelkoOutline::ModifyMesh(std::vector<engine::PaintVertex>& triangles) {
   triangles.reserve((copies + 1) * count);
   for (std::size_t copy = 0; copy < copies; ++copy) {
     const engine::Vec2 shift = kDirections[copy] * Distance();
-    CustomApplyShadowZeroAlloc(triangles, engine::Color32::From(GetColor()), copy * count, (copy + 1) * count, shift.x, shift.y);
+    CustomApplyShadowZeroAlloc(triangles, engine::Color32::From(GetColor()), copy * count, (copy + 1) * count, shift.x,
+                               shift.y);
   }
 }
 

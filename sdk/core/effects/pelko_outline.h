@@ -7,7 +7,9 @@
 namespace sdk {
 
 enum class OutlineMode { Shadow, OutlineLowRes, OutlineHighRes };
-inline engine::EnumInfo DescribeEnum(OutlineMode) { return {"OutlineMode", {"Shadow", "OutlineLowRes", "OutlineHighRes"}}; }
+inline engine::EnumInfo DescribeEnum(OutlineMode) {
+  return {"OutlineMode", {"Shadow", "OutlineLowRes", "OutlineHighRes"}};
+}
 
 /// Draws one, four or eight shifted copies of a graphic behind it.
 class PelkoOutline final : public engine::ui::DropShadow {

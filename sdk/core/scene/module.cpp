@@ -1,7 +1,6 @@
 #include "sdk/core/scene/module.h"
 
 #include "sdk/core/effects/pelko_outline.h"
-#include "sdk/core/windows/module.h"
 #include "sdk/core/scene/data_bank/module.h"
 #include "sdk/core/scene/data_bank/scriptable_data.h"
 #include "sdk/core/scene/loading/loading_manager.h"
@@ -9,6 +8,7 @@
 #include "sdk/core/scene/pool/pool_manager.h"
 #include "sdk/core/scene/pool/poolable_particle.h"
 #include "sdk/core/scene/state_machine/module.h"
+#include "sdk/core/windows/module.h"
 
 namespace sdk {
 

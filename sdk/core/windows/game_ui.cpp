@@ -24,7 +24,8 @@ void GameUI::OnCreate() {
   if (m_dontDestroyOnLoad) GetObject().KeepAcrossScenes();
   for (UINode* node : GetObject().GetAllInChildren<UINode>(engine::Inactive::kInclude)) {
     if (m_allUiNodes.emplace(node->NodeId(), node).second) continue;
-    Log::Error("[ERROR] Can't have duplicated node ids in the UI hierarchy. {}:{}", node->GetObject().Name(), node->NodeId());
+    Log::Error("[ERROR] Can't have duplicated node ids in the UI hierarchy. {}:{}", node->GetObject().Name(),
+               node->NodeId());
   }
   m_uiAudioSource = GetObject().Get<engine::SoundSource>();
 }
@@ -53,7 +54,8 @@ void GameUI::PlayUiSound(const engine::Sound* clip, engine::Ref<engine::Sound> G
   if (!clip) clip = (*instance.*fallback).Get();
   if (!clip) return;
   if (instance->m_uiAudioSource) return instance->m_uiAudioSource->PlayOneShot(clip);
-  Log::Warning("[WARNING] Can't play sound. No audio source was added in the Game UI: {}", instance->GetObject().Name());
+  Log::Warning("[WARNING] Can't play sound. No audio source was added in the Game UI: {}",
+               instance->GetObject().Name());
 }
 
 void GameUI::SendButtonClickedAnalytics(std::string_view buttonId, std::string_view parentWindowId) {
@@ -63,13 +65,15 @@ void GameUI::SendButtonClickedAnalytics(std::string_view buttonId, std::string_v
 
 void GameUI::SendWindowOpenedAnalytics(std::string_view windowId, std::string_view source, std::string_view location) {
   if (!instance || !instance->m_enableDefaultWindowAnalytics) return;
-  PelkoKorvelProxy::Instance().TrackDesignEvent(fmt::format("WindowOpenedEvent:{}:{}:{}", windowId, source, location), 0);
+  PelkoKorvelProxy::Instance().TrackDesignEvent(fmt::format("WindowOpenedEvent:{}:{}:{}", windowId, source, location),
+                                                0);
 }
 
 void GameUI::SendWindowClosedAnalytics(std::string_view windowId, std::string_view location, float secondsOpen) {
   if (!instance || !instance->m_enableDefaultWindowAnalytics) return;
   // Dashboards know a close by its shorter name: the prefix is that of an opening.
-  PelkoKorvelProxy::Instance().TrackDesignEvent(fmt::format("WindowOpenedEvent:{}:{}", windowId, location), secondsOpen);
+  PelkoKorvelProxy::Instance().TrackDesignEvent(fmt::format("WindowOpenedEvent:{}:{}", windowId, location),
+                                                secondsOpen);
 }
 
 }  // namespace sdk

@@ -25,7 +25,9 @@ class GameUI : public UILayer {
   // A null clip stands for the default one.
   static void PlayButtonSound(const engine::Sound* clip) { PlayUiSound(clip, &GameUI::m_defaultButtonPressedSound); }
   static void PlayWindowOpenSound(const engine::Sound* clip) { PlayUiSound(clip, &GameUI::m_defaultWindowOpenedSound); }
-  static void PlayWindowCloseSound(const engine::Sound* clip) { PlayUiSound(clip, &GameUI::m_defaultWindowClosedOpenedSound); }
+  static void PlayWindowCloseSound(const engine::Sound* clip) {
+    PlayUiSound(clip, &GameUI::m_defaultWindowClosedOpenedSound);
+  }
 
   static void SendButtonClickedAnalytics(std::string_view buttonId, std::string_view parentWindowId);
   static void SendWindowOpenedAnalytics(std::string_view windowId, std::string_view source, std::string_view location);

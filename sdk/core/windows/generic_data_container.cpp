@@ -20,8 +20,9 @@ const std::any* GenericDataContainer::Find(const std::string& key, const std::ty
   const auto entry = m_keyValues.find(key);
   if (entry == m_keyValues.end()) return nullptr;
   if (entry->second.type() == type) return &entry->second;
-  engine::Log::Error("[ERROR] Can't get value from the data container; Given Type: {0} Object Type: {1} Key: {2} Value: {3}",
-                     type.name(), entry->second.type().name(), key, engine::DumpJson(JsonOf(entry->second)));
+  engine::Log::Error(
+      "[ERROR] Can't get value from the data container; Given Type: {0} Object Type: {1} Key: {2} Value: {3}",
+      type.name(), entry->second.type().name(), key, engine::DumpJson(JsonOf(entry->second)));
   return nullptr;
 }
 

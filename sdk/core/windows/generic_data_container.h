@@ -18,7 +18,8 @@ class GenericDataContainer {
   template <class T>
   void RegisterKeyValue(const std::string& key, T value, bool overwrite = false, bool rejectDefault = true) {
     if (rejectDefault && IsDefault(value)) {
-      return engine::Log::Error("[ERROR] The value of type: {0} for the key: {1} has the default value. Skipping value", typeid(T).name(), key);
+      return engine::Log::Error("[ERROR] The value of type: {0} for the key: {1} has the default value. Skipping value",
+                                typeid(T).name(), key);
     }
     if (!overwrite && m_keyValues.contains(key)) return engine::Log::Error("[ERROR] Duplicated key: {0}", key);
     m_keyValues[key] = std::move(value);

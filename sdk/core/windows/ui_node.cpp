@@ -35,7 +35,8 @@ void UINode::ToggleAnimation(bool active, UIAnimation::Callback callback) {
 }
 
 void UINode::ToggleAnimated(bool active, UIAnimation::Callback callback) {
-  const bool turnsBack = m_uiAnimation && (active ? m_uiAnimation->ExitAnimationRunning() : m_uiAnimation->EnterAnimationRunning());
+  const bool turnsBack =
+      m_uiAnimation && (active ? m_uiAnimation->ExitAnimationRunning() : m_uiAnimation->EnterAnimationRunning());
   if (turnsBack) m_uiAnimation->ResetStates();
   if (m_isActive == active && !turnsBack) {
     if (callback) callback(false);

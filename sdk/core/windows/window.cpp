@@ -37,7 +37,8 @@ void Window::Open(std::string_view source, bool playSound, bool animated) {
   m_opened = true;
   m_openedWithAnimation = animated;
   if (m_sendWindowAnalytics) GameUI::SendWindowOpenedAnalytics(NodeId(), source, Location());
-  if (m_playOpenAndCloseSound && playSound) GameUI::PlayWindowOpenSound(m_hasCustomSounds ? m_openWindowSound.Get() : nullptr);
+  if (m_playOpenAndCloseSound && playSound)
+    GameUI::PlayWindowOpenSound(m_hasCustomSounds ? m_openWindowSound.Get() : nullptr);
   if (m_uiAnimation) animated ? m_uiAnimation->PlayEnterAnimation() : m_uiAnimation->ResetStates();
   m_openedTimeStamp = engine::Clock::RealTime();
 }
@@ -53,7 +54,8 @@ void Window::Close(WindowCloseModes mode, bool animated) {
     Warn("animations running. They will be cancelled");
     m_uiAnimation->ResetStates();
   }
-  if (isRegular && m_playOpenAndCloseSound) GameUI::PlayWindowCloseSound(m_hasCustomSounds ? m_closeWindowSound.Get() : nullptr);
+  if (isRegular && m_playOpenAndCloseSound)
+    GameUI::PlayWindowCloseSound(m_hasCustomSounds ? m_closeWindowSound.Get() : nullptr);
   if (!m_uiAnimation || !animated) return FinishClosing(mode, false);
   m_uiAnimation->PlayExitAnimation([self = engine::Ref(this), mode](bool interrupted) {
     if (self && !interrupted) self->FinishClosing(mode, true);

@@ -21,16 +21,21 @@ class WindowDirectory : public engine::Component {
 
   template <class T = Window>
   static T* OpenWindowById(const std::string& nodeId, const std::string& source, WindowOpenModes mode,
-                           const GenericDataContainer& parameters = {}, bool addToStack = false, bool playSound = true, bool animated = true) {
+                           const GenericDataContainer& parameters = {}, bool addToStack = false, bool playSound = true,
+                           bool animated = true) {
     WindowManager* manager = WindowManager::Instance();
     T* window = manager && GameUI::IsAvailable() ? GetInstancedWindowByNodeId<T>(nodeId) : nullptr;
-    return window && manager->OpenWindow(*window, mode, source, parameters, addToStack, playSound, animated) ? window : nullptr;
+    return window && manager->OpenWindow(*window, mode, source, parameters, addToStack, playSound, animated) ? window
+                                                                                                             : nullptr;
   }
 
-  static Window* OpenYesNoWindow(std::string title, std::string message, const std::string& source, std::function<void(bool)> callback);
+  static Window* OpenYesNoWindow(std::string title, std::string message, const std::string& source,
+                                 std::function<void(bool)> callback);
   /// A window that brings its own texts.
-  static Window* OpenYesNoWindow(const std::string& nodeId, const std::string& source, std::function<void(bool)> callback);
-  static Window* OpenSimpleWindowWithMessage(std::string message, bool autoClose, float seconds, const std::string& source);
+  static Window* OpenYesNoWindow(const std::string& nodeId, const std::string& source,
+                                 std::function<void(bool)> callback);
+  static Window* OpenSimpleWindowWithMessage(std::string message, bool autoClose, float seconds,
+                                             const std::string& source);
 
  private:
   void OnCreate() override;

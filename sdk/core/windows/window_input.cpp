@@ -16,7 +16,8 @@ void PelkoButton::Describe(engine::Type<PelkoButton>& type) {
 
 void PelkoButton::OnClicked() {
   if (m_playSound) GameUI::PlayButtonSound(m_playCustomSound ? m_customSound.Get() : nullptr);
-  GameUI::SendButtonClickedAnalytics(m_buttonNameForAnalytics.empty() ? GetObject().Name() : m_buttonNameForAnalytics, ParentWindowId());
+  GameUI::SendButtonClickedAnalytics(m_buttonNameForAnalytics.empty() ? GetObject().Name() : m_buttonNameForAnalytics,
+                                     ParentWindowId());
   Button::OnClicked();
 }
 
@@ -66,7 +67,9 @@ void GameUIAndroidBackButton::Exit() const {
   if (quit) engine::Application::RequestQuit();
 }
 
-void TouchAreaEventListener::Describe(engine::Type<TouchAreaEventListener>& type) { type.Field("AreaTouched", &TouchAreaEventListener::AreaTouched); }
+void TouchAreaEventListener::Describe(engine::Type<TouchAreaEventListener>& type) {
+  type.Field("AreaTouched", &TouchAreaEventListener::AreaTouched);
+}
 
 void TouchAreaEventListener::OnCreate() {
   if (!GetObject().Get<UINode>()) engine::Log::Error("[ERROR] The touch area {} needs a UINode", GetObject().Name());

@@ -45,7 +45,8 @@ bool WindowManager::OpenWindow(Window& window, WindowOpenModes mode, const std::
                                const GenericDataContainer& parameters, bool addToStack, bool playSound, bool animated) {
   if (!GameUI::IsAvailable() || m_windowLayers.empty()) return false;
   if (window.IsOpened()) {
-    Log::Warning("[WARNING] Can't open the window: {} twice. Check you are not subscribing to a button multiple times.", window.GetObject().Name());
+    Log::Warning("[WARNING] Can't open the window: {} twice. Check you are not subscribing to a button multiple times.",
+                 window.GetObject().Name());
     return false;
   }
   if (!TryInitialize(window, mode, parameters, false)) return false;
@@ -74,7 +75,8 @@ void WindowManager::CloseStackBelow(const Window& window) {
 void WindowManager::ChooseLayer(const Window& window, WindowOpenModes mode) {
   const int last = static_cast<int>(m_windowLayers.size()) - 1;
   if (mode != WindowOpenModes::Overlay && m_activeLayer != NO_LAYER) {
-    while (m_activeLayer > 0 && CountOpenedWindows(m_activeLayer, &window) == 0) SwitchLayer(*m_windowLayers[m_activeLayer--], false);
+    while (m_activeLayer > 0 && CountOpenedWindows(m_activeLayer, &window) == 0)
+      SwitchLayer(*m_windowLayers[m_activeLayer--], false);
   } else if (++m_activeLayer > last) {
     Log::Error("[ERROR] Window layer {0} overflow. Setting it to the max available one: {1}", m_activeLayer, last);
     m_activeLayer = last;
@@ -116,7 +118,8 @@ void WindowManager::WindowClosed(Window* window, WindowCloseModes mode, bool ani
   window->Closed.Unsubscribe(this);
   if (!GameUI::IsAvailable()) return;
   if (mode == WindowCloseModes::RegularClose) RemoveWindowFromStack(*window);
-  while (m_activeLayer != NO_LAYER && CountOpenedWindows(m_activeLayer, window) == 0) SwitchLayer(*m_windowLayers[m_activeLayer--], false);
+  while (m_activeLayer != NO_LAYER && CountOpenedWindows(m_activeLayer, window) == 0)
+    SwitchLayer(*m_windowLayers[m_activeLayer--], false);
   if (m_activeLayer != NO_LAYER) SwitchLayer(*m_windowLayers[m_activeLayer], true);
   if (m_latestOpenedWindow == window) m_latestOpenedWindow = nullptr;
   if (mode == WindowCloseModes::RegularClose) ReopenStack();
@@ -146,7 +149,10 @@ void WindowManager::ReopenStack() {
     }
     if (!window.IsOpened() || m_activeLayer == NO_LAYER) continue;
     if (GetWindowLayer(window) < layerBefore) {
-      Log::Error("[ERROR] A window that was opened later it's in the wrong layer. This can happen due to wrong execution order, like opening a new window first,and closing another one. Nevertheless the problem will be fixed automatically but you shouldn't see this error too often.");
+      Log::Error(
+          "[ERROR] A window that was opened later it's in the wrong layer. This can happen due to wrong execution "
+          "order, like opening a new window first,and closing another one. Nevertheless the problem will be fixed "
+          "automatically but you shouldn't see this error too often.");
       MoveToActiveLayer(window);
     }
     layerBefore = GetWindowLayer(window);
@@ -165,7 +171,8 @@ void WindowManager::CloseAllWindows(bool animated) {
 }
 
 void WindowManager::RemoveWindowFromStack(const Window& window) {
-  const auto entry = std::ranges::find_if(m_windowsStack, [&](const WindowData& data) { return data.m_window == &window; });
+  const auto entry =
+      std::ranges::find_if(m_windowsStack, [&](const WindowData& data) { return data.m_window == &window; });
   if (entry != m_windowsStack.end()) m_windowsStack.erase(entry);
 }
 

@@ -22,8 +22,8 @@ class WindowManager final : public engine::Component {
   static WindowManager* Instance() { return instance; }
 
   /// False, with the reason in the log, when nothing was opened.
-  bool OpenWindow(Window& window, WindowOpenModes mode, const std::string& source, const GenericDataContainer& parameters,
-                  bool addToStack, bool playSound = true, bool animated = true);
+  bool OpenWindow(Window& window, WindowOpenModes mode, const std::string& source,
+                  const GenericDataContainer& parameters, bool addToStack, bool playSound = true, bool animated = true);
   void CloseAllWindows(bool animated);
   void RemoveWindowFromStack(const Window& window);
 
