@@ -8,6 +8,8 @@
 #include "sdk/analytics/delivery/event_batching_config.h"
 #include "sdk/configuration/config.h"
 #include "sdk/core/pelko_korvel.h"
+#include "sdk/services/events/design_event.h"
+#include "sdk/services/tracking/analytics_event_tracker.h"
 #include "tests/support/game/game_test.h"
 
 namespace app {
@@ -29,10 +31,12 @@ class ServicesTest : public tests::GameTest {
   }
 
   void ServeVariables(const Json& general, std::string_view fault = "") {
-    Json settings = {{"groups", {{"general", general}}}, {"refreshEvents", {"design_event"}}};
+    Json settings = {{"groups", {{"general", general}}}, {"refreshEvents", {"probe"}}};
     if (!fault.empty()) settings["fault"] = fault;
     Serve(settings.dump());
   }
+
+  static void TrackRefreshEvent() { sdk::AnalyticsEventTracker::TrackEvent(sdk::DesignEvent("probe")); }
 
   int UploadsOf(std::string_view text) const {
     const std::string uploads = Uploads("analytics.jsonl");
@@ -70,6 +74,7 @@ class ServicesTest : public tests::GameTest {
 };
 
 TEST_F(ServicesTest, OfflineTheBootWaitsAndCompletesWithTheNetwork) {
+  AllowErrors();  // The consent platform reports that it is offline.
   Serve();
   options.app.device.online = false;
   StartInMenu();
@@ -117,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Stored, DamagedFilesTest,
                              +[](const std::string&) { return std::string("[null, 1]"); }));
 
 TEST_F(ServicesTest, ServedVariablesStillChangeTheGameAtALaterOfflineStart) {
-  const std::string worlds = engine::ReplaceAll(DVR::BALANCING_WORLDS(), "WaveDuration,30", "WaveDuration,17");
+  AllowErrors();
+  std::string worlds(engine::Trim(engine::ReadFile(tests::SourceFolder() / "data/balancing/worlds.csv").value()));
+  worlds = engine::ReplaceAll(engine::ReplaceAll(worlds, "\n", " "), "WaveDuration,30", "WaveDuration,17");
   ServeVariables({{"BALANCING_WORLDS", worlds}, {"RV_BETTER_STARTING_BOX", true}});
   WriteSave([](game::SaveContainer& save) {
     save.progression.tickets = 1;
@@ -140,7 +147,7 @@ TEST_F(ServicesTest, ARefreshEventBringsNewValuesAndPatchesTheSdk) {
 
   Serve(R"({"groups": {"general": {"THEME_FIRST_WORLD": 2},
                        "sdk": {"sdk-event-batching-config": {"MaxEventsPerBatch": 9}}}})");
-  PelkoKorvel::Bridge().TrackDesignEvent("Probe:Refresh");
+  TrackRefreshEvent();
   Do("wait 8");
   EXPECT_EQ(DVR::THEME_FIRST_WORLD(), 2);
   EXPECT_EQ(sdk::Configuration::Config::GetHandle<sdk::analytics::EventBatchingConfig>()->Config()->MaxEventsPerBatch,
@@ -161,7 +168,7 @@ TEST_P(FaultyServerTest, LeavesTheLastGoodValuesUntilTheNextGoodAnswer) {
   EXPECT_EQ(DVR::THEME_FIRST_WORLD(), 1);
 
   ServeVariables({{"THEME_FIRST_WORLD", 3}});
-  PelkoKorvel::Bridge().TrackDesignEvent("Probe:Refresh");
+  TrackRefreshEvent();
   EXPECT_TRUE(Session().RunUntil([] { return DVR::THEME_FIRST_WORLD() == 3; }, 60));
 }
 

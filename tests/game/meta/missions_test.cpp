@@ -1,0 +1,165 @@
+#include "engine/scene/scene.h"
+#include "game/game_references.h"
+#include "game/meta/missions/daily_mission_events_manager.h"
+#include "game/meta/missions/daily_mission_manager.h"
+#include "game/meta/missions/screen/ui_daily_mission.h"
+#include "game/run/save/save_manager.h"
+#include "platform/preferences.h"
+#include "sdk/core/scene/data_bank/scriptable_event.h"
+#include "tests/support/game/game_test.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr engine::DateTime kToday{2026, 3, 10, 12};
+
+class MissionsTest : public tests::GameTest {
+ protected:
+  MissionsTest() {
+    options.date = kToday;
+    options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  }
+
+  static void PlayedTwice(SaveContainer& save) { save.progression.worldAttemptsDictionary.SetAttempt(0, 2); }
+
+  void StoreRecord(const std::string& text) {
+    data.Write("preferences.json", engine::Json{{"DailyMissionsSave", text}}.dump());
+  }
+
+  /// Starts with the panel open on these missions.
+  void OpenWith(std::vector<std::string> names) {
+    for (std::string& name : names) name.insert(0, "DailyMissions_");
+    StoreRecord(engine::Json{{"currentMissions", names}, {"todayMissionsDateTicks", kToday.Ticks()}}.dump());
+    StartInMenu(PlayedTwice);
+    Do("wait 2\ntap MissionsButton\nwait 1");
+  }
+
+  static DailyMissionManager& Manager() { return *DailyMissionManager::Instance(); }
+
+  static std::vector<std::string> Ids() {
+    std::vector<std::string> ids;
+    for (const auto& mission : Manager().Missions()) ids.push_back(mission->Id);
+    return ids;
+  }
+
+  /// From the top of the screen.
+  static std::vector<UIDailyMission*> Rows() { return Manager().GetObject().GetAllInChildren<UIDailyMission>(); }
+
+  /// All rows have one name, so the row gets one of its own first.
+  void Press(int row, std::string_view button) {
+    engine::Object& object = Rows()[row]->GetObject();
+    object.SetName("Chosen");
+    Do(fmt::format("tap Chosen/Actions/{}\nwait 2", button));
+    object.SetName("Mission");
+  }
+
+  static void Kill(int enemies) {
+    while (enemies-- > 0) References().DailyMissionEventsManager->TriggerMissionEvent_OnEnemyKilled();
+  }
+};
+
+TEST_F(MissionsTest, EachDayHasSixOfDifferentGroupsAndNoneOfYesterdays) {
+  StartInMenu(PlayedTwice);
+  for (int day = 0; day < 30; ++day) {
+    const std::vector<std::string> yesterday = Ids();
+    Progress().dailyXP = 20;
+    Do("skip 24\nwait 1.1");
+    std::set<std::string> groups;
+    std::vector<std::string> tiers;
+    for (const auto& mission : Manager().Missions()) {
+      EXPECT_THAT(yesterday, Not(Contains(mission->Id)));
+      groups.insert(mission->Group);
+      tiers.push_back(mission->Tier->displayName);
+    }
+    EXPECT_THAT(tiers, ElementsAre("Easy", "Easy", "Medium", "Medium", "Hard", "Hard"));
+    EXPECT_EQ(groups.size(), 6u);
+    EXPECT_EQ(Progress().dailyXP, 0);
+  }
+}
+
+TEST_F(MissionsTest, MissionsCountPayAndFillTheChestsAndClaimedOnesSinkInOrder) {
+  OpenWith({"DefeatEnemies_100", "ClearWaves_8", "MergeBoxes_40"});
+  Kill(99);
+  EXPECT_TRUE(Shows("99/100"));
+  Kill(5);
+  Do("wait 1");
+  Press(0, "Claim");
+  EXPECT_EQ(Progress().dailyXP, 15);
+  EXPECT_EQ(Progress().gems, 0);
+
+  Press(0, "Skip");
+  EXPECT_EQ(Progress().dailyXP, 30);
+  Do("wait 1\ntap ChestReward/Panel/Content/Collect\nwait 1\ntap SmallChest\nwait 1");
+  EXPECT_EQ(Progress().gems, 5);
+  EXPECT_GT(Progress().tokenDamage, 0);
+  std::vector<std::string> shown;
+  for (const UIDailyMission* row : Rows()) shown.push_back(row->Mission().Name);
+  EXPECT_THAT(shown, ElementsAre("Merge 40 boxes", "Defeat 100 enemies", "Clear 8 waves"));
+}
+
+TEST_F(MissionsTest, ProgressSurvivesARestart) {
+  StoreRecord(engine::Json{{"currentMissions", {"DailyMissions_StartRuns_2"}}, {"todayMissionsDateTicks", kToday.Ticks()}}.dump());
+  WriteSave(PlayedTwice);
+  Launch("wait 8\ntap Play\nwait 1\nquit");
+  Start();
+  EXPECT_EQ(Manager().Missions().at(0)->ProgressionInfo(), "1/2");
+}
+
+TEST_F(MissionsTest, ANewRunResetsOnlyTheUnfinishedOneRunMissions) {
+  OpenWith({"DefeatEnemies_100", "EnemiesInOneRun_40", "EnemiesInOneRun_80"});
+  Kill(50);
+  Do("tap MissionsPopup/Panel/Close\ntap Play");
+  std::vector<std::string> progress;
+  for (const auto& mission : Manager().Missions()) progress.push_back(mission->ProgressionInfo());
+  EXPECT_THAT(progress, ElementsAre("50/100", "40/40", "0/80"));
+}
+
+TEST_F(MissionsTest, ASwapKeepsThePlaceAndNeverDrawsAShownMission) {
+  OpenWith({"DefeatEnemies_100", "EnemiesInOneRun_40", "MergeBoxes_40"});
+  Press(1, "Swap");
+  EXPECT_NE(Ids()[1], "DailyMissions_EnemiesInOneRun_40");
+  EXPECT_EQ(Rows()[1]->Mission().Id, Ids()[1]);
+  EXPECT_EQ(Rows()[1]->Mission().Tier->displayName, "Easy");
+
+  AllowErrors();
+  const std::vector<std::string> before = Ids();
+  Manager().ReplaceMission(*Manager().Missions()[1], [&](const MissionBase& other) { return other.Id == before[0]; });
+  EXPECT_EQ(Ids(), before);
+  EXPECT_THAT(log.Errors(), ElementsAre("Couldn't replace mission " + before[1] + ", no new mission found"));
+}
+
+class DamagedRecordTest : public MissionsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedRecordTest, CountsAsAbsent) {
+  StoreRecord(GetParam());
+  StartInMenu();
+  EXPECT_EQ(Ids().size(), 6u);
+  EXPECT_FALSE(Can("tap MissionsButton")) << "It shows from the second run on.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, DamagedRecordTest,
+                         testing::Values("{\"curr", R"({"currentMissions": 3})",
+                                         R"({"currentMissions": ["DailyMissions_StartRuns_2"],
+                                             "todayMissionsDateTicks": 9000000000000000000})"));
+
+TEST_F(MissionsTest, TheRemainingCostIsRoundedNotCut) {
+  Start();
+  sdk::ScriptableEvent counted;
+  EventCounterCountedObjectiveMission mission(&counted, {});
+  mission.Id = "Probe";
+  mission.Objective = 3;
+  mission.Reset();
+  CostByRemainingObjective cost;
+  cost.costPerObjectiveAmount = 10;
+  for (const int expected : {30, 20, 10, 0, 0}) {
+    EXPECT_EQ(cost.GetCost(mission), expected);
+    counted.Invoke();
+  }
+}
+
+}  // namespace
+}  // namespace game
