@@ -15,7 +15,7 @@ struct Endpoints {
 
   /// False for `kUnset` and any address below it.
   static bool IsSet(std::string_view address) {
-    return address != kUnset && !address.starts_with(std::string(kUnset) + '/');
+    return !address.starts_with(kUnset) || (address.size() > kUnset.size() && address[kUnset.size()] != '/');
   }
 
   std::string liveOps{kUnset};
