@@ -72,8 +72,16 @@ engine::Task<> LeavePrivacyScene() {
   if (!request.Succeeded()) Logger()->LogError("The scene after the privacy scene could not be loaded.");
 }
 
+/// The privacy flow can outlast a game's patience, as it does offline, and the game must not start on its defaults
+/// then.
+void ApplyLastGoodVariables() {
+  const auto service = liveops::ILiveOpsService::Instance();
+  if (service && service->GeneralConfigGroup()) Tarvik::Config::ApplyPendingConfigUpdates();
+}
+
 engine::Task<> RunFirstPhaseSteps() {
   co_await StartCoreServices();
+  ApplyLastGoodVariables();
   PelkoBridgeServices::CollectServiceImplementations();
   CreatePrivacyService();
   co_await WaitForSemaphores();

@@ -102,7 +102,9 @@ TEST_F(MissionsTest, MissionsCountPayAndFillTheChestsAndClaimedOnesSinkInOrder) 
 }
 
 TEST_F(MissionsTest, ProgressSurvivesARestart) {
-  StoreRecord(engine::Json{{"currentMissions", {"DailyMissions_StartRuns_2"}}, {"todayMissionsDateTicks", kToday.Ticks()}}.dump());
+  StoreRecord(
+      engine::Json{{"currentMissions", {"DailyMissions_StartRuns_2"}}, {"todayMissionsDateTicks", kToday.Ticks()}}
+          .dump());
   WriteSave(PlayedTwice);
   Launch("wait 8\ntap Play\nwait 1\nquit");
   Start();
