@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Photographs the game's screens, popups and worlds by playing it through boltrush-drive.
+
+A tour is one session from a prepared save. Its pictures are written as OUTPUT/<shape>-<name>.png.
+"""
+
+import argparse
+import concurrent.futures
+import dataclasses
+import json
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SHAPES = {"phone": "540x1170", "tablet": "768x1024", "tall": "504x1176"}  # 9:19.5, 3:4 and 9:21
+ALL_SHAPES = tuple(SHAPES)
+TUTORIAL_DONE = 19
+PATIENCE_SECONDS = 120
+LARGEST = 9999999
+ARSENAL = ["Freeze Rare", "Classic Common", "Fire Epic", "Sniper Rare", "Poison Common", "Riffle Epic",
+           "Electric Epic", "MultiTarget Epic", "RiffleFire Epic", "Piercing Rare", "RiffleFreeze Epic"]
+
+
+@dataclasses.dataclass
+class Tour:
+    name: str
+    script: str  # commands for Session.perform, parted by semicolons
+    save: dict = dataclasses.field(default_factory=dict)
+    switches: dict = dataclasses.field(default_factory=dict)
+    device: dict = dataclasses.field(default_factory=dict)
+    purchases: dict = dataclasses.field(default_factory=dict)
+    shapes: tuple = ("phone",)
+
+
+def xml(value):
+    """A dict is a set of elements; a list repeats the element that holds it."""
+    if not isinstance(value, dict):
+        return str(value)
+    return "".join(f"<{name}>{xml(item)}</{name}>"
+                   for name, items in value.items()
+                   for item in (items if isinstance(items, list) else [items]))
+
+
+def turrets(kinds, level):
+    """Owns the turrets given as "Model Rarity" and equips the first three."""
+    types = [dict(zip(("model", "rarity"), kind.split())) for kind in kinds]
+    levels = {"damageLevel": level, "fireRateLevel": level, "healthLevel": level, "currentHealth": 15 + 50 * level}
+    return {"turretsOwned": {"ValueTupleOfTurretTypeTurretSaveData": [{"Item1": t, "Item2": levels} for t in types]},
+            "turretsEquiped": {"TurretType": types[:3]}}
+
+
+def boosters(quantity):
+    kinds = ["FreezeAll", "NukeAll", "PoisonAll", "BoostDamage"]
+    owned = [{"Item1": kind, "Item2": {"type": kind, "quantity": quantity}} for kind in kinds]
+    return {"boostersOwned": {"ValueTupleOfBoosterTypeBoosterSaveData": owned},
+            "boostersEquiped": {"BoosterType": kinds[:2]}}
+
+
+def veteran(world, tokens=1840, gems=320, tickets=4, level=3):
+    """A player in the menu who has reached `world`."""
+    squad = ARSENAL[world - 1:] + ARSENAL[:world - 1]
+    return {"currentChapterNumber": world, "bestChapterWave": {"chapter": world, "wave": 16}, "runCount": 9,
+            "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 9}}},
+            "tokenDamage": tokens, "tokenFireRate": tokens * 2 // 3, "tokenHealth": tokens // 2, "gems": gems,
+            "tickets": tickets, "firstNaturalDeath": "true", **turrets(squad, level), **boosters(tickets)}
+
+
+def in_run(wave, money=240):
+    """What makes a save resume at the start of `wave`."""
+    return {"currentWave": wave, "currentWaveTimer": 0.01, "money": money, "currentSpawnIndex": 9,
+            "currentAmmoBoxPrice": 145}
+
+
+def filled_board():
+    boxes = [(4, 0, 8), (2, 0, 4), (5, 2, 3), (4, 2, 2), (2, 2, 1), (0, 0, 0), (2, 3, 0)]
+    return {"gridData": {"GridObjectDatas": {"GridObjectData": [
+                {"X": x, "Y": y, "Type": "BaseButton", "Tier": tier} for x, y, tier in boxes]}},
+            "slotDatas": {"SlotData": [{"Type": "BaseButton", "Tier": tier} for tier in (1, 0, -1)]}}
+
+
+def world_tour(world):
+    return Tour(f"world-{world}", f"wait 10; shot world-{world}",
+                {**veteran(world, level=world - 1), **in_run(9), **filled_board()},
+                shapes=ALL_SHAPES if world == 1 else ("phone",))
+
+
+def menu_script(name):
+    return (f"shot {name}; tap TurretsTab; shot {name}-turrets; tap Fire_Epic/Anchor/Card;"
+            f"tap SelectedTurret/Anchor/Actions/Info; shot {name}-upgrades; tap UpgradePopup/Panel/Close;"
+            f"tap OpenBoosters; shot {name}-boosters; tap ShopTab; shot {name}-shop")
+
+
+RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=40)
+LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9)}
+LAST_SEEN = {"lastRecordedTime": "2026-01-04T10:00:00"}
+NO_ADS = {"removeAdsProductPurchased": "true"}
+
+TOURS = [
+    # The pictures in docs/images are these at half size, without the strip kept for the banner.
+    Tour("readme-run", "wait 11; shot readme-run", {**veteran(2, level=0), **in_run(8), **filled_board()},
+         purchases=NO_ADS),
+    Tour("readme-boss", "wait 17; shot readme-boss", {**veteran(7, level=3), **in_run(14, 1260), **filled_board()},
+         purchases=NO_ADS),
+    Tour("readme-menu", "shot readme-menu; tap TurretsTab; shot readme-upgrades", veteran(10), purchases=NO_ADS),
+    *map(world_tour, range(1, 11)),
+    Tour("menu", menu_script("menu"), veteran(2), shapes=ALL_SHAPES),
+    Tour("islands", ";".join(f"shot island-{world}; tap PreviousWorld" for world in range(10, 1, -1)) + ";shot island-1",
+         veteran(10)),
+    Tour("popups", "tap Settings; shot settings; tap SettingsPopup/Panel/Close;"
+         "tap World3/Drops; shot drops; tap Drops3/Panel/Close; tap RemoveAdsButton; shot remove-ads;"
+         "tap RemoveAdsPopup/Panel/Close; tap VipButton; shot vip", veteran(3), {"SFX_ENABLED": True}),
+    Tour("daily", "tap DailyRewardButton; shot daily", veteran(3)),
+    Tour("missions", "tap MissionsButton; shot missions", veteran(3)),
+    Tour("expeditions", "tap ExpeditionsButton; shot expeditions", veteran(3)),
+    Tour("idle", "shot idle", {**veteran(3), **LAST_SEEN}, {"RV_COMEBACK_TOKENS": True}),
+    Tour("shop", "tap ShopTab; tap StarterPack; shot store-sheet; tap Sheet/Pay; wait 1; shot purchase", veteran(3)),
+    Tour("shelves", "tap ShopTab;" + "".join(f"drag 0.5,0.75 0.5,0.2; shot shop-{page};" for page in (2, 3, 4)),
+         veteran(3)),
+    Tour("consent", "shot consent", device={"region": "FR"}, shapes=ALL_SHAPES),
+    Tour("pause", "await Pause; tap Pause; shot pause; tap PowerUp1; shot power-up-detail; tap CloseDetail; tap Quit; shot quit",
+         {**veteran(3), **in_run(2)}),
+    Tour("run-start", "tap Play; wait 2; shot run-start"),
+    Tour("video", "tap FreeBox; shot video", {**veteran(1, tickets=0), **in_run(1)}, device={"ads": "show"}),
+    Tour("comeback", "shot comeback", {**veteran(3), **in_run(2), **LAST_SEEN}, {"RV_COMEBACK_BOOST": True}),
+    Tour("free-booster", "await Pause; tap BoosterButton1; shot free-booster",
+         {**in_run(1), **boosters(0), "boostersEquiped": {"BoosterType": ["FreezeAll", "None"]}}, {"RV_BOOSTER_OFFER": True}),
+    Tour("better-box", "tap Play; wait 1; shot better-box",
+         {"worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 3}}}},
+         {"RV_BETTER_STARTING_BOX": True}),
+    Tour("defeat", "await ReviveOffer/Panel/Content/Accept; shot revive; await Results/Payout/Claim; shot defeat;"
+         "tap Results/Payout/Claim; wait 3; shot menu-after-run", LATE_LOSS, shapes=ALL_SHAPES),
+    Tour("victory", "await Collect; shot chest; tap Collect; await Results/Payout/Claim; shot victory;"
+         "tap Results/Payout/Claim; wait 3; shot new-world",
+         {**veteran(1, level=30), **in_run(10), **filled_board()}),
+    Tour("abilities", "await Card1; shot abilities", {**veteran(1, level=30), **in_run(1), **filled_board()},
+         shapes=ALL_SHAPES),
+    Tour("largest-menu", menu_script("largest"), RICHEST),
+    Tour("largest-run", "wait 5; shot largest-run",
+         {**RICHEST, **in_run(10, LARGEST), **filled_board(), "currentAmmoBoxPrice": 99999}),
+    Tour("tutorial", "shot tutorial-0;" + "".join(
+        f"autoplay 900 until save.progression.onboardingStep >= {step}; shot tutorial-{step};"
+        for step in range(1, TUTORIAL_DONE)), {"onboardingStep": 0}),
+]
+
+
+class TourError(Exception):
+    pass
+
+
+class Session:
+    """A conversation with a running driver."""
+
+    def __init__(self, process, picture_prefix):
+        self.process = process
+        self.picture_prefix = picture_prefix
+
+    def send(self, command):
+        print(command, file=self.process.stdin, flush=True)
+        line = self.process.stdout.readline()
+        if not line:
+            raise TourError(f"{command}: the driver ended with status {self.process.wait()}")
+        answer = json.loads(line)
+        if not answer["ok"]:
+            raise TourError(f"{command}: {answer['error']}")
+        return answer
+
+    def wait_for(self, control):
+        for _ in range(PATIENCE_SECONDS):
+            if any(shown["path"].endswith("/" + control) for shown in self.send("screen")["controls"]):
+                return
+            self.send("wait 1")
+        raise TourError(f"{control} never showed")
+
+    def perform(self, command):
+        """A driver command, `await CONTROL` or `shot NAME`. Taps and shots let the screen settle."""
+        verb, _, argument = command.partition(" ")
+        if verb == "await":
+            self.wait_for(argument)
+        elif verb == "shot":
+            self.send("wait 1")
+            self.send(f'shot "{self.picture_prefix}{argument}.png"')
+        else:
+            self.send(command)
+            if verb == "tap":
+                self.send("wait 0.7")
+
+
+def prepare(tour, folder):
+    (folder / "Save.s").write_text(xml({"SaveContainer": {
+        "appVersion": "0.14", "progression": {"onboardingStep": TUTORIAL_DONE, **tour.save}, "iAP": tour.purchases}}))
+    (folder / "device.json").write_text(json.dumps({"ads": "complete", **tour.device}))
+    if "gridData" in tour.save:
+        (folder / "preferences.json").write_text(json.dumps(dict.fromkeys(("AreaWest", "AreaCorner", "AreaNorth"), 1)))
+    (folder / "LiveOps").mkdir()
+    (folder / "LiveOps/default-response-data.json").write_text(
+        json.dumps({"ConfigGroups": [{"Id": "general", "Config": tour.switches}]}))
+
+
+def take(tour, shape, driver, output):
+    """Plays the tour. Returns what went wrong, or None."""
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = pathlib.Path(temporary)
+        prepare(tour, folder)
+        arguments = [driver, "--data-dir", folder, "--assets", folder, "--device", folder / "device.json",
+                     "--seed", "1", "--date", "2026-01-05T10:00:00", "--size", SHAPES[shape]]
+        with open(output / f"{shape}-{tour.name}.log", "w") as log, subprocess.Popen(
+                arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
+                env={"SDL_VIDEODRIVER": "offscreen", **os.environ}) as process:
+            session = Session(process, output / f"{shape}-")
+            try:
+                for command in filter(None, map(str.strip, f"wait 3; {tour.script}".split(";"))):
+                    session.perform(command)
+            except TourError as error:
+                return f"{shape}-{tour.name}: {error}"
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("tours", nargs="?", default="", help="takes only the <shape>-<tour> that match this pattern")
+    parser.add_argument("--bin", type=pathlib.Path, default=ROOT / "build/bin", help="the folder of boltrush-drive")
+    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build/screenshots")
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+
+    driver = options.bin / "boltrush-drive"
+    if not driver.exists():
+        parser.error(f"{driver} is missing: run ./check build")
+    chosen = [(tour, shape) for tour in TOURS for shape in tour.shapes
+              if re.search(options.tours, f"{shape}-{tour.name}")]
+    if not chosen:
+        parser.error("no tour matches")
+    options.output.mkdir(parents=True, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        failures = list(filter(None, pool.map(lambda job: take(*job, driver, options.output), chosen)))
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    print(f"{len(chosen) - len(failures)} of {len(chosen)} tours finished; the pictures are in {options.output}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
