@@ -17,6 +17,9 @@ bool StartVideo(GlWindow::Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (kind == GlWindow::Kind::kHidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Without any of these there is nothing to connect to, and Wayland's library would print a complaint of its own.
+  const bool hasSession = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  if (!hasSession && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
   // Left to choose, SDL falls back on drivers that show nothing.

@@ -12,6 +12,7 @@
 #include "sdk/core/privacy/privacy_service.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/injection/dependency_activator.h"
+#include "sdk/liveops/live_ops_service_interface.h"
 #include "sdk/services/boot_signals.h"
 #include "sdk/services/contracts/bridge_services.h"
 #include "sdk/services/contracts/initialization_semaphore.h"

@@ -32,8 +32,8 @@ class Config {
   /// Calls `handler` once, when the variables are initialized; if they already are, in a later frame.
   static void OnInitialized(const engine::Tracked* owner, std::function<void()> handler);
 
-  /// Called at start-up: from now until `Initialize` ends, every read gives its default and is warned of, since it
-  /// misses the server's value.
+  /// Called at start-up: from now until `Initialize` ends, every read is warned of, since it gives the last
+  /// launch's value or the default, and not the server's.
   static void Expect() { expected = !initialized; }
   /// Called when the boot has failed: no values will come, so the defaults are read without a warning.
   static void GiveUp();

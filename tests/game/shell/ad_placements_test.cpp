@@ -95,6 +95,7 @@ TEST_F(AdPlacementsTest, TheAfterWaveRuleFollowsItsModeAndSparesTheFirstWaves) {
 }
 
 TEST_F(AdPlacementsTest, AFastPlacementNeedsOnlyItsUnitToHaveBeenAvailable) {
+  AllowErrors();  // The unit is only said to be available, so the SDK refuses the show.
   SetRemoteVariables(R"({"FAST_RV_ENABLED": true, "RV_ENABLED": false})");
   options.app.device.ads = platform::desktop::AdBehaviour::kNoFill;
   StartInMenu();
