@@ -33,7 +33,8 @@ TEST_F(AutoplayTest, EquipsAndUpgradesTheBestTurretsAndPlaysTheFurthestWorld) {
   Do("autoplay 120 until state == InGame");
   EXPECT_EQ(Progress().currentChapterNumber, 4);
   EXPECT_THAT(Progress().turretsEquiped, testing::Contains(kBest));
-  for (const TurretType turret : Progress().turretsEquiped) EXPECT_GT(Progress().turretsOwnedDic[turret].damageLevel, 0);
+  for (const TurretType turret : Progress().turretsEquiped)
+    EXPECT_GT(Progress().turretsOwnedDic[turret].damageLevel, 0);
 
   Do("autoplay 300 until save.progression.currentMaxTier >= 2");
   EXPECT_FALSE(Can("autoplay 1 until state == Menu"));

@@ -1,9 +1,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layout/layout_group.h"
+#include "game/game_references.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/save/save_manager.h"
-#include "game/game_references.h"
 #include "tests/support/game/game_test.h"
 #include "tools/drive/target.h"
 

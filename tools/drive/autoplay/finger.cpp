@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rectangle.h"
+#include "game/shell/ads/rv_ticket_button.h"
 
 namespace drive {
 namespace {
@@ -43,7 +44,7 @@ Object* Finger::Find(std::string_view name) const {
 }
 
 bool Finger::Tap(Object* object) {
-  if (!object || IsDisabled(*object)) return false;
+  if (!object || IsDisabled(*object) || object->GetInParents<game::RVTicketButton>()) return false;
   const auto point = ui::FindTouchPoint(*object);
   if (point) session.Tap(*point);
   return point.has_value();

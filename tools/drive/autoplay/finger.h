@@ -20,7 +20,7 @@ class Finger {
   /// A button of that name, which may still be covered; null if there is none.
   engine::Object* Find(std::string_view name) const;
 
-  /// Not one that is null, hidden, covered or disabled.
+  /// Not one that is null, hidden, covered or disabled, and never a rewarded offer.
   bool Tap(engine::Object* object);
   /// The first button of that name that can be pressed, and that `accepts` if there is one.
   bool Tap(std::string_view name, bool (*accepts)(const engine::Object&) = nullptr);

@@ -47,7 +47,7 @@ bool Player::Act() {
 }
 
 bool Player::ClearTheWay() {
-  if (finger.TapAny({"CloseAd", "Accept", "Cancel", "NoThanks", "LoseIt", "Stay", "CloseDetail", "Resume", "Continue",
+  if (finger.TapAny({"CloseAd", "Refuse", "Cancel", "NoThanks", "LoseIt", "Stay", "CloseDetail", "Resume", "Continue",
                      "Collect", "CollectBoosters", "Claim"})) {
     return true;
   }

@@ -87,10 +87,11 @@ TEST_F(TurretTest, EachModelHitsWithItsOwnDamageAndSpeciality) {
 
 TEST_F(TurretTest, TwoGunsTakeATargetEachAndTheLeftFiresFirst) {
   StartQuiet();
-  const float damage = 20 + Equip({Model::MultiTarget, Rarity::Common}).turretSO->Damage(0);
+  const TurretSO& twin = *Equip({Model::MultiTarget, Rarity::Common}).turretSO;
+  const float damage = 20 + twin.Damage(0);
   const auto enemies = Stand({{5, 0, 16}, {-3, 0, 20}, {0, 0, 30}});
   Supply(3);
-  Session().RunSeconds(3);
+  Session().RunSeconds(3 / twin.FireRate(0));
   EXPECT_FLOAT_EQ(enemies[0]->CurrentHealth(), kEnemyHealth - damage);
   EXPECT_FLOAT_EQ(enemies[1]->CurrentHealth(), kEnemyHealth - 2 * damage);
   EXPECT_EQ(enemies[2]->CurrentHealth(), kEnemyHealth);
