@@ -41,17 +41,17 @@ void SaveOrdinaryRun(const app::Options& options) {
   Write(save, options);
 }
 
+// The turrets have no upgrades, which lets the field fill up.
 void SaveHeavyRun(const app::Options& options) {
   game::SaveContainer save;
   save.iAP.clickSpeedRunBonusPurchased = true;
   save.progression.currentChapterNumber = 10;
   save.progression.bestChapterWave = {10, 1};
   save.progression.currentWaveTimer = kJustStarted;
-  save.progression.gridData.GridObjectDatas = {Box(4, 0, 8), Box(1, 0, 8), Box(5, 2, 4), Box(2, 2, 7),
-                                               Box(2, 3, 0), Box(0, 2, 0), Box(0, 3, 0)};
+  save.progression.gridData.GridObjectDatas = {Box(4, 0, 8), Box(1, 0, 8), Box(5, 2, 4), Box(2, 2, 7)};
   int slot = 0;
   for (const Model model : {Model::RiffleFire, Model::MultiTarget, Model::Electric}) {
-    Equip(save, slot++, {model, Rarity::Epic}, 20);
+    Equip(save, slot++, {model, Rarity::Epic}, 0);
   }
   Write(save, options);
   std::ofstream(options.dataFolder / "preferences.json") << R"({"AreaWest": 1, "AreaCorner": 1, "AreaNorth": 1})";

@@ -67,6 +67,15 @@ struct FrameCosts {
   std::vector<double> milliseconds, allocations, drawCalls, triangles, enemies;
 };
 
+void FillBoard(drive::Session& session) {
+  game::ButtonToy::GridManager& grid = game::ButtonToy::ToyManager::Instance()->GridManager();
+  grid.FillBoardWithBoxes();
+  const auto isFull = [&grid] {
+    return std::ranges::all_of(grid.Tiles(), [](const game::ButtonToy::Tile* tile) { return bool(tile->GridObject); });
+  };
+  Require(session.RunUntil(isFull, kPatience), "the board is not full");
+}
+
 void EnterHeavyScene() {
   constexpr int kAboveAnyLevel = 1000;
   for (int type = 0; type < game::kPowerUpCount; ++type) {
@@ -76,9 +85,6 @@ void EnterHeavyScene() {
   References().enemyGenerator->RestartWave();
   References().speedManager->SetSpeed(true);
 
-  Require(std::ranges::all_of(game::ButtonToy::ToyManager::Instance()->GridManager().Tiles(),
-                              [](const game::ButtonToy::Tile* tile) { return bool(tile->GridObject); }),
-          "the board is not full");
   Require(std::ranges::all_of(References().turretManager->Turrets(),
                               [](const game::Turret* turret) { return turret->IsStanding(); }),
           "a turret is missing");
@@ -99,6 +105,7 @@ bool MeasureHeavyScene(const app::Options& options) {
   SaveHeavyRun(options);
   drive::Session session({options});
   AwaitWave(session);
+  FillBoard(session);
   EnterHeavyScene();
 
   engine::DrawListBuilder builder;
@@ -160,11 +167,9 @@ bool MeasureSdkShare(const app::Options& options) {
   session.onFrame.Subscribe(engine::Process(), [&builder] { builder.Build(); });
   const SdkSampler sampler;
   Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
-  const SdkSampler::Counts samples = sampler.Count();
-  Require(samples.app > 0, "no stack could be read");
-
-  fmt::print("The SDK is in {} of {} samples.\n", samples.sdk, samples.app);
-  return ReportAtMost("Ordinary run: the SDK's % of main-thread CPU", 100.0 * samples.sdk / samples.app, 2);
+  const SdkSampler::CpuSeconds spent = sampler.Total();
+  Require(spent.app > 0, "no stack could be read");
+  return ReportAtMost("Ordinary run: the SDK's % of main-thread CPU", 100 * spent.sdk / spent.app, 2);
 }
 
 bool MeasureStart(const app::Options& options) {
@@ -219,7 +224,12 @@ bool MeasureWindow(const app::Options& options) {
   for (const double end = Clock::RealTime() + kPatience; !IsInWave(); framesASecond(1)) {
     Require(Clock::RealTime() < end, "no wave began");
   }
-  return ReportAtLeast("Ordinary run: frames a second in the window", framesASecond(10), 30);
+  constexpr double kSeconds = 10;
+  const double cpuAtStart = ProcessCpuSeconds();
+  const double rate = framesASecond(kSeconds);
+  fmt::print("A frame takes {:.1f} ms of CPU on all threads. Other programs on the machine lower the rate.\n",
+             1000 * (ProcessCpuSeconds() - cpuAtStart) / (rate * kSeconds));
+  return ReportAtLeast("Ordinary run: frames a second in the window", rate, 30);
 }
 
 }  // namespace bench

@@ -14,10 +14,13 @@
 #include <string_view>
 #include <utility>
 
+#include "bench/game/measures.h"
+
 namespace bench {
 namespace {
 
-constexpr timespec kPeriod{0, 1'000'000};
+/// On the wall clock: a timer on CPU time fires only at the kernel's ticks, which are too few.
+constexpr timespec kPeriod{0, 250'000};
 
 enum class Layer { kSdk, kGameOrEngine, kDriver };
 
@@ -33,15 +36,19 @@ constexpr std::pair<std::string_view, Layer> kMarks[] = {
 struct Stack {
   std::array<void*, 64> addresses;
   int depth;
+  double cpuSeconds;
 };
 
-std::array<Stack, 20'000> stacks;
+std::array<Stack, 100'000> stacks;
 std::atomic<std::size_t> stackCount = 0;
+double lastSampleAt = 0;
 
 void TakeSample(int) {
   if (stackCount == stacks.size()) return;
   Stack& stack = stacks[stackCount];
+  stack.cpuSeconds = ThreadCpuSeconds() - lastSampleAt;
   stack.depth = backtrace(stack.addresses.data(), int(stack.addresses.size()));
+  lastSampleAt = ThreadCpuSeconds();
   ++stackCount;
 }
 
@@ -79,21 +86,21 @@ SdkSampler::SdkSampler() {
   event.sigev_notify = SIGEV_THREAD_ID;
   event.sigev_signo = SIGPROF;
   event._sigev_un._tid = gettid();
-  if (timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer) != 0) throw std::runtime_error("no CPU timer");
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) throw std::runtime_error("no timer");
   const itimerspec schedule{kPeriod, kPeriod};
   timer_settime(timer, 0, &schedule, nullptr);
 }
 
 SdkSampler::~SdkSampler() { timer_delete(timer); }
 
-SdkSampler::Counts SdkSampler::Count() const {
-  Counts counts;
+SdkSampler::CpuSeconds SdkSampler::Total() const {
+  CpuSeconds total;
   for (const Stack& stack : std::span(stacks).first(stackCount)) {
     const Layer layer = LayerOf(stack);
-    counts.sdk += layer == Layer::kSdk;
-    counts.app += layer != Layer::kDriver;
+    if (layer == Layer::kSdk) total.sdk += stack.cpuSeconds;
+    if (layer != Layer::kDriver) total.app += stack.cpuSeconds;
   }
-  return counts;
+  return total;
 }
 
 }  // namespace bench

@@ -4,14 +4,14 @@
 
 namespace bench {
 
-/// Samples the stack of the thread that made it, by that thread's CPU time. A sample belongs to the innermost layer on
-/// its stack, so a handler of the game that an SDK event calls counts for the game. One exists at a time.
+/// Samples the stack of the thread that made it. The CPU time since the last sample goes to the innermost layer on the
+/// stack, so a handler of the game that an SDK event calls counts for the game. One exists at a time.
 class SdkSampler {
  public:
-  struct Counts {
-    int sdk = 0;
-    /// With the SDK's, and without those of the test driver.
-    int app = 0;
+  struct CpuSeconds {
+    double sdk = 0;
+    /// With the SDK's, and without the test driver's.
+    double app = 0;
   };
 
   SdkSampler();
@@ -19,7 +19,7 @@ class SdkSampler {
   ~SdkSampler();
 
   /// Of the samples so far.
-  Counts Count() const;
+  CpuSeconds Total() const;
 
  private:
   timer_t timer{};

@@ -17,6 +17,8 @@ OffscreenView::OffscreenView(std::unique_ptr<GlWindow> window)
 
 OffscreenView::~OffscreenView() = default;
 
+void OffscreenView::LowerQuality() { renderer->LowerQuality(); }
+
 Bitmap OffscreenView::Capture() {
   stats = renderer->Draw();
   return renderer->ReadPixels();

@@ -23,6 +23,8 @@ class OffscreenView {
   Bitmap Capture();
   /// Captures into a PNG file. Logs the reason when it fails.
   bool SaveScreenshot(const std::filesystem::path& path) { return Capture().SavePng(path); }
+  /// As a slow window does.
+  void LowerQuality();
   /// Of the last capture.
   DrawStats Stats() const { return stats; }
 

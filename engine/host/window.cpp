@@ -21,6 +21,9 @@ namespace {
 constexpr Vec2i kSmallestWindow{120, 160};
 /// How often a paused app looks for a quit that a signal has requested.
 constexpr int kPausedWakeMilliseconds = 100;
+/// Leaves the rest of a frame its share of a thirtieth of a second.
+constexpr double kSlowDrawingSeconds = 0.03;
+constexpr int kSlowFramesTolerated = 15;
 
 std::string KeyName(SDL_Keycode key) {
   if (key == SDLK_AC_BACK) return std::string(Input::kBackKey);
@@ -119,10 +122,19 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::Show() {
+  const double start = Clock::RealTime();
   renderer->Draw();
   renderer->Present();
   SDL_GL_SwapWindow(window->Get());
+  NoteDrawingTime(Clock::RealTime() - start);
   WaitForNextFrame();
+}
+
+void Window::NoteDrawingTime(double seconds) {
+  slowFrames = std::max(slowFrames + (seconds > kSlowDrawingSeconds ? 1 : -1), 0);
+  if (slowFrames <= kSlowFramesTolerated) return;
+  slowFrames = 0;
+  renderer->LowerQuality();
 }
 
 void Window::WaitForNextFrame() {

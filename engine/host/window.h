@@ -30,6 +30,7 @@ class Window {
   /// False once a quit was requested.
   bool PollEvents();
   /// Draws the world, then waits until the next frame is due at the clock's target rate.
+  /// When drawing stays too slow for 30 frames a second, it lowers the renderer's quality.
   void Show();
 
  private:
@@ -39,12 +40,15 @@ class Window {
   void HandleWindowEvent(int what);
   void UpdateScreen() const;
   Vec2 ToScreen(int x, int y) const;
+  void NoteDrawingTime(double seconds);
   void WaitForNextFrame();
 
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<Renderer> renderer;
   bool isPressed = false;
   double nextFrameAt = 0;
+  /// A slow frame adds one, and a quick one takes one off.
+  int slowFrames = 0;
 };
 
 }  // namespace engine

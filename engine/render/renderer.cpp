@@ -14,6 +14,8 @@ DrawStats Renderer::Draw() {
   return list.Stats();
 }
 
+void Renderer::LowerQuality() { device->LowerQuality(); }
+
 void Renderer::Present() const { device->Output().CopyTo(0, device->Output().Size()); }
 
 Bitmap Renderer::ReadPixels() const {

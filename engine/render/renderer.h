@@ -23,6 +23,8 @@ class Renderer {
   void Present() const;
   /// The last frame.
   Bitmap ReadPixels() const;
+  /// Where the CPU does the drawing, gives up smooth edges at the first call and soft shadows at the second.
+  void LowerQuality();
 
  private:
   DrawListBuilder builder;

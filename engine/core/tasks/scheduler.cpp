@@ -117,7 +117,7 @@ Scheduler::TimerKey Scheduler::AddTimer(double seconds, Work work) {
   if (stopped) return key;
   StartThreads();
   timers.emplace(key, std::move(work));
-  supervisorNeeded.notify_one();
+  if (timers.begin()->first == key) supervisorNeeded.notify_one();
   return key;
 }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <string_view>
-#include <thread>
 
 #include "engine/render/geometry/mesh.h"
 #include "engine/render/paint/atlas.h"
@@ -14,7 +13,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr int kShadowUnit = 1;
 /// A preview's surface grows in steps, so that a popup that scales in does not make a new one every frame.
 constexpr float kPreviewStep = 64;
@@ -26,6 +24,11 @@ void PointAttribute(GLuint location, int components, GLenum type, std::size_t of
   glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Item),
                         reinterpret_cast<const void*>(offset));
   glVertexAttribDivisor(location, divisor);
+}
+
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
@@ -60,13 +63,6 @@ Device::MeshBuffers::MeshBuffers(const Mesh& mesh) : lifetime(mesh.GetLifetime()
   PointAttribute<MeshVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, tinted));
 }
 
-Device::Quality Device::ChooseQuality() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const bool isSoftware = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-  const bool isSlow = isSoftware && std::thread::hardware_concurrency() < 4;
-  return isSlow ? Quality{1024, 1} : Quality{1536, 4};
-}
-
 Device::Device() {
   glBindVertexArray(flatLayout);
   glBindBuffer(GL_ARRAY_BUFFER, flatVertices);
@@ -76,13 +72,27 @@ Device::Device() {
   PointAttribute<FlatVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor));
   PointAttribute<FlatVertex>(4, 3, GL_FLOAT, offsetof(FlatVertex, edge));
 
-  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
-  glActiveTexture(GL_TEXTURE0);
+  MakeShadowMap();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(2, 4);
   glDisable(GL_DITHER);
+}
+
+void Device::MakeShadowMap() {
+  shadowMap.emplace(quality->shadowSide);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap->depth);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Device::LowerQuality() {
+  if (quality == &kQualities.back() || !IsSoftware()) return;
+  ++quality;
+  MakeShadowMap();
+  for (std::optional<Program>& program : litPrograms) program.reset();
+  sceneStage.reset();
+  previewStages.clear();
 }
 
 void Device::Draw(const DrawList& list, Atlas& atlas) {
@@ -120,8 +130,8 @@ void Device::Upload(const DrawList& list, Atlas& atlas) {
   Fill(GL_ARRAY_BUFFER, instances, list.instances, GL_STREAM_DRAW);
 }
 
-const Device::Stage& Device::Fit(std::optional<Stage>& stage, Vec2i size) {
-  if (!stage || stage->surface.Size() != size) stage.emplace(size, kSamples);
+const Device::Stage& Device::Fit(std::optional<Stage>& stage, Vec2i size) const {
+  if (!stage || stage->surface.Size() != size) stage.emplace(size, quality->samples);
   return *stage;
 }
 
@@ -172,7 +182,7 @@ void Device::DrawPass(const DrawList& list, const CameraPass& pass, const Target
 }
 
 void Device::DrawShadows(const DrawList& list, const CameraPass& pass) {
-  shadowMap.Begin();
+  shadowMap->Begin();
   shadowProgram.Use();
   shadowProgram.Set("worldToClip", pass.worldToShadow);
   glEnable(GL_SCISSOR_TEST);
@@ -204,10 +214,10 @@ const Program& Device::UseLit(const CameraPass& pass, bool isTextured, bool isBl
   std::optional<Program>& program = litPrograms[isTextured | isBlended << 1 | isShadowed << 2];
   if (!program) {
     program.emplace(kLitShader, fmt::format("#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SHADOW_TAPS {}",
-                                            isTextured, isBlended, isShadowed ? quality.shadowTaps : 0));
+                                            isTextured, isBlended, isShadowed ? quality->shadowTaps : 0));
   }
   const View& view = pass.view;
-  const float texel = 1 / float(shadowMap.Side());
+  const float texel = 1 / float(shadowMap->Side());
   const Vec4 beyondHazeStart(view.forward, -glm::dot(view.position, view.forward) - pass.hazeStart);
 
   program->Use();

@@ -25,12 +25,15 @@ class Device {
   void Draw(const DrawList& list, Atlas& atlas);
   /// The last frame.
   const Surface& Output() const { return *output; }
+  /// See `Renderer::LowerQuality`.
+  void LowerQuality();
 
  private:
-  /// Shadows are coarser where a small CPU does the drawing.
   struct Quality {
-    int shadowSide, shadowTaps;
+    int samples, shadowSide, shadowTaps;
   };
+  /// The best first. Without a GPU, each costs about two thirds of the one before.
+  static constexpr std::array<Quality, 3> kQualities{{{4, 1536, 4}, {0, 1536, 4}, {0, 1024, 1}}};
   struct MeshBuffers {
     explicit MeshBuffers(const Mesh& mesh);
 
@@ -46,9 +49,9 @@ class Device {
     Surface surface;
   };
 
-  static Quality ChooseQuality();
   void Upload(const DrawList& list, Atlas& atlas);
-  static const Stage& Fit(std::optional<Stage>& stage, Vec2i size);
+  const Stage& Fit(std::optional<Stage>& stage, Vec2i size) const;
+  void MakeShadowMap();
   void DrawPreviews(const DrawList& list);
   void DrawScene(const DrawList& list, std::span<const CameraPass> passes);
   template <class Target>
@@ -60,7 +63,7 @@ class Device {
   void DrawSky(const CameraPass& pass);
   void DrawPaint(const DrawList& list, const PaintLayer& layer, const Mat4& toClip);
 
-  Quality quality = ChooseQuality();
+  const Quality* quality = &kQualities.front();
   std::array<std::optional<Program>, 8> litPrograms;
   Program shadowProgram{kShadowShader}, skyProgram{kSkyShader}, paintProgram{kPaintShader};
 
@@ -70,7 +73,7 @@ class Device {
   std::optional<Texture> atlasTexture;
   int atlasSide = 0;
 
-  ShadowMap shadowMap{quality.shadowSide};
+  std::optional<ShadowMap> shadowMap;
   std::optional<Stage> sceneStage;
   std::deque<std::optional<Stage>> previewStages;
   std::optional<Surface> output;

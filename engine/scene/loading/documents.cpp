@@ -23,12 +23,26 @@ const Json::object_t& Members(const Json& json, std::string_view what) {
   return json.get_ref<const Json::object_t&>();
 }
 
+/// `object[key]`, except that the other members move when they need more room. Left to itself the object copies them,
+/// with all that they hold, because its keys are constant.
+Json& Member(Json& object, const std::string& key) {
+  auto& members = object.get_ref<Json::object_t&>();
+  if (const auto found = members.find(key); found != members.end()) return found->second;
+  if (members.size() == members.capacity()) {
+    Json::object_t roomier;
+    roomier.reserve(2 * members.size() + 2);
+    for (auto& [name, value] : members) roomier.emplace_back(name, std::move(value));
+    members.swap(roomier);
+  }
+  return members.emplace_back(key, nullptr).second;
+}
+
 void Merge(const Json& change, Json& value) {
   if (!change.is_object() || !value.is_object()) {
     value = change;
     return;
   }
-  for (const auto& [key, member] : change.get_ref<const Json::object_t&>()) Merge(member, value[key]);
+  for (const auto& [key, member] : change.get_ref<const Json::object_t&>()) Merge(member, Member(value, key));
 }
 
 struct Match {
@@ -172,11 +186,12 @@ void Documents::Apply(const Json& change, const std::string& source, int depth, 
         }
       } else if (key == "children") {
         if (!member.is_array()) throw DataError("\"children\" must be a list");
-        for (const Json& child : member) Apply(child, source, depth + 1, object[key].emplace_back(Json::object()));
+        for (const Json& child : member)
+          Apply(child, source, depth + 1, Member(object, key).emplace_back(Json::object()));
       } else if (member.is_null()) {
         object.erase(key);
       } else if (key != "prefab" && key != "style" && key != "note") {
-        Merge(member, object[key]);
+        Merge(member, Member(object, key));
       }
     }
   } catch (const DataError& error) {

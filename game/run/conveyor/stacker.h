@@ -20,8 +20,8 @@ class Stacker final : public engine::Component {
   int Count() const { return static_cast<int>(m_stackedObjects.size()); }
   /// Where the next item goes.
   engine::Vec3 GetAvailablePosition() const;
-  /// Forgets the items, and leaves them as they are.
-  void ClearStacker() { m_stackedObjects.clear(); }
+  /// Forgets the items, and leaves them where they are.
+  void ClearStacker();
 
  private:
   engine::Vec3 startingPositionOffset{0};

@@ -51,6 +51,17 @@ class ShowcaseTest : public tests::EngineTest {
   Bitmap picture;
 };
 
+TEST_F(ShowcaseTest, LowerQualitiesKeepThePictureAndItsShadows) {
+  const Vec3 body = Find("Hopper").Position() + kUp * 0.7f, sun = Find("Sun").Forward();
+  const Vec3 shadow = body - sun * (body.y / sun.y);
+  for (int step = 0; step < 3; ++step) {
+    view->LowerQuality();
+    picture = view->Capture();
+    EXPECT_TRUE(IsLike(At(body + kUp * 0.7f), Color::Hex(0xFF5A5F)));
+    EXPECT_NEAR(At(shadow).r, kSand.r * 0.75, 0.08);
+  }
+}
+
 TEST_F(ShowcaseTest, AnAnimatedModelIsLitAndItsShadowMovesWithIt) {
   const Vec3 body = Find("Hopper").Position() + kUp * 0.7f, sun = Find("Sun").Forward();
   const Vec3 shadow = body - sun * (body.y / sun.y);

@@ -1,3 +1,4 @@
+#include "engine/render/drawables/model_renderer.h"
 #include "game/run/board/boxes/ammo_box_manager.h"
 #include "game/run/board/boxes/button_object.h"
 #include "game/run/boosters/booster_manager.h"
@@ -54,6 +55,22 @@ TEST_F(ConveyorTest, BonusesRoundUpAndPoolsDoNotLend) {
   Generator().StopBulletGeneration();
   Generator().GenerateBullets(1, 1);
   EXPECT_EQ(Exit().Count(), 104);
+}
+
+TEST_F(ConveyorTest, ABacklogIsNotDrawnUntilItLeavesThePile) {
+  StartIdle({});
+  std::vector<const engine::ModelRenderer*> renderers;
+  for (int i = 0; i < 100; ++i) {
+    engine::Object& item = engine::Object::Create("Ammunition");
+    renderers.push_back(&item.Add<engine::ModelRenderer>());
+    Turrets().Stack(item);
+  }
+  const auto drawn = [&] { return std::ranges::count_if(renderers, [](auto* each) { return each->IsLive(); }); };
+  EXPECT_LT(drawn(), 30);
+
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(Turrets().GetObject()->Get<engine::ModelRenderer>()->IsLive());
+  Turrets().ClearStacker();
+  EXPECT_EQ(drawn(), 100);
 }
 
 TEST_F(ConveyorTest, ASpeedUpSendsAnItemEveryFrame) {
