@@ -31,7 +31,7 @@ auto DynamicVariable<T>::Get(std::string_view key, View defaultValue) -> View {
 
 template <RemoteValue T>
 auto DynamicVariable<T>::TryGet(std::string_view key) -> std::optional<View> {
-  const Observable<T>* entry = Config::IsExpected() ? nullptr : values<T>.TryGet(key);
+  const Observable<T>* entry = values<T>.TryGet(key);
   if (!entry) return std::nullopt;
   return entry->Value();
 }

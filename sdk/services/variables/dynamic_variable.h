@@ -22,8 +22,8 @@ class DynamicVariable {
   /// Text is handed out as a view: copy it to keep it beyond the frame.
   using View = std::conditional_t<std::same_as<T, std::string>, std::string_view, T>;
 
-  /// `defaultValue` for a key that the server never sent, and for all keys while the boot is still fetching them.
-  /// Without a boot, as in a test, it reads what `Set` has stored.
+  /// `defaultValue` for a key that the server never sent. While the boot is still fetching, it warns and gives the last
+  /// good value, so that a slow or absent server does not start the game on its defaults.
   static View Get(std::string_view key, View defaultValue);
   static std::optional<View> TryGet(std::string_view key);
   static void Set(std::string_view key, T value);

@@ -24,9 +24,8 @@ class RemoteVariables : public tests::ServicesTest {
 TEST_F(RemoteVariables, HoldTheCachedValuesAlthoughTheFetchChangesNothing) {
   liveOps->segmentation = {.VariantIds = {"a", "b"}, .SegmentNames = {"payers"}, .SegmentBitArray = "gA"};
   liveOps->Publish(R"({"SPEED": 7})", "h1");
-  const engine::Task<> start = Config::Initialize();
   EXPECT_EQ(DynamicVariable<int>::Get("SPEED", 3), 3);
-  Await(start);
+  Await(Config::Initialize());
 
   EXPECT_EQ(DynamicVariable<int>::Get("SPEED", 3), 7);
   EXPECT_EQ(DynamicVariable<int>::Get("UNSENT", 3), 3);
