@@ -19,7 +19,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SHAPES = {"phone": "540x1170", "tablet": "768x1024", "tall": "504x1176"}  # 9:19.5, 3:4 and 9:21
 ALL_SHAPES = tuple(SHAPES)
 TUTORIAL_DONE = 19
-PATIENCE_SECONDS = 120
+PATIENCE_SECONDS = 90
 LARGEST = 9999999
 ARSENAL = ["Freeze Rare", "Classic Common", "Fire Epic", "Sniper Rare", "Poison Common", "Riffle Epic",
            "Electric Epic", "MultiTarget Epic", "RiffleFire Epic", "Piercing Rare", "RiffleFreeze Epic"]
@@ -75,6 +75,10 @@ def in_run(wave, money=240):
             "currentAmmoBoxPrice": 145}
 
 
+def run_tokens(amount):
+    return {f"token{kind}_CurrentRun": amount for kind in ("Damage", "FireRate", "Health")}
+
+
 def filled_board():
     boxes = [(4, 0, 8), (2, 0, 4), (5, 2, 3), (4, 2, 2), (2, 2, 1), (0, 0, 0), (2, 3, 0)]
     return {"gridData": {"GridObjectDatas": {"GridObjectData": [
@@ -95,8 +99,12 @@ def menu_script(name):
 
 
 RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=40)
-LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9)}
+LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9), **run_tokens(LARGEST // 10)}
 LAST_SEEN = {"lastRecordedTime": "2026-01-04T10:00:00"}
+EVERY_ABILITY = {f"{name}UpgradeIndex": 1 for name in """
+    piercingShot bouncingShot multipleShot freezingShot burningShot electricShot poisonShot freezingDeath burningDeath
+    electricDeath poisonDeath bulletDeath vampireShot criticalShot splitShot instakillShot attackBoost fireRateBoost
+    healthBoost boxesBoost tokenBoost berserkerAttack berserkerSpeed slowDebuff""".split()}
 NO_ADS = {"removeAdsProductPurchased": "true"}
 
 TOURS = [
@@ -115,14 +123,15 @@ TOURS = [
          "tap RemoveAdsPopup/Panel/Close; tap VipButton; shot vip", veteran(3), {"SFX_ENABLED": True}),
     Tour("daily", "tap DailyRewardButton; shot daily", veteran(3)),
     Tour("missions", "tap MissionsButton; shot missions", veteran(3)),
-    Tour("expeditions", "tap ExpeditionsButton; shot expeditions", veteran(3)),
+    Tour("expeditions", "tap ExpeditionsButton; shot expeditions; tap ShortExpedition/Actions/Launch;"
+         "shot expedition-away; skip 1; wait 2; tap ShortExpedition/Actions/Claim; shot expedition-reward", veteran(3)),
     Tour("idle", "shot idle", {**veteran(3), **LAST_SEEN}, {"RV_COMEBACK_TOKENS": True}),
     Tour("shop", "tap ShopTab; tap StarterPack; shot store-sheet; tap Sheet/Pay; wait 1; shot purchase", veteran(3)),
     Tour("shelves", "tap ShopTab;" + "".join(f"drag 0.5,0.75 0.5,0.2; shot shop-{page};" for page in (2, 3, 4)),
          veteran(3)),
     Tour("consent", "shot consent", device={"region": "FR"}, shapes=ALL_SHAPES),
-    Tour("pause", "await Pause; tap Pause; shot pause; tap PowerUp1; shot power-up-detail; tap CloseDetail; tap Quit; shot quit",
-         {**veteran(3), **in_run(2)}),
+    Tour("pause", "await Pause; tap Pause; shot pause; tap PowerUp1; shot power-up-detail; tap CloseDetail;"
+         "tap Quit; shot quit", {**veteran(3), **in_run(2), **EVERY_ABILITY, **run_tokens(LARGEST)}),
     Tour("run-start", "tap Play; wait 2; shot run-start"),
     Tour("video", "tap FreeBox; shot video", {**veteran(1, tickets=0), **in_run(1)}, device={"ads": "show"}),
     Tour("comeback", "shot comeback", {**veteran(3), **in_run(2), **LAST_SEEN}, {"RV_COMEBACK_BOOST": True}),
@@ -134,8 +143,21 @@ TOURS = [
     Tour("defeat", "await ReviveOffer/Panel/Content/Accept; shot revive; await Results/Payout/Claim; shot defeat;"
          "tap Results/Payout/Claim; wait 3; shot menu-after-run", LATE_LOSS, shapes=ALL_SHAPES),
     Tour("victory", "await Collect; shot chest; tap Collect; await Results/Payout/Claim; shot victory;"
-         "tap Results/Payout/Claim; wait 3; shot new-world",
-         {**veteran(1, level=30), **in_run(10), **filled_board()}),
+         "tap Results/Payout/Claim; wait 3; shot new-world; tap NewWorldPopup/Panel/Continue; shot world-pack;"
+         "tap WorldPackPopup/Panel/NoThanks; shot after-world-pack",
+         {**veteran(1, level=40), "bestChapterWave": {"chapter": 1, "wave": 9}, **in_run(10), **filled_board(),
+          **run_tokens(240)}),
+    Tour("rating", "tap TurretsTab; shot rating", {"onboardingStep": 10}),
+    Tour("first-booster", "autoplay 900 until save.progression.onboardingStep >= 12; wait 1;"
+         "tap StarterPackPopup/Panel/NoThanks; wait 2; shot first-booster",
+         {"onboardingStep": 0}),
+    Tour("booster-recap", "tap ShopTab; drag 0.5,0.75 0.5,0.2; wait 2; tap Boosters3; await CollectBoosters;"
+         "shot booster-recap", veteran(3)),
+    Tour("gauge", "await Results/Payout/Claim; shot gauge", LATE_LOSS, {"NEW_TOKEN_MULTIPLIER_RV": True}),
+    Tour("timed-boost", "await DamageBoost/Pivot/Offer; shot timed-boost",
+         {**veteran(3, level=2), **in_run(9), **filled_board()}, {"RV_TIMED_TOKEN_DROP_RATE_BOOST": True}),
+    Tour("vip-gift", "tap VipButton; tap VipWeekly; await VipGift/Panel/Content/Collect; shot vip-gift", veteran(3),
+         device={"store": "buy"}),
     Tour("abilities", "await Card1; shot abilities", {**veteran(1, level=30), **in_run(1), **filled_board()},
          shapes=ALL_SHAPES),
     Tour("largest-menu", menu_script("largest"), RICHEST),
