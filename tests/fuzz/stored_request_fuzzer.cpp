@@ -1,0 +1,20 @@
+#include "sdk/analytics/delivery/backend_request.h"
+#include "sdk/analytics/module.h"
+#include "tests/fuzz/fuzzer.h"
+
+using sdk::analytics::Request;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  sdk::analytics::RegisterAnalyticsTypes();
+  return 0;
+}
+
+void tests::Fuzz(std::string_view input) {
+  std::string error;
+  const std::optional<Request> request = Request::Deserialize(input, error);
+  if (!request) return;
+  request->SerializeForSend();
+  const std::string line = request->SerializeForStorage();
+  Require(line.find('\n') == line.npos, "a request is stored as one line");
+  Require(Request::Deserialize(line, error).has_value(), "a request that was stored again can be read");
+}

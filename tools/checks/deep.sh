@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# ./check deep [NAME...] runs the named checks, or all of them. docs/testing.md has the variables that set the counts.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. tools/setup.sh
+
+checks=(play kill disk fuzz threads tutorial)
+
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export TSAN_OPTIONS=halt_on_error=1:suppressions=$PWD/tests/thread_sanitizer.supp
+
+# run SCRIPT BUILD_FOLDER
+run() { timeout --verbose "${TIME_LIMIT:-4h}" python3 "tools/checks/deep/$1.py" "$2/bin"; }
+
+# Only a check that needs a build of its own installs the tools for it.
+build_checked() { install_packages tools/checks/deep/packages.txt && build "$1" "build-$1" "${@:2}"; }
+
+check_play() { build_checked address boltrush-drive && run long_play build-address; }
+check_kill() { run kill_loop build; }
+check_disk() { run bad_disk build; }
+check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
+check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
+check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
+
+for name in "$@"; do
+  [[ " ${checks[*]} " == *" $name "* ]] || { say "There is no check $name, only: ${checks[*]}"; exit 2; }
+done
+
+failed=()
+for name in "${@:-${checks[@]}}"; do
+  say "Deep check: $name"
+  "check_$name" || failed+=("$name")
+done
+[ ${#failed[@]} = 0 ] || { say "Failed: ${failed[*]}"; exit 1; }
+say "Passed: ${*:-${checks[*]}}"
