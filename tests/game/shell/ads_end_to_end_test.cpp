@@ -2,6 +2,8 @@
 #include "engine/core/text.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
+#include "game/meta/expeditions/expedition_manager.h"
+#include "game/meta/missions/daily_mission_manager.h"
 #include "game/run/boosters/booster_so.h"
 #include "game/run/combat/turrets/turret.h"
 #include "game/run/power_ups/power_up_manager.h"
@@ -27,6 +29,7 @@ constexpr std::string_view kEagerInterstitials =
 /// The real game over the real SDK, down to the mediation's stand-in.
 class AdsEndToEndTest : public RunShellTest {
  public:
+  using RunShellTest::data;
   using RunShellTest::Do;
   using RunShellTest::StartInMenu;
   using RunShellTest::StartInRun;
@@ -81,6 +84,15 @@ struct Placement {
 int BoxesInTray(int lowestTier) {
   return static_cast<int>(
       std::ranges::count_if(Progress().slotDatas, [&](const SlotData& slot) { return slot.Tier >= lowestTier; }));
+}
+
+/// The missions' panel on a day that has only this mission.
+void OpenMission(AdsEndToEndTest& test, std::string_view name) {
+  const engine::Json record = {{"currentMissions", {fmt::format("DailyMissions_{}", name)}},
+                               {"todayMissionsDateTicks", engine::DateTime(2030, 1, 1).Ticks()}};
+  test.data.Write("preferences.json", engine::Json{{"DailyMissionsSave", record.dump()}}.dump());
+  test.StartInMenu([](SaveContainer& save) { save.progression.worldAttemptsDictionary.SetAttempt(0, 2); });
+  test.Do("tap MissionsButton\nwait 1");
 }
 
 const Placement kPlacements[] = {
@@ -158,6 +170,28 @@ const Placement kPlacements[] = {
        test.Do("tap SelectedTurret/Anchor/Actions/Info\nwait 0.6");
      },
      "HealthRow/Pay/FreeUpgrade", [] { return Progress().turretsOwnedDic[kClassic].healthLevel; }},
+    {"IdleReward", R"({"RV_COMEBACK_TOKENS": true})",
+     [](auto& test) {
+       test.StartInMenu([](SaveContainer& save) { save.progression.lastRecordedTime = {2026, 1, 1}; });
+     },
+     "IdleReward/Panel/Content/Accept", [] { return Progress().tokenHealth / 400; }},
+    {"SecondExpedition", "{}",
+     [](auto& test) {
+       test.StartInMenu();
+       test.Do("tap ExpeditionsButton\nwait 1\ntap ShortExpedition/Actions/Launch\nwait 0.1");
+     },
+     "LongExpedition/Actions/LaunchByVideo", [] { return ExpeditionManager::NumberOfOngoingExpeditions(); }},
+    {"HalfExpedition", R"({"RV_REDUCE_EXPEDITION_TIME_BY_HALF": true})",
+     [](auto& test) {
+       test.StartInMenu();
+       test.Do("tap ExpeditionsButton\nwait 1\ntap LongExpedition/Actions/Launch\nwait 1");
+     },
+     "LongExpedition/Actions/Halve",
+     [] { return -ExpeditionManager::Instance()->GetExpeditionsRemainingTime().at(0).Hours() / 4; }},
+    {"SkipMission", "{}", [](auto& test) { OpenMission(test, "DefeatEnemies_100"); }, "Mission/Actions/Skip",
+     [] { return Progress().dailyXP / 15; }},
+    {"SwapMission", "{}", [](auto& test) { OpenMission(test, "EnemiesInOneRun_40"); }, "Mission/Actions/Swap",
+     [] { return int{!DailyMissionManager::Instance()->Missions().at(0)->_resetOnStartNewRun}; }},
 };
 
 struct Outcome {
