@@ -90,5 +90,12 @@ TEST_F(OnboardingTest, AStartAtTheShopGoesOnToTheExpeditions) {
   EXPECT_TRUE(log.Contains("18_OpenedStore"));
 }
 
+TEST_F(OnboardingTest, ATapAnywhereOnTheFieldCountsAlsoOverTheDefenceLine) {
+  Start();
+  Do("autoplay 100 until save.progression.onboardingStep == 4\nwait 3");
+  Do("tap 0.5,0.15\ntap 0.3,0.3\ntap 0.5,0.35\ntap 0.7,0.42");
+  EXPECT_TRUE(Shows("Tap to speed 4/5"));
+}
+
 }  // namespace
 }  // namespace game
