@@ -8,6 +8,7 @@
 #include "game/meta/missions/module.h"
 #include "game/meta/onboarding/module.h"
 #include "game/meta/packages/module.h"
+#include "game/meta/packages/multiplier/module.h"
 #include "game/meta/rewards/module.h"
 #include "game/meta/shop/module.h"
 #include "game/meta/upgrades/module.h"
@@ -27,6 +28,8 @@
 #include "game/run/worlds/module.h"
 #include "game/shell/ads/module.h"
 #include "game/shell/analytics/module.h"
+#include "game/shell/debug/debug_overlay.h"
+#include "game/shell/debug/module.h"
 #include "game/shell/hud/module.h"
 #include "game/shell/menu/module.h"
 #include "game/shell/notifications/module.h"
@@ -59,6 +62,7 @@ void RegisterMetaTypes() {
   RegisterExpeditionTypes();
   RegisterInventoryTypes();
   RegisterMissionTypes();
+  RegisterMultiplierTypes();
   RegisterOnboardingTypes();
   RegisterPackageTypes();
   RegisterRewardTypes();
@@ -69,6 +73,7 @@ void RegisterMetaTypes() {
 
 void RegisterShellTypes() {
   RegisterAdPlacementTypes();
+  RegisterDebugTypes();
   RegisterHudTypes();
   RegisterMenuTypes();
   RegisterNotificationTypes();
@@ -90,13 +95,17 @@ void RegisterGameTypes() {
   RegisterShellTypes();
 }
 
-void AfterModulesLoaded() { RegisterMissionsPackage(); }
+void AfterModulesLoaded() {
+  RegisterMissionsPackage();
+  RegisterMultiplierPackage();
+}
 
 void BeforeSceneLoad() { PauseGameHelper::OnInitialize(); }
 
 void AfterSceneLoad() {
   SetDefaultFrameRate();
   ConfigHashMonitor::Main();
+  DebugOverlay::AddToMainScene();
 }
 
 }  // namespace game

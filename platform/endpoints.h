@@ -21,6 +21,8 @@ struct Endpoints {
   std::string liveOps{kUnset};
   std::string analytics{kUnset};
   std::string logs{kUnset};
+  /// The API key of the log server. A secret: never log or show it.
+  std::string logsKey;
 };
 
 inline const Endpoints& GetEndpoints() { return Installed<const Endpoints>(); }

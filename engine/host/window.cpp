@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/host/gl_window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 
@@ -124,6 +125,7 @@ Vec2 Window::ToScreen(int x, int y) const {
 void Window::Show() {
   const double start = Clock::RealTime();
   renderer->Draw();
+  if (const auto file = Screenshot::TakeRequest()) renderer->ReadPixels().SavePng(*file);
   renderer->Present();
   SDL_GL_SwapWindow(window->Get());
   NoteDrawingTime(Clock::RealTime() - start);

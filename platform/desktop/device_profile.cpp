@@ -75,6 +75,10 @@ Endpoints ReadEndpoints(const Member& group) {
   Endpoints endpoints;
   for (const auto& [name, value] : group.value.items()) {
     const Member member{"endpoints." + name, value};
+    if (name == "logsKey") {
+      endpoints.logsKey = member.Text();
+      continue;
+    }
     std::string* address = name == "liveOps"     ? &endpoints.liveOps
                            : name == "analytics" ? &endpoints.analytics
                            : name == "logs"      ? &endpoints.logs

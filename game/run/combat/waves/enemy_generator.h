@@ -24,6 +24,7 @@ class EnemyGenerator final : public engine::Component {
 
   /// The current wave, counted from 1.
   int WaveCount() const;
+  int LastWave() const;
   /// Seconds into the current wave.
   float Timer() const;
   int RunCount() const;
@@ -103,7 +104,6 @@ class EnemyGenerator final : public engine::Component {
   void CheckEnemiesRemaining();
   /// No enemy is on the field, and a turret has health left.
   bool IsFieldHeld() const;
-  int LastWave() const;
   /// Returns whether this wave is further than the player has ever come.
   bool RecordBestWave();
   void GoToWave(int wave);

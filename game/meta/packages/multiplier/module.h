@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+void RegisterMultiplierTypes();
+void RegisterMultiplierPackage();
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+void RegisterDebugTypes();
+
+}  // namespace game
