@@ -29,6 +29,7 @@ namespace game {
 
 namespace {
 
+using ButtonToy::ToyManager;
 using engine::Input;
 
 constexpr float kFastTimeScale = 10;
@@ -65,18 +66,22 @@ void Cheat::OnUpdate() {
   if (Input::WasKeyPressed("m")) AddMoney();
   if (Input::WasKeyPressed("w")) TriggerWorldPopup();
   if (Input::WasKeyPressed("c")) AddCoin();
-  if (Input::WasKeyPressed("s")) engine::Clock::SetTimeScale(engine::Clock::TimeScale() == kFastTimeScale ? 1 : kFastTimeScale);
+  if (Input::WasKeyPressed("s"))
+    engine::Clock::SetTimeScale(engine::Clock::TimeScale() == kFastTimeScale ? 1 : kFastTimeScale);
   if (Input::WasKeyPressed("i")) AdsManager::Instance()->TryShowInterstitial("Test_IS", false);
   if (Input::WasKeyPressed("p")) engine::Screenshot::Request("test.png");
   if (Input::WasKeyPressed("d")) CompleteAllMissions();
 }
 
-void Cheat::AddMoney() { ToyManager::Instance()->SetMoney(ToyManager::Instance()->Money() + static_cast<float>(money)); }
+void Cheat::AddMoney() {
+  ToyManager::Instance()->SetMoney(ToyManager::Instance()->Money() + static_cast<float>(money));
+}
 
 void Cheat::TriggerWorldPopup() { PurchaseManager::Instance()->ShowWorldPackPopup(""); }
 
 void Cheat::AddCoin() {
-  for (Token token : {Token::Damage, Token::FireRate, Token::Health}) TokenManager::Instance()->CHEAT_OnTokenChanged(coin, true, token);
+  for (Token token : {Token::Damage, Token::FireRate, Token::Health})
+    TokenManager::Instance()->CHEAT_OnTokenChanged(coin, true, token);
 }
 
 void Cheat::CompleteAllMissions() {
@@ -133,13 +138,17 @@ void CamTransition::OnUpdate() {
   for (const auto& thing : thingsToOpen) thing->SetActive(true);
 }
 
-void EnemySpawner::Describe(engine::Type<EnemySpawner>& type) { type.Field("enemyGenerator", &EnemySpawner::enemyGenerator); }
+void EnemySpawner::Describe(engine::Type<EnemySpawner>& type) {
+  type.Field("enemyGenerator", &EnemySpawner::enemyGenerator);
+}
 
 void EnemySpawner::OnUpdate() {
   if (Input::WasKeyPressed("e")) enemyGenerator->SetEnabled(!enemyGenerator->IsEnabled());
 }
 
-void ShootingEnabler::Describe(engine::Type<ShootingEnabler>& type) { type.Field("turrets", &ShootingEnabler::turrets); }
+void ShootingEnabler::Describe(engine::Type<ShootingEnabler>& type) {
+  type.Field("turrets", &ShootingEnabler::turrets);
+}
 
 void ShootingEnabler::OnUpdate() {
   if (!Input::WasKeyPressed("s")) return;

@@ -24,7 +24,8 @@ void DebugOverlay::AddToMainScene() {
   if (!sdk::ApplicationInfo::IsDevelopmentBuild()) return;
   engine::Scenes::OnLoaded().Subscribe(engine::Process(), [](engine::Scene* scene) {
     if (scene->Name() != "MainGameScene") return;
-    if (const engine::Prefab* overlay = engine::Assets::Load<engine::Prefab>("prefabs/debug/overlay")) overlay->Instantiate();
+    if (const engine::Prefab* overlay = engine::Assets::Load<engine::Prefab>("prefabs/debug/overlay"))
+      overlay->Instantiate();
   });
 }
 
@@ -35,7 +36,8 @@ void DebugOverlay::OnStart() {
 }
 
 void DebugOverlay::OpenEndGameWindow(bool win) {
-  GameWindowDirectory::OpenEndGameWindow(win, *sampleLevel, [] { sdk::WindowManager::Instance()->CloseAllWindows(true); });
+  GameWindowDirectory::OpenEndGameWindow(win, *sampleLevel,
+                                         [] { sdk::WindowManager::Instance()->CloseAllWindows(true); });
 }
 
 }  // namespace game

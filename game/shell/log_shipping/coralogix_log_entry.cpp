@@ -33,7 +33,8 @@ std::string DetailsText(const CoralogixLogEntryDetails& details) {
   add("deviceModel", details.DeviceModel);
   add("userId", details.UserId);
   add("cultureName", details.CultureName);
-  if (details.Value && std::isfinite(*details.Value)) members.push_back(R"("metricValue":)" + engine::FixedText(*details.Value, 2));
+  if (details.Value && std::isfinite(*details.Value))
+    members.push_back(R"("metricValue":)" + engine::FixedText(*details.Value, 2));
   return fmt::format("{{{}}}", engine::Join(members, ","));
 }
 
@@ -56,7 +57,8 @@ int CoralogixHelper::ToSeverityLevel(LogType type) {
   return index < std::size(kSeverities) ? kSeverities[index] : 0;
 }
 
-CoralogixLogEntry CoralogixHelper::CreateLogEntry(std::optional<std::string> message, std::optional<std::string> stackTrace, LogType type) {
+CoralogixLogEntry CoralogixHelper::CreateLogEntry(std::optional<std::string> message,
+                                                  std::optional<std::string> stackTrace, LogType type) {
   const auto app = sdk::ApplicationInfo::Active();
   CoralogixLogEntry entry;
   entry.ApplicationName = app->ApplicationIdentifier;
@@ -77,8 +79,9 @@ CoralogixLogEntry CoralogixHelper::CreateLogEntry(std::optional<std::string> mes
 std::string CoralogixHelper::Serialize(std::span<const CoralogixLogEntry> entries) {
   std::vector<std::string> records;
   for (const CoralogixLogEntry& entry : entries) {
-    records.push_back(fmt::format(R"({{"applicationName":{},"subsystemName":{},"timestamp":{},"text":{},"severity":{}}})",
-                                  Quoted(entry.ApplicationName), Quoted(entry.Module), entry.Timestamp, DetailsText(entry.Text), entry.Severity));
+    records.push_back(fmt::format(
+        R"({{"applicationName":{},"subsystemName":{},"timestamp":{},"text":{},"severity":{}}})",
+        Quoted(entry.ApplicationName), Quoted(entry.Module), entry.Timestamp, DetailsText(entry.Text), entry.Severity));
   }
   return fmt::format("[{}]", engine::Join(records, ","));
 }

@@ -57,7 +57,8 @@ struct CoralogixLogEntry {
 class CoralogixHelper {
  public:
   static int ToSeverityLevel(LogType type);
-  static CoralogixLogEntry CreateLogEntry(std::optional<std::string> message, std::optional<std::string> stackTrace, LogType type);
+  static CoralogixLogEntry CreateLogEntry(std::optional<std::string> message, std::optional<std::string> stackTrace,
+                                          LogType type);
   /// The body of an upload. Absent members are left out, and a metric's value has exactly two decimals.
   static std::string Serialize(std::span<const CoralogixLogEntry> entries);
 };

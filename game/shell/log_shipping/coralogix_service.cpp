@@ -63,10 +63,11 @@ engine::Task<> CoralogixService::Initialize() {
   const auto service = std::make_shared<CoralogixService>();
   service->_configHandle = sdk::FollowUpdates(sdk::Configuration::Config::GetHandle<CoralogixConfig>());
   // Also when the task is destroyed where it waits, the log must not keep a callback into the service.
-  const std::unique_ptr<CoralogixService, void (*)(CoralogixService*)> disposal(service.get(), [](CoralogixService* ended) {
-    Publish(nullptr);
-    ended->Dispose();
-  });
+  const std::unique_ptr<CoralogixService, void (*)(CoralogixService*)> disposal(service.get(),
+                                                                                [](CoralogixService* ended) {
+                                                                                  Publish(nullptr);
+                                                                                  ended->Dispose();
+                                                                                });
   Publish(service);
   service->logCallback = Log::AddCallback([self = service.get()](engine::LogLevel level, const std::string& message) {
     self->OnLogMessageReceivedThreaded(message, TypeOfLevel(level));
@@ -86,7 +87,8 @@ void CoralogixService::Metric(const std::string& name, double value) {
   if (!service) return;
   CoralogixLogEntry entry = CoralogixHelper::CreateLogEntry("@" + name, std::nullopt, LogType::Log);
   entry.Text.Value = value;
-  for (auto* personal : {&entry.Text.CultureName, &entry.Text.DeviceModel, &entry.Text.OsVersion, &entry.Text.UserId}) personal->reset();
+  for (auto* personal : {&entry.Text.CultureName, &entry.Text.DeviceModel, &entry.Text.OsVersion, &entry.Text.UserId})
+    personal->reset();
   const std::lock_guard lock(service->mutex);
   service->_logEntriesQueue.push_back(std::move(entry));
 }
@@ -102,8 +104,10 @@ void CoralogixService::OnLogMessageReceivedThreaded(const std::string& message, 
   const auto config = _configHandle->Config();
   if (!CanDispatchIncomingLog(*config, message, type)) return;
   const std::string stackTrace = sdk::StackTrace::Capture(false).ToText();
-  CoralogixLogEntry entry = CoralogixHelper::CreateLogEntry(Cut(message, config->MaxMessageSize), Cut(stackTrace, config->MaxStackTraceSize), type);
-  const bool isStartingUp = TimeProvider::SafeRealtimeSinceStartup() < static_cast<float>(config->StartupSinkingGracePeriod);
+  CoralogixLogEntry entry = CoralogixHelper::CreateLogEntry(Cut(message, config->MaxMessageSize),
+                                                            Cut(stackTrace, config->MaxStackTraceSize), type);
+  const bool isStartingUp =
+      TimeProvider::SafeRealtimeSinceStartup() < static_cast<float>(config->StartupSinkingGracePeriod);
 
   std::unique_lock lock(mutex);
   _logEntriesQueue.push_back(std::move(entry));
@@ -136,7 +140,8 @@ engine::Task<> CoralogixService::WaitForWork(bool mayWakeEarly) {
   }
   const auto interruption = engine::CancellationSource::Linked(_disposeCts.Token(), wake);
   try {
-    const engine::Task<> poll = engine::Delay(TimeSpan::FromSeconds(std::max(config->PollInterval, 1)), interruption.Token());
+    const engine::Task<> poll =
+        engine::Delay(TimeSpan::FromSeconds(std::max(config->PollInterval, 1)), interruption.Token());
     co_await poll;
   } catch (const engine::OperationCancelled&) {
     const std::lock_guard lock(mutex);
@@ -170,7 +175,8 @@ engine::Task<bool> CoralogixService::SinkLogs() {
     using Cause = sdk::HttpRequestFailureCause;
     if (failure.Cause() == Cause::Timeout || failure.Cause() == Cause::ConnectionError) RequeueEntries();
   } catch (const std::exception& failure) {
-    if (!_disposeCts.IsCancelled()) Log::Info("{0}There was an unknown error dispatching logs. Exception: {1}", kLogPrefix, failure.what());
+    if (!_disposeCts.IsCancelled())
+      Log::Info("{0}There was an unknown error dispatching logs. Exception: {1}", kLogPrefix, failure.what());
   }
   co_return false;
 }

@@ -21,7 +21,8 @@ void RegisterMultiplierTypes() {
 }
 
 void RegisterMultiplierPackage() {
-  MetaServices::RegisterPackage({UIEndOfLevelRewardMultiplier::kPackageId, "End Of Level Reward Multiplier", "EOLM", "2"});
+  MetaServices::RegisterPackage(
+      {UIEndOfLevelRewardMultiplier::kPackageId, "End Of Level Reward Multiplier", "EOLM", "2"});
 }
 
 }  // namespace game

@@ -42,7 +42,8 @@ void Container::SetPreviousShownLevel(int level) { platform::GetPreferences().Se
 
 bool Container::IsAvailable() const {
   const int previous = PreviousShownLevel();
-  return _parameters.Enabled && CurrentLevel() >= _parameters.StartAtLevel && (previous <= 0 || CurrentLevel() - previous >= _parameters.LevelsInterval);
+  return _parameters.Enabled && CurrentLevel() >= _parameters.StartAtLevel &&
+         (previous <= 0 || CurrentLevel() - previous >= _parameters.LevelsInterval);
 }
 
 EndOfLevelRewardMultiplierRewardState Container::RewardState() const {

@@ -1,5 +1,6 @@
 #include "game/meta/packages/multiplier/multiplier_examples.h"
 
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "platform/preferences.h"
@@ -36,7 +37,9 @@ std::vector<MultiplierExample::Sample> EndOfLevelRewardMultiplierExampleCircle::
 }
 
 std::vector<MultiplierExample::Sample> EndOfLevelRewardMultiplierExampleSemiCircle::Samples() const {
-  return {{{1, 5}, "Lowest,Low"}, {{1, 5, 7}, "Lowest,Low,Medium"}, {{1, 3, 5, 7}, "Lowest,Low,Medium,High"},
+  return {{{1, 5}, "Lowest,Low"},
+          {{1, 5, 7}, "Lowest,Low,Medium"},
+          {{1, 3, 5, 7}, "Lowest,Low,Medium,High"},
           {{1, 2, 3, 5, 7}, "Lowest,Low,Medium,High,Highest"}};
 }
 
@@ -87,7 +90,8 @@ engine::Routine Demonstration::PlayRoutine(std::string wheelType) {
   using State = EndOfLevelRewardMultiplierRewardState;
   if (container->RewardState() == State::NotAvailable) Log::Info("Reward not available");
   if (container->RewardState() == State::Skipped) Log::Info("Reward skipped");
-  if (container->RewardState() == State::Claimed) Log::Info("Reward claimed, multiplier is {0}", container->Multiplier());
+  if (container->RewardState() == State::Claimed)
+    Log::Info("Reward claimed, multiplier is {0}", container->Multiplier());
 }
 
 void UIEndOfLevelRewardMultiplierSample::Describe(engine::Type<UIEndOfLevelRewardMultiplierSample>& type) {

@@ -1,6 +1,7 @@
 #include "game/meta/packages/multiplier/multiplier_screen.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "game/meta/packages/meta_services.h"
 #include "sdk/core/proxy/pelko_korvel_proxy.h"
@@ -151,7 +152,9 @@ void Screen::SetMultiplier(int multiplierIndex) {
   CurrentMultiplierIndex = multiplierIndex;
 }
 
-void Screen::OnBaseAmountChanged() { rewardAmount->SetValue(engine::SaturatingMultiply(multiplier->Value(), baseAmount->Value())); }
+void Screen::OnBaseAmountChanged() {
+  rewardAmount->SetValue(engine::SaturatingMultiply(multiplier->Value(), baseAmount->Value()));
+}
 
 void Screen::OnRVNotRewarded() {
   if (rewardState == State::Waiting) MoveArrow();

@@ -1,5 +1,6 @@
 #include "game/meta/packages/multiplier/reward_widgets.h"
 
+#include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "sdk/core/proxy/pelko_korvel_proxy.h"
@@ -26,10 +27,12 @@ void UIWalletCurrency::Send(CurrencyData& currency, int amount, engine::Vec3 fro
     if (wallet->currency != &currency) continue;
     wallet->flyingIcon->SetActive(true);
     wallet->flyingIcon->SetPosition(from);
-    engine::tween::Move(wallet->flyingIcon, wallet->GetObject().Position(), kFlightSeconds).Unscaled().OnComplete(wallet, [wallet, onOver] {
-      wallet->flyingIcon->SetActive(false);
-      onOver();
-    });
+    engine::tween::Move(wallet->flyingIcon, wallet->GetObject().Position(), kFlightSeconds)
+        .Unscaled()
+        .OnComplete(wallet, [wallet, onOver] {
+          wallet->flyingIcon->SetActive(false);
+          onOver();
+        });
     return;
   }
   engine::Log::Error("No wallet shows the currency {}", currency.Name());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/log.h"
+
 #include "sdk/core/scene/loading/loading_manager.h"
 #include "sdk/core/scene/state_machine/state.h"
 #include "sdk/core/scene/state_machine/state_machine_description.h"

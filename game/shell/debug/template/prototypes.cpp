@@ -35,7 +35,8 @@ Vec3 PlayerController::InputDirection() const {
 void PlayerController::OnUpdate() {
   targetVelocity = active ? InputDirection() * speed : Vec3(0);
   if (glm::length(targetVelocity) > 0.1f) {
-    targetRotation = glm::slerp(targetRotation, engine::LookRotation(targetVelocity), engine::Clamp01(engine::Clock::DeltaTime() * 10));
+    targetRotation = glm::slerp(targetRotation, engine::LookRotation(targetVelocity),
+                                engine::Clamp01(engine::Clock::DeltaTime() * 10));
   }
   playerPosition->SetValue(GetObject().Position());
   animator->SetFloat("Velocity", glm::length(rb->Velocity()) * animationVelocityFactor);

@@ -73,7 +73,8 @@ void EndGameWindow::OnCreate() {
 bool EndGameWindow::Initialize(WindowOpenModes openMode, const GenericDataContainer& parameters, bool onRefreshed) {
   Window::Initialize(openMode, parameters, onRefreshed);
   if (!parameters.GetValue(END_GAME_BUTTON_CALLBACK, m_buttonCallback)) {
-    engine::Log::Error("[ERROR] You need to provide a callback for EndGameWindow to add logic when the button is pressed");
+    engine::Log::Error(
+        "[ERROR] You need to provide a callback for EndGameWindow to add logic when the button is pressed");
     return false;
   }
   if (m_rewardsParent && m_rewardsLabel) {
@@ -88,16 +89,21 @@ void EndGameWindow::EndGameWindowButtonClicked() const {
   if (const auto callback = m_buttonCallback) callback();
 }
 
-sdk::Window* GameWindowDirectory::OpenEndGameWindow(bool win, const GameLevelInfo& gameLevelInfo, std::function<void()> endGameButtonCallback) {
+sdk::Window* GameWindowDirectory::OpenEndGameWindow(bool win, const GameLevelInfo& gameLevelInfo,
+                                                    std::function<void()> endGameButtonCallback) {
   GenericDataContainer parameters;
   parameters.RegisterKeyValue(EndGameWindow::END_GAME_BUTTON_CALLBACK, std::move(endGameButtonCallback));
   if (win) parameters.RegisterKeyValue(EndGameWindow::END_GAME_COINS_REWARD, gameLevelInfo.CoinsReward());
   return OpenWindowById(win ? "WinScreen" : "LoseScreen", "Gameplay", WindowOpenModes::Single, parameters);
 }
 
-sdk::Window* GameWindowDirectory::OpenShopWindow() { return OpenWindowById("ShopWindow", "MainMenu", WindowOpenModes::Overlay); }
+sdk::Window* GameWindowDirectory::OpenShopWindow() {
+  return OpenWindowById("ShopWindow", "MainMenu", WindowOpenModes::Overlay);
+}
 
-sdk::Window* GameWindowDirectory::OpenOptionsWindow(bool soundState, bool musicState, OptionsWindow::Callback soundStateChanged, OptionsWindow::Callback musicStateChanged) {
+sdk::Window* GameWindowDirectory::OpenOptionsWindow(bool soundState, bool musicState,
+                                                    OptionsWindow::Callback soundStateChanged,
+                                                    OptionsWindow::Callback musicStateChanged) {
   GenericDataContainer parameters;
   parameters.RegisterKeyValue(OptionsWindow::MUSIC_STATE_KEY, musicState, false, false);
   parameters.RegisterKeyValue(OptionsWindow::SOUND_STATE_KEY, soundState, false, false);

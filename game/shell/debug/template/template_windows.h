@@ -28,7 +28,8 @@ class OptionsWindow final : public sdk::Window {
   static constexpr char MUSIC_STATE_CHANGED_CALLBACK[] = "MusicChangedCallbacks";
   static void Describe(engine::Type<OptionsWindow>& type);
 
-  bool Initialize(sdk::WindowOpenModes openMode, const sdk::GenericDataContainer& parameters, bool onRefreshed) override;
+  bool Initialize(sdk::WindowOpenModes openMode, const sdk::GenericDataContainer& parameters,
+                  bool onRefreshed) override;
 
  private:
   void OnCreate() override;
@@ -50,7 +51,8 @@ class EndGameWindow final : public sdk::Window {
   static constexpr char END_GAME_COINS_REWARD[] = "CoinsReward";
   static void Describe(engine::Type<EndGameWindow>& type);
 
-  bool Initialize(sdk::WindowOpenModes openMode, const sdk::GenericDataContainer& parameters, bool onRefreshed) override;
+  bool Initialize(sdk::WindowOpenModes openMode, const sdk::GenericDataContainer& parameters,
+                  bool onRefreshed) override;
 
  private:
   void OnCreate() override;
@@ -67,9 +69,11 @@ class ShopWindow final : public sdk::Window {};
 /// Opens the template's windows with what they need. Null when one could not be opened.
 class GameWindowDirectory final : public sdk::WindowDirectory {
  public:
-  static sdk::Window* OpenEndGameWindow(bool win, const GameLevelInfo& gameLevelInfo, std::function<void()> endGameButtonCallback);
+  static sdk::Window* OpenEndGameWindow(bool win, const GameLevelInfo& gameLevelInfo,
+                                        std::function<void()> endGameButtonCallback);
   static sdk::Window* OpenShopWindow();
-  static sdk::Window* OpenOptionsWindow(bool soundState, bool musicState, OptionsWindow::Callback soundStateChanged, OptionsWindow::Callback musicStateChanged);
+  static sdk::Window* OpenOptionsWindow(bool soundState, bool musicState, OptionsWindow::Callback soundStateChanged,
+                                        OptionsWindow::Callback musicStateChanged);
 };
 
 }  // namespace game
