@@ -85,7 +85,7 @@ TEST_F(DebugTest, ErrorsAndMetricsReachTheLogServer) {
   Do("wait 6");
   const std::string sent = Uploads("logs.jsonl");
   EXPECT_THAT(sent, HasSubstr("\"@speed\""));
-  EXPECT_THAT(sent, HasSubstr('"' + std::string(256, 'x') + '"'));
+  EXPECT_THAT(sent, HasSubstr(fmt::format("\"{:x<256}\"", "")));
   EXPECT_THAT(sent, Not(HasSubstr("too mild")));
   EXPECT_THAT(sent, Not(HasSubstr("its own line")));
 }
