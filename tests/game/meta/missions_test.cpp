@@ -142,6 +142,34 @@ TEST_F(MissionsTest, MissionsCountPayAndFillTheChestsAndClaimedOnesSinkInOrder) 
   EXPECT_THAT(shown, ElementsAre("Merge 40 boxes", "Defeat 100 enemies", "Clear 8 waves"));
 }
 
+TEST_F(MissionsTest, ADaysMissionsOpenAllThreeChestsAndMidnightStartsAfresh) {
+  const std::vector<std::string> day = {"DefeatEnemies_100", "ClearWaves_8", "MergeBoxes_40",
+                                        "UpgradeTurrets_5",  "StartRuns_5",  "PlayMinutes_40"};
+  OpenWith(day);
+  const auto collect = [this] {
+    Do("wait 1");
+    for (const char* button : {"ChestReward/Panel/Content/Collect", "CollectBoosters"}) {
+      if (Can(fmt::format("tap {}", button))) Do("wait 1");
+    }
+  };
+  for (const std::string& mission : day) {
+    Press(mission, "Skip");
+    collect();
+  }
+  EXPECT_EQ(Progress().dailyXP, 2 * 15 + 2 * 20 + 2 * 25);
+  // The save has room for more chests than the three.
+  EXPECT_THAT(std::span(Progress().dailyChestClaimed).first(3), testing::Each(true));
+  EXPECT_EQ(Progress().gems, 5 + 10 + 25);
+  EXPECT_EQ(Progress().tickets, 1);
+
+  // 12 hours later is the next day.
+  Do("skip 12\nwait 1.1");
+  EXPECT_EQ(Progress().dailyXP, 0);
+  EXPECT_THAT(Progress().dailyChestClaimed, testing::Each(false));
+  for (const std::string& mission : day) EXPECT_THAT(Ids(), Not(Contains("DailyMissions_" + mission)));
+  EXPECT_TRUE(Shows("Time left : 23h 59min")) << "the countdown starts again";
+}
+
 TEST_F(MissionsTest, ProgressSurvivesARestart) {
   StoreRecord(
       engine::Json{{"currentMissions", {"DailyMissions_StartRuns_2"}}, {"todayMissionsDateTicks", kToday.Ticks()}}
