@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "game/meta/packages/multiplier/multiplier_container.h"
@@ -71,6 +73,34 @@ TEST_F(MultiplierTest, AVideoWithoutARewardLetsThePointerMoveOnUntilTheBaseIsCol
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(TheContainer().RewardState(), State::Skipped);
   EXPECT_TRUE(log.Contains("Reward skipped"));
+}
+
+TEST_F(MultiplierTest, ATicketClaimsAtOnceWhereNoVideoIsToBeHad) {
+  // The screens' button spends tickets of a currency of their own.
+  const auto patch = [this](std::string_view file, const std::function<void(engine::Json&)>& change) {
+    engine::Json json = *engine::ParseJson(*engine::ReadFile(tests::SourceFolder() / "data" / file));
+    change(json);
+    assets.Write(file, engine::DumpJson(json));
+  };
+  patch("tables/debug.json", [](engine::Json& table) {
+    table["assets"]["Tickets"] = {{"type", "CurrencyData"}, {"icon", "sprites/icons/ticket"}};
+  });
+  patch("prefabs/debug/multiplier_screen.json", [](engine::Json& screen) {
+    for (engine::Json& child : screen["overrides"]["Content"]["children"]) {
+      if (child["name"] == "Multiply") child["UIRewardVideoButton"]["tickets"] = "tables/debug#Tickets";
+    }
+  });
+  OpenPanel(AdBehaviour::kNoFill);
+  CurrencyData& tickets = *engine::Assets::Load<CurrencyData>("tables/debug#Tickets");
+  tickets.SetValue(1);
+  Do("tap PlaySemiGauge");
+  ASSERT_TRUE(Session().RunUntil([] { return PointedMultiplier() >= 2; }, 5));
+  Do("tap SemiGauge/Panel/Content/Multiply\nwait 1");
+
+  EXPECT_EQ(tickets.Value(), 0);
+  EXPECT_EQ(TheContainer().RewardState(), State::Claimed);
+  EXPECT_GE(PointedMultiplier(), 2);
+  EXPECT_EQ(Coins(), 50 * PointedMultiplier());
 }
 
 TEST_F(MultiplierTest, ItIsOfferedFromItsFirstLevelAndThenEveryIntervalOfLevels) {
