@@ -359,7 +359,7 @@ const KilledPurchase kKilledPurchases[] = {
 
 class KilledPurchaseTest : public ShopTest, public testing::WithParamInterface<KilledPurchase> {
  protected:
-  /// Buys in a launch of its own, which is killed two frames after the store's answer.
+  /// Buys by touch in a launch of its own, which is killed three frames after the tap.
   void BuyAndKill() {
     const KilledPurchase& purchase = GetParam();
     inputs.Write("device.json", fmt::format(R"({{"store": "{}"}})", purchase.store));
@@ -369,17 +369,17 @@ class KilledPurchaseTest : public ShopTest, public testing::WithParamInterface<K
     if (purchase.control.starts_with("Vip")) {
       game.Do("tap VipButton");
       game.Do("wait 1");
+      game.Do(fmt::format("tap {}", purchase.control));
     } else {
       game.Do("tap ShopTab");
       game.Do("wait 1");
-      // Down the list, by touch, until the card's price can be touched.
+      // Down the list until the card's price can be touched, which buys it.
       for (int drags = 0; !game.Can(fmt::format("tap {}/Tag", purchase.control)); ++drags) {
         ASSERT_LT(drags, 20) << "the shop shows no " << purchase.control;
         game.Do("drag 0.5,0.6 0.5,0.45");
         game.Do("wait 1");
       }
     }
-    if (purchase.control.starts_with("Vip")) game.Do(fmt::format("tap {}", purchase.control));
     game.Do("frames 3");
     EXPECT_FALSE(game.Ask("kill").is_null());
     EXPECT_EQ(game.Wait(), 0);
