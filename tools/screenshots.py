@@ -118,6 +118,7 @@ TOURS = [
     Tour("menu", menu_script("menu"), veteran(2), shapes=ALL_SHAPES),
     Tour("islands", ";".join(f"shot island-{world}; tap PreviousWorld" for world in range(10, 1, -1)) + ";shot island-1",
          veteran(10)),
+    Tour("locked-island", "tap NextWorld; shot locked-island", veteran(2)),
     Tour("popups", "tap Settings; shot settings; tap SettingsPopup/Panel/Close;"
          "tap World3/Drops; shot drops; tap Drops3/Panel/Close; tap RemoveAdsButton; shot remove-ads;"
          "tap RemoveAdsPopup/Panel/Close; tap VipButton; shot vip", veteran(3), {"SFX_ENABLED": True}),
