@@ -21,7 +21,10 @@ check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
-check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
+check_tutorial() {
+  timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin &&
+    timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin
+}
 
 for name in "$@"; do
   [[ " ${checks[*]} " == *" $name "* ]] || { say "There is no check $name, only: ${checks[*]}"; exit 2; }
