@@ -59,6 +59,17 @@ constexpr ServedOffer kOffers[] = {
     {"TokenGauge", "NEW_TOKEN_MULTIPLIER_RV", [](SaveContainer& save) { save.progression.tokenDamage_CurrentRun = 10; },
      true, [] { game::ReviveRVPopup::Fail(); }, "wait 1", "x5", "Multiply",
      [] { return Progress().tokenDamage >= 20; }},
+    {"AllAbilities", "RV_NEW_GET_ALL_ABILITIES", [](SaveContainer&) {}, true,
+     [] {
+       StopWaves();
+       game::PowerUpManager::Instance()->OpenPowerUpWindow(3);
+     },
+     "wait 1\ntap Cards/Card1", "Get all the Abilities!", "GetAll",
+     [] {
+       int levels = 0;
+       for (const auto& active : game::PowerUpManager::Instance()->ActivePowerups()) levels += active.level;
+       return levels == 3;
+     }},
 };
 
 class ServedOfferTest : public tests::GameTest, public testing::WithParamInterface<ServedOffer> {
