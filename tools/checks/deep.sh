@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial)
+checks=(play kill disk fuzz threads tutorial tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -22,6 +22,7 @@ check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
+check_tidy() { install_packages tools/checks/deep/packages.txt && run tidy build; }
 
 for name in "$@"; do
   [[ " ${checks[*]} " == *" $name "* ]] || { say "There is no check $name, only: ${checks[*]}"; exit 2; }
