@@ -6,14 +6,13 @@ save at the same size; a control that shows up later is pressed in the window on
 showed there. Pictures: OUTPUT/run-<moment>.png.
 """
 
-import argparse
 import pathlib
 import subprocess
 import sys
 import tempfile
 import time
 
-from window_tutorial import ROOT, Driver, Failure, Window
+from window_tutorial import ROOT, Driver, Failure, Window, logged_errors, parse_options
 
 sys.path.insert(0, str(ROOT / "tools"))
 import screenshots  # noqa: E402
@@ -90,20 +89,14 @@ def play(binaries, work, output):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("bin", nargs="?", type=pathlib.Path, default=ROOT / "build/bin")
-    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build/window-run")
-    options = parser.parse_args()
-    options.output.mkdir(parents=True, exist_ok=True)
+    options = parse_options(__doc__, "window-run")
     with tempfile.TemporaryDirectory() as temporary:
         try:
             window = play(options.bin, pathlib.Path(temporary), options.output)
         except (Failure, subprocess.SubprocessError) as error:
             print(f"The window's run stopped: {error}. The log and pictures are in {options.output}", file=sys.stderr)
             return 1
-    errors = [line for line in window.log().splitlines() if line.startswith("[error]")]
-    if errors:
-        print("The window logged errors:", *errors, sep="\n", file=sys.stderr)
+    if logged_errors(window):
         return 1
     print(f"World 1 was won in the window, with a blocker opened, a booster used and the chest shot open; "
           f"pictures in {options.output}")

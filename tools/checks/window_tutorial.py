@@ -265,12 +265,26 @@ def play(driver, window, card, output):
     return reached
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+def parse_options(description, output):
+    """The programs' folder, and where the pictures go."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("bin", nargs="?", type=pathlib.Path, default=ROOT / "build/bin")
-    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build/window-tutorial")
+    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build" / output)
     options = parser.parse_args()
     options.output.mkdir(parents=True, exist_ok=True)
+    return options
+
+
+def logged_errors(window):
+    """Whether the window logged an error; each is printed."""
+    errors = [line for line in window.log().splitlines() if line.startswith("[error]")]
+    if errors:
+        print("The window logged errors:", *errors, sep="\n", file=sys.stderr)
+    return bool(errors)
+
+
+def main():
+    options = parse_options(__doc__, "window-tutorial")
     with tempfile.TemporaryDirectory() as temporary:
         folders = [pathlib.Path(temporary) / name for name in ("driver", "window", "cards")]
         for folder in folders:
@@ -288,9 +302,7 @@ def main():
         finally:
             window.close()
             driver.close()
-        errors = [line for line in window.log().splitlines() if line.startswith("[error]")]
-        if errors:
-            print("The window logged errors:", *errors, sep="\n", file=sys.stderr)
+        if logged_errors(window):
             return 1
     print(f"Steps 0 to {reached[-1]} of the tutorial were played in the window; pictures in {options.output}")
     return 0
