@@ -133,6 +133,12 @@ TEST_F(DebugTest, TheCheatsOfARunActOnTheBoardAndTheWaves) {
   EXPECT_THAT(Saved("slotDatas"), HasSubstr(R"("Tier":0)"));
   Do("tap SetUpgradeMax");
   EXPECT_GT(PowerUpManager::Instance()->GetUpgradeIndex(PowerUpTypes::piercingShot), 0);
+  // Mid-wave, a reroll deals cards without stopping the wave, and a pick puts them away.
+  Do("tap RerollPowerUps\ntap DebugPanel/Panel/Close\nwait 1");
+  EXPECT_TRUE(Shows("Select one ability"));
+  Do("tap Card1\nwait 1\nexpect timeScale > 0");
+  EXPECT_FALSE(Shows("Select one ability"));
+  Do("tap Debug\nwait 1");
 
   Turret& turret = *engine::FindObject("Turret1")->Get<Turret>();
   const bool couldShoot = turret.canShoot;
