@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "game/meta/packages/multiplier/multiplier_container.h"
 #include "game/meta/packages/wallet.h"
@@ -131,6 +132,20 @@ TEST_F(MultiplierTest, ItIsOfferedFromItsFirstLevelAndThenEveryIntervalOfLevels)
   Container::EoLMultiplierParameters parameters;
   EXPECT_FALSE(parameters.ParseValues("1,two,3", "a,b,c"));
   EXPECT_TRUE(parameters.Values.empty());
+}
+
+TEST_F(MultiplierTest, ThePanelSetsTheBaseRewardAndThePointerSpeedOfTheGauges) {
+  OpenPanel(AdBehaviour::kSkip);
+  Do("tap BaseAmount\nkey backspace\nkey backspace\nkey 8\nkey 0\nkey return");
+  // Beyond the bar's right end: the top speed.
+  Do("drag ArrowSpeed 0.98,0.78\nwait 0.5");
+  EXPECT_TRUE(Shows("3.00"));
+
+  Do("tap PlaySemiGauge\nwait 1");
+  const engine::Object& gauge = *engine::FindObject("SemiGauge");
+  EXPECT_FLOAT_EQ(gauge.FindDescendant("Pointer")->Get<engine::Animator>()->Speed(), 3);
+  Do("tap SemiGauge/Panel/Content/SkipMultiplier\nwait 1");
+  EXPECT_EQ(Coins(), 80);
 }
 
 }  // namespace
