@@ -8,11 +8,13 @@
 #include "game/run/combat/turrets/turret.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/power_ups/power_up_manager.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/debug/ads_tester.h"
 #include "game/shell/log_shipping/coralogix_service.h"
 #include "sdk/core/scene/data_bank/scriptable_data.h"
 #include "sdk/core/scene/state_machine/state_machine_description.h"
 #include "sdk/core/windows/window_directory.h"
+#include "sdk/services/tracking/analytics_event_tracker.h"
 #include "tests/support/game/game_test.h"
 
 namespace game {
@@ -101,6 +103,7 @@ TEST_F(DebugTest, CheatsAndTemplateWindowsWorkByTouch) {
 
 TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
   options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  SetRemoteVariables(R"({"IS_DELAY_FROM_FIRST_SESSION": 1.0, "IS_DELAY_FROM_REPEATED_SESSION": 1.0})");
   OpenPanel();
   Do("tap Add10Tickets\nexpect save.progression.tickets == 10");
   Do("tap AddBooster");
@@ -122,6 +125,23 @@ TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
   const MissionList missions = DailyMissionManager::Instance()->Missions();
   ASSERT_FALSE(missions.empty());
   for (const auto& mission : missions) EXPECT_TRUE(mission->IsCompleted());
+
+  // Interstitials keep their pace, also for developers.
+  int interstitials = 0;
+  const engine::Tracked listener;
+  sdk::AnalyticsEventTracker::EventTracked.Subscribe(&listener, [&](const sdk::AnalyticsEvent& event) {
+    if (event.EventName() == "interstitial_ad_closed") ++interstitials;
+  });
+  const auto canShowInterstitial = [] { return AdsManager::Instance()->CanDisplayInterstitial(); };
+  ASSERT_TRUE(Session().RunUntil(canShowInterstitial, 200));
+  Do("tap PlayIS\nwait 3");
+  EXPECT_EQ(interstitials, 1);
+  ASSERT_TRUE(Session().RunUntil(canShowInterstitial, 200));
+  Do("key i\nwait 3");
+  EXPECT_EQ(interstitials, 2);
+
+  Do("tap DebugPanel/Panel/Close\ntap NextWorld\nwait 1\nkey w\nwait 1");
+  EXPECT_TRUE(IsShown("WorldPackPopup"));
 }
 
 TEST_F(DebugTest, TheCheatsOfARunActOnTheBoardAndTheWaves) {
