@@ -106,6 +106,7 @@ TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
   SetRemoteVariables(R"({"IS_DELAY_FROM_FIRST_SESSION": 1.0, "IS_DELAY_FROM_REPEATED_SESSION": 1.0})");
   OpenPanel();
   Do("tap Add10Tickets\nexpect save.progression.tickets == 10");
+  EXPECT_FALSE(Can("tap RerollPowerUps")) << "Power-ups are a run's";
   Do("tap AddBooster");
   EXPECT_THAT(Saved("boostersOwned"), HasSubstr("FreezeAll"));
   Do("tap UnlockTurret");
