@@ -133,7 +133,7 @@ TOURS = [
     Tour("missions", "tap MissionsButton; shot missions", veteran(3)),
     Tour("mission-chest", "tap MissionsButton; await ChestReward/Panel/Content/Collect; shot mission-chest",
          {**veteran(3), "dailyXP": 100}, preferences=TODAYS_MISSIONS),
-    Tour("loading", "snap loading", settle=0.66, shapes=ALL_SHAPES),
+    Tour("loading", "snap loading", settle=0.03, shapes=ALL_SHAPES),
     Tour("debug", "tap DebugOverlay/Tools/Debug; shot debug", veteran(3), device={"developmentBuild": True}),
     Tour("expeditions", "tap ExpeditionsButton; shot expeditions; tap ShortExpedition/Actions/Launch;"
          "shot expedition-away; skip 1; wait 2; tap ShortExpedition/Actions/Claim; shot expedition-reward", veteran(3)),
