@@ -95,6 +95,17 @@ def world_tour(world):
                 shapes=ALL_SHAPES if world == 1 else ("phone",))
 
 
+def tutorial_step(step):
+    """Reaches the step as the automatic player would, but for a first drop beside the right tile, which shows step 2,
+    and for the offer that comes before the gift of step 12."""
+    reach = {0: "", 2: "drag 0.29,0.78 0.42,0.61; wait 2; expect save.progression.onboardingStep == 2;",
+             12: "autoplay 900 until save.progression.onboardingStep >= 12; wait 1; tap StarterPackPopup/Panel/NoThanks;"
+                 "wait 2;",
+             13: "wait 4; tap FirstBoosterPopup/Panel/Continue;"}
+    default = f"autoplay 900 until save.progression.onboardingStep >= {step};"
+    return reach.get(step, default) + f"shot tutorial-{step};"
+
+
 def menu_script(name):
     return (f"shot {name}; tap TurretsTab; shot {name}-turrets; tap Fire_Epic/Anchor/Card;"
             f"tap SelectedTurret/Anchor/Actions/Info; shot {name}-upgrades; tap UpgradePopup/Panel/Close;"
@@ -179,9 +190,7 @@ TOURS = [
     Tour("largest-menu", menu_script("largest"), RICHEST),
     Tour("largest-run", "wait 5; shot largest-run",
          {**RICHEST, **in_run(10, LARGEST), **filled_board(), "currentAmmoBoxPrice": 99999}),
-    Tour("tutorial", "shot tutorial-0;" + "".join(
-        f"autoplay 900 until save.progression.onboardingStep >= {step}; shot tutorial-{step};"
-        for step in range(1, TUTORIAL_DONE)), {"onboardingStep": 0}),
+    Tour("tutorial", "".join(map(tutorial_step, range(TUTORIAL_DONE + 1))), {"onboardingStep": 0}),
 ]
 
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,6 +170,12 @@ bool MeasureSdkShare(const app::Options& options) {
   Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
   const SdkSampler::CpuSeconds spent = sampler.Total();
   Require(spent.app > 0, "no stack could be read");
+  constexpr std::size_t kShown = 8;
+  fmt::print("The SDK's heaviest functions, in % of main-thread CPU:\n");
+  for (const auto& [function, seconds] :
+       std::span(spent.sdkByFunction).first(std::min(kShown, spent.sdkByFunction.size()))) {
+    fmt::print("  {:5.2f}  {}\n", 100 * seconds / spent.app, function);
+  }
   return ReportAtMost("Ordinary run: the SDK's % of main-thread CPU", 100 * spent.sdk / spent.app, 2);
 }
 

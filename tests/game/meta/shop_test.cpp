@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
+#include <cstdio>
 
 #include "engine/ui/controls/scroll_list.h"
 #include "game/game_references.h"
@@ -249,6 +255,187 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
                   "Error while parsing element 1 (x) of the Zarvo value [5,x]: invalid input.",
                   "Error while parsing element 0 (0) of the Zarvo value [0,5]: all values must be positive."));
 }
+
+/// A launch that takes one command at a time, so that it can look before it touches.
+class Launched {
+ public:
+  explicit Launched(const std::vector<std::string>& words) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+    process = fork();
+    if (process == 0) {
+      dup2(toChild[0], STDIN_FILENO);
+      dup2(fromChild[1], STDOUT_FILENO);
+      for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(end);
+      std::vector<char*> arguments;
+      for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
+      std::_Exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    commands = fdopen(toChild[1], "w");
+    answers = fdopen(fromChild[0], "r");
+  }
+  Launched(const Launched&) = delete;
+  ~Launched() {
+    std::fclose(commands);
+    std::fclose(answers);
+    if (process > 0) Wait();
+  }
+
+  /// Null once the launch has ended.
+  engine::Json Ask(std::string_view command) {
+    std::fprintf(commands, "%.*s\n", static_cast<int>(command.size()), command.data());
+    std::fflush(commands);
+    char* line = nullptr;
+    std::size_t size = 0;
+    const bool answered = getline(&line, &size, answers) > 0;
+    engine::Json answer = answered ? engine::ParseJson(line).value_or(nullptr) : nullptr;
+    std::free(line);
+    return answer;
+  }
+  bool Can(std::string_view command) { return Ask(command).value("ok", false); }
+  void Do(std::string_view command) {
+    if (!Can(command)) throw std::runtime_error(fmt::format("{} failed", command));
+  }
+  /// The exit status.
+  int Wait() {
+    int status = 0;
+    waitpid(std::exchange(process, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t process = -1;
+  std::FILE* commands = nullptr;
+  std::FILE* answers = nullptr;
+};
+
+struct KilledPurchase {
+  std::string_view product;
+  /// What is touched: a card of the shop, or a plan of the VIP offer.
+  std::string_view control;
+  Goods gain;
+  /// Set once it is bought.
+  bool IAP::*flag = nullptr;
+  int bestWorld = 1;
+  std::string_view store = "buy";
+};
+
+void PrintTo(const KilledPurchase& purchase, std::ostream* out) { *out << purchase.control; }
+
+std::string PrintCase(const testing::TestParamInfo<KilledPurchase>& info) {
+  return fmt::format("{}_{}", info.param.product, info.param.store);
+}
+
+constexpr Goods WorldPackGain(int world, int tokens) { return {300, world < 7 ? 4 : 8, tokens, tokens, tokens, 0, 1}; }
+constexpr Goods kVipGain{15, 0, 0, 0, 0, 2, 1};
+
+/// Every store product and gem-priced pack, bought by touch in a launch that is killed right after it.
+const KilledPurchase kKilledPurchases[] = {
+    {"noads", "NoAdsPack", {}, &IAP::removeAdsProductPurchased},
+    {"bundlestarterpack", "StarterPack", {300, 0, 200, 200, 200}, &IAP::starterPackProductPurchased},
+    {"others_token_drop_run_bonus", "TokenDropBonus", {}, &IAP::tokenRunBonusPurchased},
+    {"others_click_speed_run_bonus", "ClickSpeedBonus", {}, &IAP::clickSpeedRunBonusPurchased},
+    {"others_powerup_choice_run_bonus", "PowerUpChoiceBonus", {}, &IAP::powerUpChoiceRunBonusPurchased},
+    {"hard_currency_pack_50", "Gems50", {50}},
+    {"hard_currency_pack_300", "Gems300", {300}},
+    {"hard_currency_pack_850", "Gems850", {850}},
+    {"hard_currency_pack_2500", "Gems2500", {2500}},
+    {"hard_currency_pack_4500", "Gems4500", {4500}},
+    {"hard_currency_pack_10000", "Gems10000", {10000}},
+    {"ticket_pack_small", "Tickets10", {0, 10}},
+    {"ticket_pack_medium", "Tickets40", {0, 40}},
+    {"ticket_pack_large", "Tickets100", {0, 100}},
+    {"worldpack2", "WorldPack", WorldPackGain(2, 200), &IAP::worldPack_2_ProductRewardGiven, 2},
+    {"worldpack3", "WorldPack", WorldPackGain(3, 400), &IAP::worldPack_3_ProductRewardGiven, 3},
+    {"worldpack4", "WorldPack", WorldPackGain(4, 500), &IAP::worldPack_4_ProductRewardGiven, 4},
+    {"worldpack5", "WorldPack", WorldPackGain(5, 700), &IAP::worldPack_5_ProductRewardGiven, 5},
+    {"worldpack6", "WorldPack", WorldPackGain(6, 900), &IAP::worldPack_6_ProductRewardGiven, 6},
+    {"worldpack7", "WorldPack", WorldPackGain(7, 2500), &IAP::worldPack_7_ProductRewardGiven, 7},
+    {"worldpack8", "WorldPack", WorldPackGain(8, 4000), &IAP::worldPack_8_ProductRewardGiven, 8},
+    {"worldpack9", "WorldPack", WorldPackGain(9, 8000), &IAP::worldPack_9_ProductRewardGiven, 9},
+    {"worldpack10", "WorldPack", WorldPackGain(10, 16000), &IAP::worldPack_10_ProductRewardGiven, 10},
+    {"w_sub", "VipWeekly", kVipGain, &IAP::VIPActive},
+    {"m_sub", "VipMonthly", kVipGain, &IAP::VIPActive},
+    {"pack_tokenDamage_Small", "DamageSmall", {-50, 0, 200}},
+    {"pack_tokenDamage_Medium", "DamageMedium", {-100, 0, 500}},
+    {"pack_tokenFireRate_Small", "FireRateSmall", {-50, 0, 0, 200}},
+    {"pack_tokenFireRate_Medium", "FireRateMedium", {-100, 0, 0, 500}},
+    {"pack_tokenHealth_Small", "HealthSmall", {-50, 0, 0, 0, 200}},
+    {"pack_tokenHealth_Medium", "HealthMedium", {-100, 0, 0, 0, 500}},
+    {"pack_booster_3", "Boosters3", {-50, 0, 0, 0, 0, 3}},
+    {"pack_booster_10", "Boosters10", {-150, 0, 0, 0, 0, 10}},
+    {"bundlestarterpack", "StarterPack", {}, &IAP::starterPackProductPurchased, 1, "cancel"},
+    {"hard_currency_pack_300", "Gems300", {}, nullptr, 1, "fail"},
+    {"m_sub", "VipMonthly", {}, &IAP::VIPActive, 1, "fail"},
+};
+
+class KilledPurchaseTest : public ShopTest, public testing::WithParamInterface<KilledPurchase> {
+ protected:
+  /// Buys by touch in a launch of its own, which is killed three frames after the tap.
+  void BuyAndKill() {
+    const KilledPurchase& purchase = GetParam();
+    inputs.Write("device.json", fmt::format(R"({{"store": "{}"}})", purchase.store));
+    Launched game({ProgramPath(), "--data-dir", data.Path(), "--assets", assets.Path(), "--device",
+                   inputs.Path() / "device.json", "--date", options.date->ToIso()});
+    game.Do("wait 5");
+    if (purchase.control.starts_with("Vip")) {
+      game.Do("tap VipButton");
+      game.Do("wait 1");
+      game.Do(fmt::format("tap {}", purchase.control));
+    } else {
+      game.Do("tap ShopTab");
+      game.Do("wait 1");
+      // Down the list until the card's price can be touched, which buys it.
+      for (int drags = 0; !game.Can(fmt::format("tap {}/Tag", purchase.control)); ++drags) {
+        ASSERT_LT(drags, 20) << "the shop shows no " << purchase.control;
+        game.Do("drag 0.5,0.6 0.5,0.45");
+        game.Do("wait 1");
+      }
+    }
+    game.Do("frames 3");
+    EXPECT_FALSE(game.Ask("kill").is_null());
+    EXPECT_EQ(game.Wait(), 0);
+  }
+
+  static std::string ProgramPath() { return tests::ProgramPath("boltrush-drive"); }
+
+  tests::TemporaryFolder inputs;
+};
+
+TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
+  const KilledPurchase& purchase = GetParam();
+  options.date = engine::DateTime(2026, 1, 5, 10);
+  WriteSave([&](SaveContainer& save) {
+    save.progression.gems = 500;
+    save.progression.bestChapterWave = {purchase.bestWorld, 1};
+    // What every player owns from the start.
+    save.progression.turretsOwnedDic[{Model::Classic, Rarity::Common}];
+  });
+  Goods expected = GoodsOf(OnDisk());
+  for (std::size_t kind = 0; kind < expected.size(); ++kind) expected[kind] += purchase.gain[kind];
+  const bool bought = purchase.store == "buy";
+
+  BuyAndKill();
+  EXPECT_EQ(GoodsOf(OnDisk()), expected) << "on the disk after the kill";
+  if (purchase.flag) {
+    EXPECT_EQ(OnDisk().iAP.*(purchase.flag), bought);
+  }
+
+  // The next launch hears from the store again, and grants nothing more.
+  Start();
+  Do("wait 2");
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer), expected) << "after the restart";
+  if (purchase.flag) {
+    EXPECT_EQ(Purchases().*(purchase.flag), bought);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
 
 TEST(EmptyStoreTest, SellsNothing) {
   const EmptyStore store;

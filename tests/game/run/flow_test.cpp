@@ -148,5 +148,28 @@ TEST_F(FlowTest, TheFrameRateMeterLeavesPausesOut) {
   EXPECT_NEAR(meter.AverageFps(), 65, 0.1);
 }
 
+TEST_F(FlowTest, AQuitInMidRunResumesItsWaveBoardTrayMoneyHealthAndPowerUps) {
+  WriteSave();
+  const std::vector<engine::Json> answers =
+      Launch("wait 3\ntap Play\nautoplay 240 until save.progression.currentWave >= 4\nwait 2\npause\nstate\nquit");
+  ASSERT_GE(answers.size(), 6u);
+  const engine::Json before = answers[5]["save"]["progression"];
+  ASSERT_GE(before["currentWave"], 4);
+  Start();
+  const engine::Json after = Do("state")["save"]["progression"];
+  EXPECT_TRUE(Progress().IsInGame());
+  std::vector<std::string> kept = {"currentWave", "money", "gridData", "slotDatas", "turretsOwned", "turretsEquiped"};
+  int powerUps = 0;
+  for (const auto& [key, value] : before.items()) {
+    if (key.ends_with("UpgradeIndex")) {
+      kept.push_back(key);
+      powerUps += value.get<int>();
+    }
+  }
+  EXPECT_GT(powerUps, 0) << "a power-up was chosen after each wave";
+  ASSERT_FALSE(before["gridData"]["GridObjectDatas"].empty());
+  for (const std::string& key : kept) EXPECT_EQ(after[key], before[key]) << key;
+}
+
 }  // namespace
 }  // namespace game

@@ -23,7 +23,11 @@ constexpr double kSettlingTime = 1.5;
 }  // namespace
 
 std::filesystem::path ProgramPath(std::string_view name) {
+#ifdef EMULATED_PROGRAMS
+  return std::filesystem::path(EMULATED_PROGRAMS) / name;
+#else
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+#endif
 }
 
 ProgramResult RunProgram(const std::vector<std::string>& words) {

@@ -19,7 +19,7 @@ struct ProgramResult {
   std::string output;
 };
 
-/// One of the programs that the build makes.
+/// One of the programs that the build makes, or in a cross build the script that runs it under the emulator.
 std::filesystem::path ProgramPath(std::string_view name);
 /// Runs a program to its end and takes its standard output.
 ProgramResult RunProgram(const std::vector<std::string>& words);
