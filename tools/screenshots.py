@@ -112,7 +112,7 @@ def menu_script(name):
             f"tap OpenBoosters; shot {name}-boosters; tap ShopTab; shot {name}-shop")
 
 
-RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=40)
+RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=59)  # the dearest upgrades cost seven digits
 LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9), **run_tokens(LARGEST // 10)}
 LAST_SEEN = {"lastRecordedTime": "2026-01-04T10:00:00"}
 EVERY_ABILITY = {f"{name}UpgradeIndex": 1 for name in """
