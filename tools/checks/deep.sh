@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial arm tidy)
+checks=(play kill disk fuzz threads tutorial window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -21,9 +21,10 @@ check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
-check_tutorial() {
-  timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin &&
-    timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin
+check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
+check_window() {
+  timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin &&
+    timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_run.py build/bin
 }
 # The tests that need no GL, cross compiled for 64-bit Arm and run under qemu-user, against Debian's arm64 libraries.
 check_arm() {

@@ -36,9 +36,10 @@ class Failure(Exception):
 class Driver:
     """The layout's oracle: the same game without a window."""
 
-    def __init__(self, binaries, folder):
+    def __init__(self, binaries, folder, assets=None):
         self.process = subprocess.Popen(
-            [binaries / "boltrush-drive", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}"],
+            [binaries / "boltrush-drive", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}",
+             *(["--assets", assets, "--device", assets / "device.json"] if assets else [])],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
             env={**os.environ, "SDL_VIDEODRIVER": "offscreen"})
 
@@ -56,6 +57,15 @@ class Driver:
                 x, y, width, height = control["rect"]
                 return x + width / 2, y + height / 2
         raise Failure(f"driver: no control {name} on the screen")
+
+    def await_control(self, name, seconds=PATIENCE_SECONDS):
+        """The rectangle of the control whose path ends so, once it shows."""
+        for _ in range(seconds):
+            for control in self.send("screen")["controls"]:
+                if control["path"].endswith(name):
+                    return control["rect"]
+            self.send("wait 1")
+        raise Failure(f"driver: {name} never showed")
 
     def step(self):
         return self.send("state")["save"]["progression"]["onboardingStep"]
@@ -85,7 +95,7 @@ def power_up_card(binaries, folder):
 class Window:
     """The game in a window on a virtual display."""
 
-    def __init__(self, binaries, folder, log_path):
+    def __init__(self, binaries, folder, log_path, assets=None):
         read, write = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
                                         "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
@@ -93,11 +103,12 @@ class Window:
         with os.fdopen(read) as numbers:
             self.display = ":" + numbers.readline().strip()
         self.env = {**os.environ, "DISPLAY": self.display, "SDL_VIDEODRIVER": "x11", "LIBGL_ALWAYS_SOFTWARE": "1"}
-        (folder / "device.json").write_text('{"ads": "complete"}')
+        if not assets:
+            (folder / "device.json").write_text('{"ads": "complete"}')
         self.log_path = log_path
         self.game = subprocess.Popen(
-            [binaries / "boltrush", "--data-dir", folder, "--device", folder / "device.json",
-             "--size", f"{WIDTH}x{HEIGHT}"], stdout=subprocess.DEVNULL, stderr=open(log_path, "w"), env=self.env)
+            [binaries / "boltrush", "--data-dir", folder, "--device", (assets or folder) / "device.json",
+             *(["--assets", assets] if assets else []), "--size", f"{WIDTH}x{HEIGHT}"], stdout=subprocess.DEVNULL, stderr=open(log_path, "w"), env=self.env)
         self.id = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.game.pid)).split()[0]
         geometry = self.xdotool("getwindowgeometry", "--shell", self.id)
         values = dict(line.split("=") for line in geometry.split())
@@ -112,12 +123,16 @@ class Window:
         return [str(round(self.origin[i] + point[i] * self.size[i])) for i in (0, 1)]
 
     def tap(self, point):
-        self.xdotool("mousemove", "--sync", *self.pixel(point), "mousedown", "1")
+        self.xdotool("mousemove", *self.pixel(point))
+        time.sleep(0.05)
+        self.xdotool("mousedown", "1")
         time.sleep(0.08)
         self.xdotool("mouseup", "1")
 
     def drag(self, start, end, steps=12):
-        self.xdotool("mousemove", "--sync", *self.pixel(start), "mousedown", "1")
+        self.xdotool("mousemove", *self.pixel(start))
+        time.sleep(0.05)
+        self.xdotool("mousedown", "1")
         time.sleep(0.15)
         for i in range(1, steps + 1):
             share = i / steps
@@ -143,6 +158,11 @@ class Window:
 
     def shot(self, path):
         subprocess.run(["import", "-display", self.display, "-window", "root", path], check=True, timeout=60)
+
+    def grab(self):
+        """The window's picture, as a binary PPM."""
+        return subprocess.run(["import", "-display", self.display, "-window", self.id, "ppm:-"], check=True,
+                              capture_output=True, timeout=60).stdout
 
     def close(self):
         if self.game.poll() is None:
@@ -245,12 +265,26 @@ def play(driver, window, card, output):
     return reached
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+def parse_options(description, output):
+    """The programs' folder, and where the pictures go."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("bin", nargs="?", type=pathlib.Path, default=ROOT / "build/bin")
-    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build/window-tutorial")
+    parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build" / output)
     options = parser.parse_args()
     options.output.mkdir(parents=True, exist_ok=True)
+    return options
+
+
+def logged_errors(window):
+    """Whether the window logged an error; each is printed."""
+    errors = [line for line in window.log().splitlines() if line.startswith("[error]")]
+    if errors:
+        print("The window logged errors:", *errors, sep="\n", file=sys.stderr)
+    return bool(errors)
+
+
+def main():
+    options = parse_options(__doc__, "window-tutorial")
     with tempfile.TemporaryDirectory() as temporary:
         folders = [pathlib.Path(temporary) / name for name in ("driver", "window", "cards")]
         for folder in folders:
@@ -268,9 +302,7 @@ def main():
         finally:
             window.close()
             driver.close()
-        errors = [line for line in window.log().splitlines() if line.startswith("[error]")]
-        if errors:
-            print("The window logged errors:", *errors, sep="\n", file=sys.stderr)
+        if logged_errors(window):
             return 1
     print(f"Steps 0 to {reached[-1]} of the tutorial were played in the window; pictures in {options.output}")
     return 0

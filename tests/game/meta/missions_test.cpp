@@ -298,5 +298,24 @@ TEST_F(MissionsTest, TheRemainingCostIsRoundedNotCut) {
   }
 }
 
+TEST_F(MissionsTest, AMissionCanPayTokensAndTheFrameworksChecksLetItCount) {
+  Patch("tables/missions/daily.json", [](engine::Json& table) {
+    engine::Json& assets = table["assets"];
+    assets["Always"] = {{"type", "AlwaysAvailable"}};
+    assets["Counts"] = {{"type", "AlwaysCount"}};
+    assets["FireRateTokens"] = {
+        {"type", "Token_CurrencyMissionReward"}, {"tokenType", "FireRate"}, {"currency", "#DailyXPCurrency"}};
+    assets["DefeatEnemies"].update({{"CompletionCheck", "#Always"}, {"CountCondition", "#Counts"}});
+    assets["DefeatEnemies"]["terms"]["reward"] = "#FireRateTokens";
+  });
+  OpenWith({"DefeatEnemies_100", "ClearWaves_8"});
+  const int tokens = Progress().tokenFireRate;
+  Kill(100);
+  Do("wait 1");
+  Press("DefeatEnemies_100", "Claim");
+  EXPECT_EQ(Progress().tokenFireRate, tokens + 15);
+  EXPECT_EQ(Progress().dailyXP, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -3,8 +3,12 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "game/meta/packages/multiplier/multiplier_container.h"
+#include "game/meta/packages/multiplier/multiplier_examples.h"
 #include "game/meta/packages/wallet.h"
 #include "game/run/save/save_manager.h"
 #include "tests/support/game/game_test.h"
@@ -131,6 +135,46 @@ TEST_F(MultiplierTest, ItIsOfferedFromItsFirstLevelAndThenEveryIntervalOfLevels)
   Container::EoLMultiplierParameters parameters;
   EXPECT_FALSE(parameters.ParseValues("1,two,3", "a,b,c"));
   EXPECT_TRUE(parameters.Values.empty());
+}
+
+TEST_F(MultiplierTest, ThePanelSetsTheBaseRewardAndThePointerSpeedOfTheGauges) {
+  OpenPanel(AdBehaviour::kSkip);
+  Do("tap BaseAmount\nkey backspace\nkey backspace\nkey 8\nkey 0\nkey return");
+  // Beyond the bar's right end: the top speed.
+  Do("drag ArrowSpeed 0.98,0.78\nwait 0.5");
+  EXPECT_TRUE(Shows("3.00"));
+
+  Do("tap PlaySemiGauge\nwait 1");
+  const engine::Object& gauge = *engine::FindObject("SemiGauge");
+  EXPECT_FLOAT_EQ(gauge.FindDescendant("Pointer")->Get<engine::Animator>()->Speed(), 3);
+  Do("tap SemiGauge/Panel/Content/SkipMultiplier\nwait 1");
+  EXPECT_EQ(Coins(), 80);
+}
+
+TEST_F(MultiplierTest, TheExamplesFillTheGaugeOfTheirCountAndLeaveOthers) {
+  assets.Write("prefabs/examples.json", R"({"children": [
+    {"name": "PingPong", "EndOfLevelRewardMultiplierExamplePingPong": {"screens": ["/ArcGauge"]}},
+    {"name": "Circle", "EndOfLevelRewardMultiplierExampleCircle": {"screens": ["/CircleGauge"]}},
+    {"name": "SemiCircle", "EndOfLevelRewardMultiplierExampleSemiCircle": {"screens": ["/SemiGauge"]}}]})");
+  OpenPanel(AdBehaviour::kComplete);
+  engine::Object& examples = *engine::Assets::Load<engine::Prefab>("prefabs/examples")->Instantiate();
+  const auto texts = [](std::string_view gauge) {
+    std::vector<std::string> shown;
+    const engine::Object& zones = *engine::FindObject(gauge, engine::Inactive::kInclude)->FindDescendant("Zones");
+    for (const engine::Object* zone : zones.Children()) shown.push_back(zone->Get<engine::ui::Text>()->GetText());
+    return shown;
+  };
+  const auto example = [&](std::string_view name) { return examples.FindChild(name)->Get<MultiplierExample>(); };
+
+  example("PingPong")->SetMultipliers(9);
+  EXPECT_THAT(texts("ArcGauge"), testing::ElementsAre("x1", "x2", "x3", "x5", "x7", "x5", "x3", "x2", "x1"));
+  example("Circle")->SetMultipliers(10);
+  EXPECT_THAT(texts("CircleGauge"), testing::ElementsAre("x1", "x2", "x3", "x5", "x7", "x1", "x2", "x3", "x5", "x7"));
+  example("SemiCircle")->SetMultipliers(5);
+  const std::vector<std::string> semi = texts("SemiGauge");
+  EXPECT_THAT(semi, testing::ElementsAre("x1", "x2", "x3", "x5", "x7"));
+  example("SemiCircle")->SetMultipliers(6);
+  EXPECT_EQ(texts("SemiGauge"), semi) << "no sample of that count";
 }
 
 }  // namespace

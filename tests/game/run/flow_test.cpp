@@ -1,6 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
+#include "game/run/board/tray/spawn_manager.h"
+#include "game/run/boosters/booster_so.h"
+#include "game/run/combat/enemies/enemy.h"
+#include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/device/fps.h"
 #include "game/run/flow/pause_game_helper.h"
 #include "game/run/flow/speed_manager.h"
@@ -87,6 +91,23 @@ TEST_F(FlowTest, TheRemoteOffsetRotatesThemesButNotBalancing) {
   EXPECT_EQ(chapters.Theme(1), Theme::River);
   EXPECT_EQ(chapters.Theme(2), Theme::Desert);
   EXPECT_EQ(chapters.WaveNumber(1), 10);
+}
+
+TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
+  SetRemoteVariables(R"({"TURRETS_UNLOCK_CONDITIONS": "1,5,2,3", "BOOSTER_COOLDOWN_MULTIPLIER": 2.0,
+                         "ENABLE_0_14_WORLD1_EASY_BEHAVIOR": true, "ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES": 1000})");
+  StartInRun([](SaveContainer& save) {
+    save.progression.currentChapterNumber = save.progression.bestChapterWave.chapter = 2;
+  });
+  EXPECT_EQ(TurretManager::SecondTurretWave, (ChapterWavePair{1, 5}));
+  EXPECT_EQ(TurretManager::ThirdTurretWave, (ChapterWavePair{2, 3}));
+  EXPECT_FLOAT_EQ(engine::Assets::Load<BoosterSO>("tables/boosters#NukeAll")->Cooldown(), 120);
+  EXPECT_EQ(ButtonToy::SpawnManager::GetStartBoxIndex(), 0) << "the easy first boxes last a world longer";
+
+  Do("wait 8");
+  const auto enemies = engine::FindComponents<Enemy>();
+  ASSERT_FALSE(enemies.empty());
+  for (const Enemy* enemy : enemies) EXPECT_GE(enemy->tokenDropQuantity, 1000);
 }
 
 TEST_F(FlowTest, TapsKeepTheRunFastUntilTheyStopOrTheGamePauses) {

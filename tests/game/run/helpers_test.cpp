@@ -80,6 +80,16 @@ TEST_F(HelpersTest, ALevelHelperLoadsTheNextLevelAfterTheLastTheFirstAndTheCurre
   EXPECT_EQ(loaded, (std::vector<std::string>{"GameLoaderScene", "MainGameScene"}));
 }
 
+TEST_F(HelpersTest, AnEnvironmentReplacesTheChildrenWithTheChosenScenery) {
+  StartInMenu();
+  engine::Object& holder = Spawn(R"({"LevelEnvironment": {"environmentId": 1, "environments": [
+      {"name": "Desert"}, {"name": "Ice", "children": [{"name": "Floe"}]}]}, "children": [{"name": "Placeholder"}]})");
+  Do("frames 3");
+  ASSERT_EQ(holder.Children().size(), 1u);
+  EXPECT_EQ(holder.Children()[0]->Name(), "Ice");
+  EXPECT_TRUE(holder.FindDescendant("Floe"));
+}
+
 TEST_F(HelpersTest, AChapterAssetReadsAWorldAndKeepsOneSpawnRateOfTheUsualShares) {
   assets.Write("tables/test_chapter.json", R"({"type": "Chapter", "assets": {"Short": {
       "title": "Test Ground", "theme": "Snow", "waveDuration": 12,

@@ -106,6 +106,7 @@ TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
   SetRemoteVariables(R"({"IS_DELAY_FROM_FIRST_SESSION": 1.0, "IS_DELAY_FROM_REPEATED_SESSION": 1.0})");
   OpenPanel();
   Do("tap Add10Tickets\nexpect save.progression.tickets == 10");
+  EXPECT_FALSE(Can("tap RerollPowerUps")) << "Power-ups are a run's";
   Do("tap AddBooster");
   EXPECT_THAT(Saved("boostersOwned"), HasSubstr("FreezeAll"));
   Do("tap UnlockTurret");
@@ -153,6 +154,12 @@ TEST_F(DebugTest, TheCheatsOfARunActOnTheBoardAndTheWaves) {
   EXPECT_THAT(Saved("slotDatas"), HasSubstr(R"("Tier":0)"));
   Do("tap SetUpgradeMax");
   EXPECT_GT(PowerUpManager::Instance()->GetUpgradeIndex(PowerUpTypes::piercingShot), 0);
+  // Mid-wave, a reroll deals cards without stopping the wave, and a pick puts them away.
+  Do("tap RerollPowerUps\ntap DebugPanel/Panel/Close\nwait 1");
+  EXPECT_TRUE(Shows("Select one ability"));
+  Do("tap Card1\nwait 1\nexpect timeScale > 0");
+  EXPECT_FALSE(Shows("Select one ability"));
+  Do("tap Debug\nwait 1");
 
   Turret& turret = *engine::FindObject("Turret1")->Get<Turret>();
   const bool couldShoot = turret.canShoot;
