@@ -31,6 +31,7 @@ ProgramResult RunProgram(const std::vector<std::string>& words);
 /// driver. It takes one command at a time, so that a test can look before it touches.
 class Launched {
  public:
+  /// Starts the program at the path `words[0]`, with the other words as its arguments.
   explicit Launched(const std::vector<std::string>& words);
   Launched(const Launched&) = delete;
   Launched& operator=(const Launched&) = delete;
