@@ -71,6 +71,12 @@ TEST_F(ShellServicesTest, ErrorsAreShippedInBatches) {
   AllowErrors();
   Serve();
   options.app.device.developmentBuild = true;
+  // In its first minute the shipper sends each error at once, so that what goes into a batch would depend on when the
+  // pool comes round. Without that grace, errors wait for the next poll.
+  Json catalog =
+      engine::ParseJson(*engine::ReadFile(tests::SourceFolder() / "data/Pelko/Configuration/Catalog.json")).value();
+  catalog["coralogix"]["StartupSinkingGracePeriod"] = 0;
+  assets.Write("Pelko/Configuration/Catalog.json", catalog.dump());
   StartInMenu();
   for (int error = 0; error < 4; ++error) engine::Log::Error(fmt::format("Shipped error {}", error));
   Do("wait 6");
