@@ -35,6 +35,9 @@ class Preferences {
 
   /// Writes what has changed before it returns. A failure is logged, and the next flush tries again.
   virtual void Flush() = 0;
+  /// The same in the background, for values that are saved often: the caller does not wait for the disk, and flushes
+  /// keep their order. What a kill in the meantime loses is what it would have lost a moment earlier.
+  virtual void FlushSoon() = 0;
 };
 
 inline Preferences& GetPreferences() { return Installed<Preferences>(); }

@@ -34,6 +34,9 @@ class Tour:
     device: dict = dataclasses.field(default_factory=dict)
     purchases: dict = dataclasses.field(default_factory=dict)
     shapes: tuple = ("phone",)
+    settle: float = 3  # seconds from the launch to the first command
+    preferences: dict = dataclasses.field(default_factory=dict)
+    owned: tuple = ()  # products of the store, by the end of their SKU
 
 
 def xml(value):
@@ -92,13 +95,24 @@ def world_tour(world):
                 shapes=ALL_SHAPES if world == 1 else ("phone",))
 
 
+def tutorial_step(step):
+    """Reaches the step as the automatic player would, but for a first drop beside the right tile, which shows step 2,
+    and for the offer that comes before the gift of step 12."""
+    reach = {0: "", 2: "drag 0.29,0.78 0.42,0.61; wait 2; expect save.progression.onboardingStep == 2;",
+             12: "autoplay 900 until save.progression.onboardingStep >= 12; wait 1; tap StarterPackPopup/Panel/NoThanks;"
+                 "wait 2;",
+             13: "wait 4; tap FirstBoosterPopup/Panel/Continue;"}
+    default = f"autoplay 900 until save.progression.onboardingStep >= {step};"
+    return reach.get(step, default) + f"shot tutorial-{step};"
+
+
 def menu_script(name):
     return (f"shot {name}; tap TurretsTab; shot {name}-turrets; tap Fire_Epic/Anchor/Card;"
             f"tap SelectedTurret/Anchor/Actions/Info; shot {name}-upgrades; tap UpgradePopup/Panel/Close;"
             f"tap OpenBoosters; shot {name}-boosters; tap ShopTab; shot {name}-shop")
 
 
-RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=40)
+RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=59)  # the dearest upgrades cost seven digits
 LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9), **run_tokens(LARGEST // 10)}
 LAST_SEEN = {"lastRecordedTime": "2026-01-04T10:00:00"}
 EVERY_ABILITY = {f"{name}UpgradeIndex": 1 for name in """
@@ -106,6 +120,10 @@ EVERY_ABILITY = {f"{name}UpgradeIndex": 1 for name in """
     electricDeath poisonDeath bulletDeath vampireShot criticalShot splitShot instakillShot attackBoost fireRateBoost
     healthBoost boxesBoost tokenBoost berserkerAttack berserkerSpeed slowDebuff""".split()}
 NO_ADS = {"removeAdsProductPurchased": "true"}
+# Missions drawn on the tours' date, so that the day's experience is kept.
+TODAYS_MISSIONS = {"DailyMissionsSave": json.dumps({"previousMissions": [], "todayMissionsDateTicks": 639032040006769231,
+                                                    "currentMissions": ["DailyMissions_PlayMinutes_10",
+                                                                        "DailyMissions_DefeatEnemies_300"]})}
 
 TOURS = [
     # The pictures in docs/images are these at half size, without the strip kept for the banner.
@@ -118,11 +136,16 @@ TOURS = [
     Tour("menu", menu_script("menu"), veteran(2), shapes=ALL_SHAPES),
     Tour("islands", ";".join(f"shot island-{world}; tap PreviousWorld" for world in range(10, 1, -1)) + ";shot island-1",
          veteran(10)),
+    Tour("locked-island", "tap NextWorld; shot locked-island", veteran(2)),
     Tour("popups", "tap Settings; shot settings; tap SettingsPopup/Panel/Close;"
          "tap World3/Drops; shot drops; tap Drops3/Panel/Close; tap RemoveAdsButton; shot remove-ads;"
          "tap RemoveAdsPopup/Panel/Close; tap VipButton; shot vip", veteran(3), {"SFX_ENABLED": True}),
     Tour("daily", "tap DailyRewardButton; shot daily", veteran(3)),
     Tour("missions", "tap MissionsButton; shot missions", veteran(3)),
+    Tour("mission-chest", "tap MissionsButton; await ChestReward/Panel/Content/Collect; shot mission-chest",
+         {**veteran(3), "dailyXP": 100}, preferences=TODAYS_MISSIONS),
+    Tour("loading", "snap loading", settle=0.03, shapes=ALL_SHAPES),
+    Tour("debug", "tap DebugOverlay/Tools/Debug; shot debug", veteran(3), device={"developmentBuild": True}),
     Tour("expeditions", "tap ExpeditionsButton; shot expeditions; tap ShortExpedition/Actions/Launch;"
          "shot expedition-away; skip 1; wait 2; tap ShortExpedition/Actions/Claim; shot expedition-reward", veteran(3)),
     Tour("idle", "shot idle", {**veteran(3), **LAST_SEEN}, {"RV_COMEBACK_TOKENS": True}),
@@ -160,12 +183,14 @@ TOURS = [
          device={"store": "buy"}),
     Tour("abilities", "await Card1; shot abilities", {**veteran(1, level=30), **in_run(1), **filled_board()},
          shapes=ALL_SHAPES),
+    Tour("two-abilities", "await Card1; shot two-abilities; tap Card1; shot second-ability",
+         {**veteran(1, level=30), **in_run(1), **filled_board()}, owned=("others_powerup_choice_run_bonus",)),
+    Tour("turret-revive", "await ReviveTurret; shot turret-revive", {**veteran(10, level=0), **in_run(9)},
+         {"RV_REVIVE_INDIVIDUAL_TURRET": True}),
     Tour("largest-menu", menu_script("largest"), RICHEST),
     Tour("largest-run", "wait 5; shot largest-run",
          {**RICHEST, **in_run(10, LARGEST), **filled_board(), "currentAmmoBoxPrice": 99999}),
-    Tour("tutorial", "shot tutorial-0;" + "".join(
-        f"autoplay 900 until save.progression.onboardingStep >= {step}; shot tutorial-{step};"
-        for step in range(1, TUTORIAL_DONE)), {"onboardingStep": 0}),
+    Tour("tutorial", "".join(map(tutorial_step, range(TUTORIAL_DONE + 1))), {"onboardingStep": 0}),
 ]
 
 
@@ -202,8 +227,9 @@ class Session:
         verb, _, argument = command.partition(" ")
         if verb == "await":
             self.wait_for(argument)
-        elif verb == "shot":
-            self.send("wait 1")
+        elif verb in ("shot", "snap"):  # a snap takes what is there, without letting it settle
+            if verb == "shot":
+                self.send("wait 1")
             self.send(f'shot "{self.picture_prefix}{argument}.png"')
         else:
             self.send(command)
@@ -215,8 +241,14 @@ def prepare(tour, folder):
     (folder / "Save.s").write_text(xml({"SaveContainer": {
         "appVersion": "0.14", "progression": {"onboardingStep": TUTORIAL_DONE, **tour.save}, "iAP": tour.purchases}}))
     (folder / "device.json").write_text(json.dumps({"ads": "complete", **tour.device}))
+    preferences = dict(tour.preferences)
     if "gridData" in tour.save:
-        (folder / "preferences.json").write_text(json.dumps(dict.fromkeys(("AreaWest", "AreaCorner", "AreaNorth"), 1)))
+        preferences |= dict.fromkeys(("AreaWest", "AreaCorner", "AreaNorth"), 1)
+    if preferences:
+        (folder / "preferences.json").write_text(json.dumps(preferences))
+    if tour.owned:
+        receipts = {f"zar.uvevarozid.studio.boltrush.{product}": "2030-01-01T00:00:00Z" for product in tour.owned}
+        (folder / "store.json").write_text(json.dumps(receipts))
     (folder / "LiveOps").mkdir()
     (folder / "LiveOps/default-response-data.json").write_text(
         json.dumps({"ConfigGroups": [{"Id": "general", "Config": tour.switches}]}))
@@ -234,7 +266,7 @@ def take(tour, shape, driver, output):
                 env={"SDL_VIDEODRIVER": "offscreen", **os.environ}) as process:
             session = Session(process, output / f"{shape}-")
             try:
-                for command in filter(None, map(str.strip, f"wait 3; {tour.script}".split(";"))):
+                for command in filter(None, map(str.strip, f"wait {tour.settle}; {tour.script}".split(";"))):
                     session.perform(command)
             except TourError as error:
                 return f"{shape}-{tour.name}: {error}"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,6 +170,12 @@ bool MeasureSdkShare(const app::Options& options) {
   Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
   const SdkSampler::CpuSeconds spent = sampler.Total();
   Require(spent.app > 0, "no stack could be read");
+  constexpr std::size_t kShown = 8;
+  fmt::print("The SDK's heaviest functions, in % of main-thread CPU:\n");
+  for (const auto& [function, seconds] :
+       std::span(spent.sdkByFunction).first(std::min(kShown, spent.sdkByFunction.size()))) {
+    fmt::print("  {:5.2f}  {}\n", 100 * seconds / spent.app, function);
+  }
   return ReportAtMost("Ordinary run: the SDK's % of main-thread CPU", 100 * spent.sdk / spent.app, 2);
 }
 
@@ -189,15 +196,17 @@ bool MeasureMemory(const app::Options& options) {
   SaveInMenu(options);
   drive::Session session({options});
   drive::Player player(session);
-  std::vector<double> megabytes;
+  std::vector<double> megabytes, heapMegabytes;
   while (megabytes.size() < 10) {
     const int runsBefore = game::Progress().runCount;
     player.Play(kHour, [] { return false; });
     Require(game::Progress().runCount > runsBefore, "an hour passed without a run");
     megabytes.push_back(ResidentMegabytes());
+    heapMegabytes.push_back(HeapMegabytes());
   }
 
   fmt::print("Megabytes after each hour of play: {:.1f}.\n", fmt::join(megabytes, ", "));
+  fmt::print("Of them in use on the heap: {:.1f}.\n", fmt::join(heapMegabytes, ", "));
   bool fits = ReportAtMost("Memory: megabytes, most", Percentile(megabytes, 100), 100);
   const double growth = 100 * (megabytes.back() / megabytes.front() - 1);
   fits &= ReportAtMost("Memory: % growth from the first hour to the tenth", growth, 5);

@@ -1,6 +1,7 @@
 #include "bench/game/sdk_sampler.h"
 
 #include <backtrace.h>
+#include <cxxabi.h>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -9,6 +10,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -64,14 +68,24 @@ std::string_view FunctionAt(void* address) {
   return name;
 }
 
-Layer LayerOf(const Stack& stack) {
+/// With the function that decided it.
+std::pair<Layer, std::string_view> LayerOf(const Stack& stack) {
   for (void* address : std::span(stack.addresses).first(stack.depth)) {
     const std::string_view name = FunctionAt(address);
     for (const auto& [mark, layer] : kMarks) {
-      if (name.find(mark) != name.npos) return layer;
+      if (name.find(mark) != name.npos) return {layer, name};
     }
   }
-  return Layer::kDriver;
+  return {Layer::kDriver, {}};
+}
+
+/// Without the arguments, which make names of coroutines and templates too long to read.
+std::string Readable(std::string_view mangled) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> plain(
+      abi::__cxa_demangle(std::string(mangled).c_str(), nullptr, nullptr, &status), &std::free);
+  std::string name = plain ? plain.get() : std::string(mangled);
+  return name.substr(0, name.find('('));
 }
 
 }  // namespace
@@ -95,11 +109,17 @@ SdkSampler::~SdkSampler() { timer_delete(timer); }
 
 SdkSampler::CpuSeconds SdkSampler::Total() const {
   CpuSeconds total;
+  std::map<std::string, double> byFunction;
   for (const Stack& stack : std::span(stacks).first(stackCount)) {
-    const Layer layer = LayerOf(stack);
-    if (layer == Layer::kSdk) total.sdk += stack.cpuSeconds;
+    const auto [layer, function] = LayerOf(stack);
+    if (layer == Layer::kSdk) {
+      total.sdk += stack.cpuSeconds;
+      byFunction[Readable(function)] += stack.cpuSeconds;
+    }
     if (layer != Layer::kDriver) total.app += stack.cpuSeconds;
   }
+  total.sdkByFunction.assign(byFunction.begin(), byFunction.end());
+  std::ranges::sort(total.sdkByFunction, std::ranges::greater{}, &std::pair<std::string, double>::second);
   return total;
 }
 

@@ -2,6 +2,10 @@
 
 #include <time.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace bench {
 
 /// Samples the stack of the thread that made it. The CPU time since the last sample goes to the innermost layer on the
@@ -12,6 +16,8 @@ class SdkSampler {
     double sdk = 0;
     /// With the SDK's, and without the test driver's.
     double app = 0;
+    /// The SDK's share by the innermost function of the SDK on the stack, most first.
+    std::vector<std::pair<std::string, double>> sdkByFunction;
   };
 
   SdkSampler();

@@ -17,6 +17,8 @@ extern std::atomic<std::uint32_t> generations[kMaxTracked];
 class Lifetime {
  public:
   bool IsAlive() const { return detail::generations[slot].load(std::memory_order_relaxed) == generation; }
+  /// Where `IsAlive` looks, for prefetching.
+  const void* Generation() const { return &detail::generations[slot]; }
   /// Never repeats within a process, so it can key a map.
   std::uint64_t Id() const { return std::uint64_t{generation} << 32 | slot; }
   bool operator==(const Lifetime&) const = default;

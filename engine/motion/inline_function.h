@@ -62,10 +62,11 @@ class InlineFunction<void(Args...), kCapacity> {
     if (std::exchange(call, nullptr)) vacate(storage, nullptr);
   }
 
+  // Calling reads only the first two.
   void (*call)(void* stored, Args...) = nullptr;
+  alignas(void*) std::byte storage[kCapacity];
   /// Destroys the stored callable, after moving it to `destination` if there is one.
   void (*vacate)(void* stored, void* destination) = nullptr;
-  alignas(void*) std::byte storage[kCapacity];
 };
 
 }  // namespace engine

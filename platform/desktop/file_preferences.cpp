@@ -91,6 +91,15 @@ class FilePreferences::Store : public std::enable_shared_from_this<Store> {
     NoteChange();
   }
 
+  /// Flushes on the pool, which keeps the order of the flushes: each writes the values as they are at its turn.
+  void FlushSoon() {
+    {
+      std::lock_guard lock(mutex);
+      if (!pendingFlush) return;
+    }
+    engine::RunOnPool([store = shared_from_this()] { store->Flush(); });
+  }
+
   void Flush() {
     std::unique_lock writing(fileMutex);
     const std::optional<Values> snapshot = TakeChanges();
@@ -158,5 +167,6 @@ void FilePreferences::SetFloat(std::string_view key, float value) { store->Set(k
 void FilePreferences::DeleteKey(std::string_view key) { store->Erase(key); }
 void FilePreferences::DeleteAll() { store->Clear(); }
 void FilePreferences::Flush() { store->Flush(); }
+void FilePreferences::FlushSoon() { store->FlushSoon(); }
 
 }  // namespace platform::desktop

@@ -30,6 +30,7 @@ class FilePreferences final : public Preferences, public engine::Tracked {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Flush() override;
+  void FlushSoon() override;
 
  private:
   /// Shared with the background flush.

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial tidy)
+checks=(play kill disk fuzz threads tutorial window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -22,6 +22,16 @@ check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
+check_window() {
+  timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin &&
+    timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_run.py build/bin
+}
+# The tests that need no GL, cross compiled for 64-bit Arm and run under qemu-user, against Debian's arm64 libraries.
+check_arm() {
+  install_packages tools/checks/deep/packages.txt && tools/checks/deep/arm_sysroot.sh build-arm64-sysroot &&
+    build arm64 build-arm64 && timeout --verbose "${TIME_LIMIT:-4h}" ctest --test-dir build-arm64 --label-exclude gl \
+    --parallel "${JOBS:-$(nproc)}" --output-on-failure --no-tests=error
+}
 check_tidy() { install_packages tools/checks/deep/packages.txt && run tidy build; }
 
 for name in "$@"; do

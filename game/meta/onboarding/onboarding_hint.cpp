@@ -1,5 +1,6 @@
 #include "game/meta/onboarding/onboarding_hint.h"
 
+#include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/text/text.h"
@@ -9,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr float kLookInterval = 0.1f;
+/// Below this share of the screen's height, the hand points from above, clear of the banner under the controls.
+constexpr float kLowShare = 0.2f;
 
 }  // namespace
 
@@ -33,6 +36,8 @@ engine::Routine OnboardingHint::Guide() {
     visuals->SetActive(stop != nullptr);
     if (stop) {
       hand->SetTarget(stop->control);
+      const bool low = engine::ui::FindTouchPoint(*stop->control)->y < engine::Screen::Height() * kLowShare;
+      hand->GetObject().SetLocalRotation(engine::FromEuler({0, 0, low ? 180.0f : 0.0f}));
       instruction->SetText(stop->text);
     }
     co_await engine::RealSeconds(kLookInterval);

@@ -11,7 +11,7 @@ struct EnemySpawnRate {
   static void Describe(engine::Type<EnemySpawnRate>& type);
 
   int waveCount = 0;
-  std::vector<float> enemyRates;
+  std::vector<float> enemyRates{60, 25, 10, 5};
 };
 
 /// A world written as a table asset. The game itself takes its worlds from the balancing text.

@@ -10,14 +10,14 @@ class Island final : public engine::Component {
  public:
   static void Describe(engine::Type<Island>& type);
 
-  /// Darkens it to a silhouette.
+  /// Greys and dims it.
   void Lock();
   void Unlock();
   /// Pops it up with a full turn.
   void UnlockAnimation();
 
  private:
-  void Tint(engine::Color color);
+  void SetLocked(bool isLocked);
 
   /// The island itself, unless data says otherwise.
   engine::Ref<engine::Object> unlockAnimationPivot;

@@ -28,7 +28,8 @@ void PlaytimeTool::SaveTime() {
   platform::Preferences& preferences = platform::GetPreferences();
   preferences.SetFloat(kSessionKey, static_cast<float>(_sessionPlayTime));
   preferences.SetFloat(kTotalKey, static_cast<float>(_totalPlayTime));
-  preferences.Flush();
+  // Every ten seconds, so the main thread does not wait for the disk.
+  preferences.FlushSoon();
   _saveTimer = 0;
 }
 

@@ -55,7 +55,8 @@ Counts& CountPerEvent() {
 
 void Store(std::string_view key, std::string_view text) {
   platform::GetPreferences().SetString(key, text);
-  platform::GetPreferences().Flush();
+  // With each level and each minute of a session: the main thread does not wait for the disk.
+  platform::GetPreferences().FlushSoon();
 }
 
 void SaveCounts() {

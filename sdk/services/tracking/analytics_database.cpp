@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/json_mapping.h"
 #include "platform/preferences.h"
@@ -44,14 +45,26 @@ void AnalyticsRecords::Describe(engine::Type<AnalyticsRecords>& type) {
   type.Field("UserProperties", &AnalyticsRecords::UserProperties);
 }
 
-AnalyticsDatabase::AnalyticsDatabase(std::shared_ptr<IFileSystem> files) : fileSystem(std::move(files)) {
+AnalyticsDatabase::AnalyticsDatabase(std::shared_ptr<IFileSystem> files)
+    : fileSystem(std::move(files)), file([fileSystem = fileSystem](const std::string& text) {
+        try {
+          fileSystem->WriteTextFile(kFilePath, TargetDirectory::Persistent, text, /*useTwoStepSave=*/true);
+          return true;
+        } catch (const std::exception&) {
+          LogError("Error saving AnalyticsDatabase");
+          return false;
+        }
+      }) {
   InstallHistory.InstallTimestamp = engine::Clock::UtcNow().UnixSeconds();
   if (const std::optional<std::string> text = ReadStoredText()) Populate(*text);
 
   const platform::Preferences& preferences = platform::GetPreferences();
   LevelHistory.CurrentLevelId = preferences.GetInt(kLegacyLevelKey, LevelHistory.CurrentLevelId);
   TutorialHistory.CurrentStepId = preferences.GetInt(kLegacyTutorialStepKey, TutorialHistory.CurrentStepId);
-  if (Save()) DeleteLegacyPreferences();
+  // The legacy records go only once the file holds them.
+  Save();
+  if (Settle()) DeleteLegacyPreferences();
+  engine::Application::OnPersist().Subscribe(&owner, [this] { Settle(); });
 }
 
 std::optional<std::string> AnalyticsDatabase::ReadStoredText() const {
@@ -75,21 +88,21 @@ void AnalyticsDatabase::Populate(const std::string& text) {
   }
 }
 
-bool AnalyticsDatabase::Save() {
+void AnalyticsDatabase::Save() {
   try {
-    fileSystem->WriteTextFile(kFilePath, TargetDirectory::Persistent,
-                              engine::DumpJson(engine::ToJson<AnalyticsRecords>(*this)),
-                              /*useTwoStepSave=*/true);
+    // A copy costs far less than the text, which the pool makes.
+    file.Write([records = AnalyticsRecords(*this)] { return engine::DumpJson(engine::ToJson(records)); });
   } catch (const std::exception&) {
     LogError("Error saving AnalyticsDatabase");
-    return false;
+    return;
   }
   try {
     AnalyticsDatabaseUpdated.Raise();
   } catch (const std::exception&) {
     LogError("Error invoking AnalyticsDatabaseUpdated.");
   }
-  return true;
 }
+
+bool AnalyticsDatabase::Settle() { return file.Settle(); }
 
 }  // namespace sdk

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/tasks/deferred_write.h"
 #include "engine/core/type.h"
 #include "sdk/services/tracking/analytics_properties.h"
 #include "sdk/services/tracking/histories.h"
@@ -31,8 +33,11 @@ class AnalyticsDatabase : public AnalyticsRecords {
   /// Loads the file, or what older versions kept in the preferences. What cannot be read stays empty.
   explicit AnalyticsDatabase(std::shared_ptr<IFileSystem> fileSystem);
 
-  /// A failure is logged, keeps the previous file and returns false.
-  bool Save();
+  /// Takes the records as they are now, and replaces the file with them on the pool; at once when the app persists.
+  /// A failure is logged and keeps the previous file.
+  void Save();
+  /// Returns once the last save is on the disk: false when it failed.
+  bool Settle();
 
   /// After each save.
   engine::Event<> AnalyticsDatabaseUpdated;
@@ -42,6 +47,8 @@ class AnalyticsDatabase : public AnalyticsRecords {
   void Populate(const std::string& text);
 
   std::shared_ptr<IFileSystem> fileSystem;
+  engine::DeferredWrite file;
+  engine::Tracked owner;
 };
 
 }  // namespace sdk

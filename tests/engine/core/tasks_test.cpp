@@ -1,9 +1,12 @@
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/tasks/async_semaphore.h"
+#include "engine/core/tasks/deferred_write.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/core/tasks/shared_event.h"
 #include "engine/core/tasks/task.h"
@@ -262,6 +265,49 @@ TEST_F(TasksTest, ShutdownLetsWorkEndAndReleasesWhatStillWaits) {
   RunFrames();
   EXPECT_FALSE(ExitToken().IsCancelled());
   EXPECT_EQ(RunOnPool([] { return 4; }).Get(), 4);
+}
+
+TEST_F(TasksTest, ADeferredWriteSkipsOvertakenAndUnchangedTextsAndRepeatsAFailure) {
+  std::mutex mutex;
+  std::vector<std::string> made, written;
+  const auto text = [&](const char* value) {
+    return [&, value] {
+      const std::lock_guard lock(mutex);
+      made.emplace_back(value);
+      return std::string(value);
+    };
+  };
+  std::latch firstBegun(1);
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  DeferredWrite file([&](const std::string& value) {
+    if (written.empty()) {
+      firstBegun.count_down();
+      released.wait();
+    }
+    const std::lock_guard lock(mutex);
+    written.push_back(value);
+    return value != "fails";
+  });
+
+  file.Write(text("a"));
+  firstBegun.wait();
+  file.Write(text("b"));
+  file.Write(text("c"));
+  release.set_value();
+  Tasks::WaitUntilIdle();
+  file.Write(text("c"));
+  Tasks::WaitUntilIdle();
+  EXPECT_THAT(made, ElementsAre("a", "c", "c"));
+  EXPECT_THAT(written, ElementsAre("a", "c"));
+
+  file.Write(text("fails"));
+  Tasks::WaitUntilIdle();
+  EXPECT_FALSE(file.Settle());
+  file.Write(text("d"));
+  EXPECT_TRUE(file.Settle());
+  Tasks::WaitUntilIdle();
+  EXPECT_THAT(written, ElementsAre("a", "c", "fails", "fails", "d"));
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include <cmath>
+
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "game/game_references.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/meta/onboarding/onboarding_enemy_generator.h"
 #include "game/run/boosters/booster_manager.h"
+#include "game/run/combat/enemies/enemy.h"
 #include "game/run/save/save_manager.h"
 #include "tests/support/game/game_test.h"
 #include "tools/drive/target.h"
@@ -95,6 +103,51 @@ TEST_F(OnboardingTest, ATapAnywhereOnTheFieldCountsAlsoOverTheDefenceLine) {
   Do("autoplay 100 until save.progression.onboardingStep == 4\nwait 3");
   Do("tap 0.5,0.15\ntap 0.3,0.3\ntap 0.5,0.35\ntap 0.7,0.42");
   EXPECT_TRUE(Shows("Tap to speed 4/5"));
+}
+
+TEST_F(OnboardingTest, TheFingerShowsOnlyWhilePressedAndTrailsThePointer) {
+  Start();
+  engine::Object& cursor = *engine::FindObject("Finger")->FindChild("Origin/Cursor");
+  const engine::ui::Image& image = *cursor.Get<engine::ui::Image>();
+  EXPECT_FALSE(image.IsEnabled());
+  EXPECT_FLOAT_EQ(cursor.LocalScale().x, 1.5f);
+
+  const engine::Vec2 pointer = engine::Screen::Size() * engine::Vec2(0.5f, 0.25f);
+  engine::Input::PressPointer(pointer);
+  Do("frames 1");
+  EXPECT_TRUE(image.IsEnabled());
+  const engine::Vec3 goal(pointer / engine::ui::Canvas::ScaleFactor(), 0);
+  const float before = glm::distance(cursor.LocalPosition(), goal);
+  Do("frames 30");
+  // Each frame covers 4.5 / 65 of what is left.
+  EXPECT_NEAR(glm::distance(cursor.LocalPosition(), goal) / before, std::pow(1 - 4.5f / 65, 30.0f), 0.01f);
+  engine::Input::ReleasePointer(pointer);
+  Do("frames 1");
+  EXPECT_FALSE(image.IsEnabled());
+}
+
+TEST_F(OnboardingTest, ScriptedEnemiesComeOneByOneAndAreReplacedWhileLooping) {
+  Start();
+  auto& generator = *OnboardingEnemyGenerator::Instance();
+  const engine::Object& scripted = generator.GetObject();
+  const auto shown = [&scripted](std::string_view name) { return scripted.FindChild(name)->IsActiveSelf(); };
+  generator.Spawn(true, 1);
+  EXPECT_TRUE(shown("Grunt1"));
+  EXPECT_FALSE(shown("Grunt2"));
+  EXPECT_TRUE(generator.Loop());
+
+  scripted.FindChild("Grunt1")->Get<Enemy>()->Die(false);
+  EXPECT_TRUE(shown("Grunt2")) << "the dead one's place is taken";
+
+  generator.Spawn(false, 3);
+  generator.SpawnBoss();
+  EXPECT_FALSE(generator.Loop());
+  EXPECT_TRUE(shown("Boss"));
+  generator.RemoveAllEnemies();
+  Do("wait 2");
+  EXPECT_FALSE(shown("Grunt1"));
+  EXPECT_FALSE(shown("Grunt2"));
+  EXPECT_FALSE(shown("Boss"));
 }
 
 }  // namespace

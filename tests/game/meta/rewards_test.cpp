@@ -93,6 +93,20 @@ TEST_F(RewardsTest, TheIdleChestWaitsForMoreThanSixHoursAway) {
   EXPECT_FALSE(Shows("While you were away"));
 }
 
+TEST_F(RewardsTest, TheIdleChestGreetsALaunchSevenHoursOnByTheCalendar) {
+  SetRemoteVariables(R"({"RV_COMEBACK_TOKENS": true})");
+  WriteSave([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 1};
+    save.progression.tickets = 1;
+  });
+  Launch("wait 6\nquit");
+  options.date = kToday.AddHours(7);
+  Start();
+  EXPECT_TRUE(Shows("While you were away"));
+  Do("tap IdleReward/Panel/Content/Accept\nwait 0.5");
+  EXPECT_EQ(Progress().tokenFireRate, 800);
+}
+
 TEST_F(RewardsTest, OneExpeditionIsFreeAndEachPaysByTheUpgradePriceWhenItsTimeIsOver) {
   StartInMenu([](SaveContainer& save) { save.progression.tickets = 2; });
   Do("tap ExpeditionsButton\nwait 1");

@@ -125,6 +125,23 @@ TEST_F(ShopTest, TheShopSellsThePackOfTheBestWorldOnce) {
   });
 }
 
+TEST_F(ShopTest, TheWorldPacksCrossedOutPriceIsWrittenLikeTheStoresPrice) {
+  StartInMenu();
+  const struct {
+    const char* shown;
+    float price;
+    const char* before;
+  } cases[] = {{"$2.00", 2, "$3.00"}, {"3,00 €", 3, "4,50 €"}, {"¥200", 200, "¥300"}, {"free", 4, "6"}};
+  for (const auto& [shown, price, before] : cases) {
+    Manager().BindProductV2({std::string(PurchaseManager::WorldPack2Sku), shown, price, false},
+                            ProductState::Retrieved);
+    ASSERT_TRUE(Manager().worldPackPopup->Open(2));
+    Do("frames 2");
+    EXPECT_TRUE(Shows(before)) << shown;
+    Manager().worldPackPopup->Close();
+  }
+}
+
 TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
   WriteSave();
   Launch("wait 5\ntap ShopTab\nwait 0.5\ntap StarterPack\nframes 3\nkill", kBuyingDevice);
@@ -232,6 +249,129 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
                   "Error while parsing element 1 (x) of the Zarvo value [5,x]: invalid input.",
                   "Error while parsing element 0 (0) of the Zarvo value [0,5]: all values must be positive."));
 }
+
+struct KilledPurchase {
+  std::string_view product;
+  /// What is touched: a card of the shop, or a plan of the VIP offer.
+  std::string_view control;
+  Goods gain;
+  /// Set once it is bought.
+  bool IAP::*flag = nullptr;
+  int bestWorld = 1;
+  std::string_view store = "buy";
+};
+
+void PrintTo(const KilledPurchase& purchase, std::ostream* out) { *out << purchase.control; }
+
+std::string PrintCase(const testing::TestParamInfo<KilledPurchase>& info) {
+  return fmt::format("{}_{}", info.param.product, info.param.store);
+}
+
+constexpr Goods WorldPackGain(int world, int tokens) { return {300, world < 7 ? 4 : 8, tokens, tokens, tokens, 0, 1}; }
+constexpr Goods kVipGain{15, 0, 0, 0, 0, 2, 1};
+
+/// Every store product and gem-priced pack, bought by touch in a launch that is killed right after it.
+const KilledPurchase kKilledPurchases[] = {
+    {"noads", "NoAdsPack", {}, &IAP::removeAdsProductPurchased},
+    {"bundlestarterpack", "StarterPack", {300, 0, 200, 200, 200}, &IAP::starterPackProductPurchased},
+    {"others_token_drop_run_bonus", "TokenDropBonus", {}, &IAP::tokenRunBonusPurchased},
+    {"others_click_speed_run_bonus", "ClickSpeedBonus", {}, &IAP::clickSpeedRunBonusPurchased},
+    {"others_powerup_choice_run_bonus", "PowerUpChoiceBonus", {}, &IAP::powerUpChoiceRunBonusPurchased},
+    {"hard_currency_pack_50", "Gems50", {50}},
+    {"hard_currency_pack_300", "Gems300", {300}},
+    {"hard_currency_pack_850", "Gems850", {850}},
+    {"hard_currency_pack_2500", "Gems2500", {2500}},
+    {"hard_currency_pack_4500", "Gems4500", {4500}},
+    {"hard_currency_pack_10000", "Gems10000", {10000}},
+    {"ticket_pack_small", "Tickets10", {0, 10}},
+    {"ticket_pack_medium", "Tickets40", {0, 40}},
+    {"ticket_pack_large", "Tickets100", {0, 100}},
+    {"worldpack2", "WorldPack", WorldPackGain(2, 200), &IAP::worldPack_2_ProductRewardGiven, 2},
+    {"worldpack3", "WorldPack", WorldPackGain(3, 400), &IAP::worldPack_3_ProductRewardGiven, 3},
+    {"worldpack4", "WorldPack", WorldPackGain(4, 500), &IAP::worldPack_4_ProductRewardGiven, 4},
+    {"worldpack5", "WorldPack", WorldPackGain(5, 700), &IAP::worldPack_5_ProductRewardGiven, 5},
+    {"worldpack6", "WorldPack", WorldPackGain(6, 900), &IAP::worldPack_6_ProductRewardGiven, 6},
+    {"worldpack7", "WorldPack", WorldPackGain(7, 2500), &IAP::worldPack_7_ProductRewardGiven, 7},
+    {"worldpack8", "WorldPack", WorldPackGain(8, 4000), &IAP::worldPack_8_ProductRewardGiven, 8},
+    {"worldpack9", "WorldPack", WorldPackGain(9, 8000), &IAP::worldPack_9_ProductRewardGiven, 9},
+    {"worldpack10", "WorldPack", WorldPackGain(10, 16000), &IAP::worldPack_10_ProductRewardGiven, 10},
+    {"w_sub", "VipWeekly", kVipGain, &IAP::VIPActive},
+    {"m_sub", "VipMonthly", kVipGain, &IAP::VIPActive},
+    {"pack_tokenDamage_Small", "DamageSmall", {-50, 0, 200}},
+    {"pack_tokenDamage_Medium", "DamageMedium", {-100, 0, 500}},
+    {"pack_tokenFireRate_Small", "FireRateSmall", {-50, 0, 0, 200}},
+    {"pack_tokenFireRate_Medium", "FireRateMedium", {-100, 0, 0, 500}},
+    {"pack_tokenHealth_Small", "HealthSmall", {-50, 0, 0, 0, 200}},
+    {"pack_tokenHealth_Medium", "HealthMedium", {-100, 0, 0, 0, 500}},
+    {"pack_booster_3", "Boosters3", {-50, 0, 0, 0, 0, 3}},
+    {"pack_booster_10", "Boosters10", {-150, 0, 0, 0, 0, 10}},
+    {"bundlestarterpack", "StarterPack", {}, &IAP::starterPackProductPurchased, 1, "cancel"},
+    {"hard_currency_pack_300", "Gems300", {}, nullptr, 1, "fail"},
+    {"m_sub", "VipMonthly", {}, &IAP::VIPActive, 1, "fail"},
+};
+
+class KilledPurchaseTest : public ShopTest, public testing::WithParamInterface<KilledPurchase> {
+ protected:
+  /// Buys by touch in a launch of its own, which is killed three frames after the tap.
+  void BuyAndKill() {
+    const KilledPurchase& purchase = GetParam();
+    inputs.Write("device.json", fmt::format(R"({{"store": "{}"}})", purchase.store));
+    tests::Launched game({ProgramPath(), "--data-dir", data.Path(), "--assets", assets.Path(), "--device",
+                          inputs.Path() / "device.json", "--date", options.date->ToIso()});
+    game.Do("wait 5");
+    if (purchase.control.starts_with("Vip")) {
+      game.Do("tap VipButton");
+      game.Do("wait 1");
+      game.Do(fmt::format("tap {}", purchase.control));
+    } else {
+      game.Do("tap ShopTab");
+      game.Do("wait 1");
+      // Down the list until the card's price can be touched, which buys it.
+      for (int drags = 0; !game.Can(fmt::format("tap {}/Tag", purchase.control)); ++drags) {
+        ASSERT_LT(drags, 20) << "the shop shows no " << purchase.control;
+        game.Do("drag 0.5,0.6 0.5,0.45");
+        game.Do("wait 1");
+      }
+    }
+    game.Do("frames 3");
+    EXPECT_FALSE(game.Ask("kill").is_null());
+    EXPECT_EQ(game.Wait(), 0);
+  }
+
+  static std::string ProgramPath() { return tests::ProgramPath("boltrush-drive"); }
+
+  tests::TemporaryFolder inputs;
+};
+
+TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
+  const KilledPurchase& purchase = GetParam();
+  options.date = engine::DateTime(2026, 1, 5, 10);
+  WriteSave([&](SaveContainer& save) {
+    save.progression.gems = 500;
+    save.progression.bestChapterWave = {purchase.bestWorld, 1};
+    // What every player owns from the start.
+    save.progression.turretsOwnedDic[{Model::Classic, Rarity::Common}];
+  });
+  Goods expected = GoodsOf(OnDisk());
+  for (std::size_t kind = 0; kind < expected.size(); ++kind) expected[kind] += purchase.gain[kind];
+  const bool bought = purchase.store == "buy";
+
+  BuyAndKill();
+  EXPECT_EQ(GoodsOf(OnDisk()), expected) << "on the disk after the kill";
+  if (purchase.flag) {
+    EXPECT_EQ(OnDisk().iAP.*(purchase.flag), bought);
+  }
+
+  // The next launch hears from the store again, and grants nothing more.
+  Start();
+  Do("wait 2");
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer), expected) << "after the restart";
+  if (purchase.flag) {
+    EXPECT_EQ(Purchases().*(purchase.flag), bought);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
 
 TEST(EmptyStoreTest, SellsNothing) {
   const EmptyStore store;

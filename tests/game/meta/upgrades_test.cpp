@@ -6,6 +6,14 @@
 #include "game/meta/inventory/inventory_weapon_button.h"
 #include "game/meta/upgrades/upgrade_manager.h"
 #include "game/meta/upgrades/upgrade_prices.h"
+#include "game/run/combat/enemies/enemy.h"
+#include "game/run/combat/enemies/enemy_pool.h"
+#include "game/run/combat/turrets/bullet.h"
+#include "game/run/combat/turrets/turret.h"
+#include "game/run/combat/turrets/turret_manager.h"
+#include "game/run/combat/turrets/turret_so.h"
+#include "game/run/combat/waves/enemy_generator.h"
+#include "game/run/conveyor/stacker.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/menu/menu_ui_manager.h"
@@ -78,6 +86,106 @@ TEST_F(UpgradesTest, EachTrackIsBoughtWithItsOwnTokens) {
   EXPECT_TRUE(Shows("Level 3"));
   EXPECT_EQ(Upgrades().GetTotalLevel(kSniper), 0);
 }
+
+/// What the classic turret does in a run against one enemy that stands in its range and never dies.
+class UpgradedFightTest : public UpgradesTest, public testing::WithParamInterface<Token> {
+ protected:
+  static constexpr float kAmmunitionDamage = 20;
+  static constexpr int kLevels = 10;
+
+  struct Fight {
+    float damagePerShot;
+    float shotsPerSecond;
+    float health;
+  };
+
+  /// Plays the run that the menu started, with waves of its own that never come.
+  void TakeOverTheRun() {
+    References().enemyGenerator->currentChapter = &world;
+    References().enemyGenerator->StopWaves(false);
+  }
+
+  Fight Measure() {
+    Turret& turret = *References().turretManager->Turrets()[0];
+    EnemyPool& pool = *EnemyPool::Instance();
+    pool.RemoveAllActiveEnemies();
+    pool.Onboarding_SpawnBigWave();
+    Enemy* target = nullptr;
+    for (Enemy* enemy : pool.activeEnemies()) {
+      enemy->GetObject().SetActive(false);
+      enemy->GetObject().SetPosition(target ? engine::Vec3(0, 0, 900) : engine::Vec3(0, 0, 18));
+      enemy->GetObject().SetActive(true);
+      enemy->Onboarding_ApplySlowDebuff(0);
+      if (!target) target = enemy;
+    }
+    Do("wait 0.4");
+    const auto supply = [&](int count) {
+      for (int item = 0; item < count; ++item) {
+        engine::Object& ammunition = engine::Object::Create("Ammunition");
+        ammunition.Add<Bullet>().damage = kAmmunitionDamage;
+        turret.lastStacker->Stack(ammunition);
+      }
+    };
+    const float untouched = target->CurrentHealth();
+    supply(1);
+    Do("wait 2");
+    const float damage = untouched - target->CurrentHealth();
+
+    constexpr int kPlenty = 200;
+    constexpr double kSeconds = 4;
+    supply(kPlenty);
+    Do("wait 0.5");
+    const int before = turret.lastStacker->Count();
+    Do(fmt::format("wait {}", kSeconds));
+    const int shots = before - turret.lastStacker->Count();
+    turret.lastStacker->ClearStacker();
+    Do("wait 2");
+    return {damage, static_cast<float>(shots / kSeconds), turret.MaxHealth()};
+  }
+
+  World world{
+      .waveDuration = 30, .waves = std::vector(10, Wave{4, {100}}), .tokenRates = {}, .enemiesHealth = {1'000'000}};
+};
+
+TEST_P(UpgradedFightTest, EachTrackMakesTheTurretFightBetterByItsCurve) {
+  const Token track = GetParam();
+  StartWith(1'000'000);
+  OpenPopup(kClassic);
+  for (int level = 0; level < kLevels; ++level) Do(fmt::format("tap {}Row/Pay/Upgrade", engine::EnumName(track)));
+  Do("tap UpgradePopup/Panel/Close\nwait 0.6\ntap WorldTab\nwait 0.5\ntap Play\nwait 1");
+  TakeOverTheRun();
+  const Fight upgraded = Measure();
+
+  TurretSaveData& record = Record(kClassic);
+  ASSERT_EQ(record.damageLevel + record.fireRateLevel + record.healthLevel, kLevels);
+  record = {};
+  const Fight plain = Measure();
+
+  const TurretSO& curves = *References().turretManager->Turrets()[0]->turretSO;
+  EXPECT_FLOAT_EQ(plain.damagePerShot, kAmmunitionDamage + curves.Damage(0));
+  EXPECT_NEAR(plain.shotsPerSecond, curves.FireRate(0), 0.3f);
+  EXPECT_FLOAT_EQ(plain.health, curves.Health(0));
+  switch (track) {
+    case Token::Damage:
+      EXPECT_FLOAT_EQ(upgraded.damagePerShot, kAmmunitionDamage + curves.Damage(kLevels));
+      EXPECT_GT(upgraded.damagePerShot, plain.damagePerShot);
+      EXPECT_EQ(upgraded.shotsPerSecond, plain.shotsPerSecond);
+      break;
+    case Token::FireRate:
+      EXPECT_NEAR(upgraded.shotsPerSecond, curves.FireRate(kLevels), 0.3f);
+      EXPECT_GT(upgraded.shotsPerSecond, plain.shotsPerSecond);
+      EXPECT_EQ(upgraded.damagePerShot, plain.damagePerShot);
+      break;
+    case Token::Health:
+      EXPECT_FLOAT_EQ(upgraded.health, curves.Health(kLevels));
+      EXPECT_GT(upgraded.health, plain.health);
+      EXPECT_EQ(upgraded.damagePerShot, plain.damagePerShot);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, UpgradedFightTest, testing::Values(Token::Damage, Token::FireRate, Token::Health),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 TEST_F(UpgradesTest, TheEleventhLevelBringsTheFirstStarAndTheSixtiethIsTheLast) {
   StartWith(9'000'000, {.damageLevel = 10, .fireRateLevel = 59});

@@ -1,6 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
+#include "game/run/board/tray/spawn_manager.h"
+#include "game/run/boosters/booster_so.h"
+#include "game/run/combat/enemies/enemy.h"
+#include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/device/fps.h"
 #include "game/run/flow/pause_game_helper.h"
 #include "game/run/flow/speed_manager.h"
@@ -89,6 +93,23 @@ TEST_F(FlowTest, TheRemoteOffsetRotatesThemesButNotBalancing) {
   EXPECT_EQ(chapters.WaveNumber(1), 10);
 }
 
+TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
+  SetRemoteVariables(R"({"TURRETS_UNLOCK_CONDITIONS": "1,5,2,3", "BOOSTER_COOLDOWN_MULTIPLIER": 2.0,
+                         "ENABLE_0_14_WORLD1_EASY_BEHAVIOR": true, "ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES": 1000})");
+  StartInRun([](SaveContainer& save) {
+    save.progression.currentChapterNumber = save.progression.bestChapterWave.chapter = 2;
+  });
+  EXPECT_EQ(TurretManager::SecondTurretWave, (ChapterWavePair{1, 5}));
+  EXPECT_EQ(TurretManager::ThirdTurretWave, (ChapterWavePair{2, 3}));
+  EXPECT_FLOAT_EQ(engine::Assets::Load<BoosterSO>("tables/boosters#NukeAll")->Cooldown(), 120);
+  EXPECT_EQ(ButtonToy::SpawnManager::GetStartBoxIndex(), 0) << "the easy first boxes last a world longer";
+
+  Do("wait 8");
+  const auto enemies = engine::FindComponents<Enemy>();
+  ASSERT_FALSE(enemies.empty());
+  for (const Enemy* enemy : enemies) EXPECT_GE(enemy->tokenDropQuantity, 1000);
+}
+
 TEST_F(FlowTest, TapsKeepTheRunFastUntilTheyStopOrTheGamePauses) {
   StartInRun();
   SpeedManager& speed = *References().speedManager;
@@ -146,6 +167,29 @@ TEST_F(FlowTest, TheFrameRateMeterLeavesPausesOut) {
   Do("wait 1");
   meter.OnWaveCompleted();
   EXPECT_NEAR(meter.AverageFps(), 65, 0.1);
+}
+
+TEST_F(FlowTest, AQuitInMidRunResumesItsWaveBoardTrayMoneyHealthAndPowerUps) {
+  WriteSave();
+  const std::vector<engine::Json> answers =
+      Launch("wait 3\ntap Play\nautoplay 240 until save.progression.currentWave >= 4\nwait 2\npause\nstate\nquit");
+  ASSERT_GE(answers.size(), 6u);
+  const engine::Json before = answers[5]["save"]["progression"];
+  ASSERT_GE(before["currentWave"], 4);
+  Start();
+  const engine::Json after = Do("state")["save"]["progression"];
+  EXPECT_TRUE(Progress().IsInGame());
+  std::vector<std::string> kept = {"currentWave", "money", "gridData", "slotDatas", "turretsOwned", "turretsEquiped"};
+  int powerUps = 0;
+  for (const auto& [key, value] : before.items()) {
+    if (key.ends_with("UpgradeIndex")) {
+      kept.push_back(key);
+      powerUps += value.get<int>();
+    }
+  }
+  EXPECT_GT(powerUps, 0) << "a power-up was chosen after each wave";
+  ASSERT_FALSE(before["gridData"]["GridObjectDatas"].empty());
+  for (const std::string& key : kept) EXPECT_EQ(after[key], before[key]) << key;
 }
 
 }  // namespace

@@ -79,6 +79,24 @@ TEST_F(AdPlacementsTest, TheGapBetweenInterstitialsFollowsTheInstallDayAndTheHea
   }
 }
 
+TEST_F(AdPlacementsTest, EachServerSwitchStopsItsOwnKindOfAd) {
+  SetRemoteVariables(R"({"IS_DELAY_FROM_REPEATED_SESSION": 0.0, "IS_PRESSURE_D0": 0, "IS_PRESSURE_D3": 0})");
+  options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  StartInMenu();
+  const auto kinds = [] {
+    return std::tuple{Ads().CanDisplayInterstitial(), Ads().CanDisplayRewarded(), Ads().CanDisplayBanner()};
+  };
+  WaitFor([&] { return kinds() == std::tuple{true, true, true}; });
+  for (const auto& [name, shown] : {std::pair{"ADS_ENABLED", std::tuple{false, false, false}},
+                                    {"IS_ENABLED", std::tuple{false, true, true}},
+                                    {"RV_ENABLED", std::tuple{true, false, true}},
+                                    {"BANNERS_ENABLED", std::tuple{true, true, false}}}) {
+    DynamicVariable<bool>::Set(name, false);
+    EXPECT_EQ(kinds(), shown) << name;
+    DynamicVariable<bool>::Set(name, true);
+  }
+}
+
 TEST_F(AdPlacementsTest, TheAfterWaveRuleFollowsItsModeAndSparesTheFirstWaves) {
   StartInMenu();
   for (const auto& [mode, wave, step, shown] : {std::tuple{2, 2, 19, true},

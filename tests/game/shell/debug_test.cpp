@@ -1,9 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "game/game_references.h"
+#include "game/meta/missions/daily_mission_manager.h"
 #include "game/meta/packages/wallet.h"
+#include "game/run/board/toy_manager.h"
+#include "game/run/combat/turrets/turret.h"
+#include "game/run/combat/waves/enemy_generator.h"
+#include "game/run/power_ups/power_up_manager.h"
+#include "game/shell/ads/ads_manager.h"
+#include "game/shell/debug/ads_tester.h"
 #include "game/shell/log_shipping/coralogix_service.h"
+#include "sdk/core/scene/data_bank/scriptable_data.h"
+#include "sdk/core/scene/state_machine/state_machine_description.h"
 #include "sdk/core/windows/window_directory.h"
+#include "sdk/services/tracking/analytics_event_tracker.h"
 #include "tests/support/game/game_test.h"
 
 namespace game {
@@ -20,7 +31,58 @@ class DebugTest : public tests::GameTest {
     StartInMenu();
     Do("tap Debug\nwait 1");
   }
+  void OpenPanelInRun() {
+    options.app.device.developmentBuild = true;
+    StartInRun();
+    Do("wait 4\ntap Debug\nwait 1");
+  }
+  /// A member of the live save, as JSON text.
+  std::string Saved(std::string_view member) { return Do("state")["save"]["progression"][std::string(member)].dump(); }
+  /// Whether the object at this path, whose first name is unique, is active.
+  static bool IsShown(std::string_view path) {
+    const auto slash = path.find('/');
+    const engine::Object* object = engine::FindObject(path.substr(0, slash), engine::Inactive::kInclude);
+    if (object && slash != std::string_view::npos) object = object->FindChild(path.substr(slash + 1));
+    if (!object) ADD_FAILURE() << "There is no " << path;
+    return object && object->IsActive();
+  }
+  static sdk::GameState::State* State(std::string_view name) {
+    return engine::Assets::Load<sdk::GameState::State>(fmt::format("tables/debug#{}", name));
+  }
+  static engine::Vec3 PlayerPosition() {
+    return engine::Assets::Load<sdk::Vector3ScriptableData>("tables/debug#PlayerPosition")->Value();
+  }
 };
+
+TEST(RewardedVideoServiceTest, PlaysAWholeVideoWithinTheCall) {
+  RewardedVideoService service;
+  EXPECT_TRUE(service.ShowRewardedVideo("Alone"));
+  EXPECT_EQ(service.CurrentRewardedVideoAdPlacement, "Alone");
+
+  std::vector<std::string> heard;
+  const engine::Tracked listener;
+  const auto note = [&](std::string_view what) {
+    return [&heard, what](const std::string& placement) { heard.push_back(fmt::format("{} {}", what, placement)); };
+  };
+  service.OnRewardedVideoAdSuggested.Subscribe(&listener, note("suggested"));
+  service.OnRewardedVideoAdClicked.Subscribe(&listener, note("clicked"));
+  service.OnRewardedVideoAdOpened.Subscribe(&listener, note("opened"));
+  service.OnRewardedVideoAdStarted.Subscribe(&listener, note("started"));
+  service.OnRewardedVideoAdClosed.Subscribe(&listener, note("closed"));
+  service.OnRewardedVideoAdShowFailed.Subscribe(&listener, note("failed"));
+  service.OnRewardedVideoAdShowingChanged.Subscribe(
+      &listener, [&](bool showing) { heard.push_back(fmt::format("showing {}", showing)); });
+  service.OnRewardedVideoAdRewarded.Subscribe(
+      &listener, [&](const std::string& placement, int amount, const std::string& name) {
+        heard.push_back(fmt::format("rewarded {} {} {}", placement, amount, name));
+      });
+  service.InformAdVideoSuggested("Shop");
+  EXPECT_TRUE(service.ShowRewardedVideo("Shop"));
+  EXPECT_THAT(heard, testing::ElementsAre("suggested Shop", "clicked Shop", "opened Shop", "started Shop",
+                                          "showing true", "rewarded Shop 1 Shop", "closed Shop", "showing false"));
+  EXPECT_TRUE(service.IsRewardedVideoAdAvailable());
+  EXPECT_FALSE(service.IsRewardedVideoAdShowing());
+}
 
 TEST_F(DebugTest, PlayersGetNoTools) {
   StartInMenu();
@@ -37,6 +99,123 @@ TEST_F(DebugTest, CheatsAndTemplateWindowsWorkByTouch) {
   EXPECT_TRUE(Shows("+100"));
   Do("tap WinScreen/Panel/Content/Continue\nwait 1");
   EXPECT_FALSE(Shows("+100"));
+}
+
+TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
+  options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  SetRemoteVariables(R"({"IS_DELAY_FROM_FIRST_SESSION": 1.0, "IS_DELAY_FROM_REPEATED_SESSION": 1.0})");
+  OpenPanel();
+  Do("tap Add10Tickets\nexpect save.progression.tickets == 10");
+  EXPECT_FALSE(Can("tap RerollPowerUps")) << "Power-ups are a run's";
+  Do("tap AddBooster");
+  EXPECT_THAT(Saved("boostersOwned"), HasSubstr("FreezeAll"));
+  Do("tap UnlockTurret");
+  EXPECT_THAT(Saved("turretsOwned"), HasSubstr(R"({"model":"Sniper","rarity":"Common"})"));
+  Do("tap UnlockVIPTurret");
+  EXPECT_THAT(Saved("turretsOwned"), HasSubstr(R"({"model":"VIP","rarity":"Legendary"})"));
+  Do("tap UnlockAllNormalTurrets");
+  EXPECT_THAT(Saved("turretsOwned"), HasSubstr(R"({"model":"Freeze","rarity":"Epic"})"));
+  Do("tap SetAllUpgrades\nexpect save.progression.piercingShotUpgradeIndex == 5");
+  Do("tap UnlockAllWorlds\nexpect save.progression.bestChapterWave.chapter == 10");
+  // C also shows the prototypes, in the same frame.
+  Do("key c\nexpect save.progression.tokenDamage == 500\nexpect save.progression.tokenHealth == 500");
+  EXPECT_TRUE(IsShown("DebugOverlay/Prototypes"));
+  Do("tap Prototypes/Stage/Panel/Close\nwait 30\ntap PlayRV\nwait 3");
+  EXPECT_TRUE(log.Contains("Test_RV completed. Placement ID:"));
+  Do("key d");
+  const MissionList missions = DailyMissionManager::Instance()->Missions();
+  ASSERT_FALSE(missions.empty());
+  for (const auto& mission : missions) EXPECT_TRUE(mission->IsCompleted());
+
+  // Interstitials keep their pace, also for developers.
+  int interstitials = 0;
+  const engine::Tracked listener;
+  sdk::AnalyticsEventTracker::EventTracked.Subscribe(&listener, [&](const sdk::AnalyticsEvent& event) {
+    if (event.EventName() == "interstitial_ad_closed") ++interstitials;
+  });
+  const auto canShowInterstitial = [] { return AdsManager::Instance()->CanDisplayInterstitial(); };
+  ASSERT_TRUE(Session().RunUntil(canShowInterstitial, 200));
+  Do("tap PlayIS\nwait 3");
+  EXPECT_EQ(interstitials, 1);
+  ASSERT_TRUE(Session().RunUntil(canShowInterstitial, 200));
+  Do("key i\nwait 3");
+  EXPECT_EQ(interstitials, 2);
+
+  Do("tap DebugPanel/Panel/Close\ntap NextWorld\nwait 1\nkey w\nwait 1");
+  EXPECT_TRUE(IsShown("WorldPackPopup"));
+}
+
+TEST_F(DebugTest, TheCheatsOfARunActOnTheBoardAndTheWaves) {
+  OpenPanelInRun();
+  const float money = ButtonToy::ToyManager::Instance()->Money();
+  Do("key m");
+  EXPECT_EQ(ButtonToy::ToyManager::Instance()->Money(), money + 1000);
+  Do("tap SpawnBox");
+  EXPECT_THAT(Saved("slotDatas"), HasSubstr(R"("Tier":0)"));
+  Do("tap SetUpgradeMax");
+  EXPECT_GT(PowerUpManager::Instance()->GetUpgradeIndex(PowerUpTypes::piercingShot), 0);
+  // Mid-wave, a reroll deals cards without stopping the wave, and a pick puts them away.
+  Do("tap RerollPowerUps\ntap DebugPanel/Panel/Close\nwait 1");
+  EXPECT_TRUE(Shows("Select one ability"));
+  Do("tap Card1\nwait 1\nexpect timeScale > 0");
+  EXPECT_FALSE(Shows("Select one ability"));
+  Do("tap Debug\nwait 1");
+
+  Turret& turret = *engine::FindObject("Turret1")->Get<Turret>();
+  const bool couldShoot = turret.canShoot;
+  Do("key s\nexpect timeScale == 10");
+  EXPECT_NE(turret.canShoot, couldShoot);
+  Do("key s");
+  EXPECT_EQ(turret.canShoot, couldShoot);
+  Do("key e");
+  EXPECT_FALSE(References().enemyGenerator->IsEnabled());
+  Do("key e");
+  EXPECT_TRUE(References().enemyGenerator->IsEnabled());
+}
+
+class WinningCheatTest : public DebugTest, public testing::WithParamInterface<const char*> {};
+
+// In the first world both reach its last wave.
+TEST_P(WinningCheatTest, WinsTheWorld) {
+  OpenPanelInRun();
+  Do(fmt::format("tap {}\nwait 3\nexpect save.progression.bestChapterWave.chapter == 2", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cheats, WinningCheatTest, testing::Values("SetWave", "FinishCurrentWorld"));
+
+TEST_F(DebugTest, ThePrototypesWorkByTouchAndABuyerRunsOutOfTurretsQuietly) {
+  OpenPanel();
+  Do("tap OpenPrototypes\nwait 1\ntap Upgrade\nwait 0.5");
+  for (int press = 0; press < 5; ++press) Do("tap Buy\nwait 0.3");
+  for (const char* turret : {"TurretShop/Window/Turrets/Classic", "TurretShop/Window/Turrets/Freeze/Shine"})
+    EXPECT_TRUE(IsShown(turret)) << turret;
+  Do("tap Done\nwait 1");
+  EXPECT_FALSE(IsShown("TurretShop/Window"));
+  EXPECT_TRUE(IsShown("TurretShop/Upgrade"));
+
+  const engine::Vec3 start = PlayerPosition();
+  Do("tap Pad/Right\nwait 1");
+  const engine::Vec3 pushed = PlayerPosition();
+  EXPECT_GT(glm::length(pushed - start), 0.5f);
+  Do("tap Arena\nwait 2");
+  const engine::Vec3 stopped = PlayerPosition();
+  Do("wait 1");
+  EXPECT_LT(glm::length(PlayerPosition() - stopped), glm::length(stopped - pushed));
+
+  Do("tap Prototypes/Stage/Panel/Close\nwait 0.5\nkey c\nwait 0.5");
+  EXPECT_FALSE(IsShown("DebugOverlay/Tools"));
+  EXPECT_TRUE(IsShown("DebugOverlay/Prototypes"));
+}
+
+TEST_F(DebugTest, TheTemplatesControllerChangesStateAndReloadsTheLevel) {
+  OpenPanel();
+  const auto* flow = engine::Assets::Load<sdk::GameState::StateMachineDescription>("tables/debug#TemplateFlow");
+  Do("tap ShopState\nwait 0.5");
+  EXPECT_EQ(flow->CurrentState(), State("TemplateShop"));
+  Do("tap ChangeLevel\nwait 10");
+  EXPECT_EQ(Do("state")["scene"], "MainGameScene");
+  EXPECT_EQ(flow->CurrentState(), State("TemplateMenu"));
+  Do("tap Debug\nwait 1\ntap AddGems\nexpect save.progression.gems >= 500");
 }
 
 TEST_F(DebugTest, ASingleWindowGivesWayAndComesBack) {

@@ -111,6 +111,20 @@ TEST_F(OffersTest, ATimedBoostDoublesItsFactorUntilItRunsOutOrTheRunEnds) {
   EXPECT_EQ(PowerUps().RVTokenBoost, 1);
 }
 
+TEST_F(OffersTest, TheVideoChipOfATimedOfferKeepsTheTickets) {
+  options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
+  SetRemoteVariables(R"({"RV_TIMED_TOKEN_DROP_RATE_BOOST": true})");
+  StartWave(1, /*tickets=*/2);
+  StopEnemies();
+  const engine::Object& pivot = *engine::FindObject("DamageBoost")->FindChild("Pivot");
+  WaitFor([&] { return pivot.LocalScale().x == 1 && AdsManager::Instance()->CanDisplayRewarded(); }, 40);
+  Do("wait 0.6\ntap DamageBoost/Pivot/Watch");
+  EXPECT_EQ(AdsManager::adName, "TIMED_BOOST_Damage");
+  WaitFor([] { return PowerUps().RVDamageBoost == 2; });
+  EXPECT_EQ(Progress().tickets, 2);
+  EXPECT_EQ(PowerUps().RVFireRateBoost, 1);
+}
+
 TEST_F(OffersTest, ATimedOfferThatExpiresDuringItsVideoLeavesOneCycle) {
   SetRemoteVariables(R"({"RV_TIMED_TOKEN_DROP_RATE_BOOST": true})");
   StartWave();

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/pointer/pointer.h"
+#include "game/game_references.h"
 #include "game/meta/inventory/module.h"
 #include "game/meta/inventory/turret_tab_button.h"
 #include "game/shell/settings/module.h"
@@ -66,6 +67,14 @@ TEST_F(WidgetsTest, PointsAreMeasuredFromTheCanvasCentreAndBillboardsOnlyTilt) {
   EXPECT_THAT(ScreenToCanvasPosition(canvas, {1080, 0}), IsNear(Vec3(540, -1050, 0)));
   EXPECT_LT(glm::length(WorldToCanvasPosition(canvas, {0, 0, 0})), 0.01f);
   EXPECT_THAT(billboard.Forward(), IsNear(glm::normalize(Vec3(0, 1, -1))));
+}
+
+TEST_F(WidgetsTest, ALabelInTheWorldTurnsTheWayAllLabelsFace) {
+  GameReferences& references = Object::Create("References").Add<GameReferences>();
+  references.UIRotation = {40, 180, 0};
+  const Object& label = Spawn(R"({"rotation": [0, 90, 0], "LookAtCamera": {}})");
+  RunFrames(1);
+  EXPECT_THAT(label.Forward(), IsNear(engine::FromEuler(references.UIRotation) * engine::kForward));
 }
 
 TEST_F(WidgetsTest, AnInterruptedSlideInDoesNotHideTheSoundToggle) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/tasks/tasks.h"
 #include "platform/preferences.h"
 #include "sdk/foundation/files/default_file_system.h"
 #include "sdk/services/ad_records.h"
@@ -26,7 +27,11 @@ std::string Key(const char* name) { return std::string("dar.urezuzivod.oreroruza
 
 class AnalyticsFront : public tests::ServicesTest {
  protected:
-  static AnalyticsDatabase Reload() { return AnalyticsDatabase(IFileSystem::Default()); }
+  /// After the saves under way, which go to the pool.
+  static AnalyticsDatabase Reload() {
+    engine::Tasks::WaitUntilIdle();
+    return AnalyticsDatabase(IFileSystem::Default());
+  }
 
   platform::Preferences& preferences = platform::GetPreferences();
 };
@@ -150,8 +155,10 @@ TEST_F(AnalyticsFront, DatabaseKeepsWhatIsReadableOfADamagedFile) {
 
 TEST_F(AnalyticsFront, DatabaseReplacesItsFileInsteadOfWritingIntoIt) {
   Analytics::LevelStarted(1);
+  engine::Tasks::WaitUntilIdle();
   std::filesystem::create_hard_link(dataFolder.Path() / kDatabaseFile, dataFolder.Path() / "before");
   Analytics::LevelStarted(2);
+  engine::Tasks::WaitUntilIdle();
   EXPECT_NE(ReadDataFile("before"), ReadDataFile(kDatabaseFile));
 }
 

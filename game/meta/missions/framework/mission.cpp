@@ -37,6 +37,9 @@ void MissionBase::SetHasBeenCompleted(bool value) {
 }
 
 void MissionBase::SetHasBeenClaimed(bool value) {
+  if (!_hasBeenClaimed) {
+    return engine::Log::Warning("Cannot set claimed status of mission {0} because it is not initialized", Id);
+  }
   _hasBeenClaimed->SetValue(value);
   ProgressionChanged.Raise(this);
 }

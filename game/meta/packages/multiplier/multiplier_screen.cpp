@@ -103,9 +103,13 @@ void Screen::FillTexts(const GaugeData& gauge) const {
   }
 }
 
-void Screen::Show() {
+void Screen::RefreshCurrency() {
   rvButtonCurrencyIcon->SetSprite(currency->icon);
   skipButtonCurrencyIcon->SetSprite(currency->icon);
+}
+
+void Screen::Show() {
+  RefreshCurrency();
   GetObject().SetActive(true);
   rewardState = State::Waiting;
   ShowButtons(true);

@@ -65,6 +65,8 @@ class UIEndOfLevelRewardMultiplier final : public engine::Component {
   void OnUpdate() override;
 
   void FillTexts(const GaugeData& gauge) const;
+  /// Both buttons show the reward's currency.
+  void RefreshCurrency();
   void MoveArrow();
   void StopArrow();
   void ShowButtons(bool shown) const;

@@ -76,6 +76,30 @@ TEST_F(WaveTest, TheFirstWinOpensASlotAndItsChestTakesTwentyHits) {
   EXPECT_TRUE(Shows(Roster().Definition(kSniper)->description));
 }
 
+TEST_F(WaveTest, ARevivedWaveStartsOverButOneBeyondTheLastIsLeftAlone) {
+  StartCountdown([](SaveContainer& save) { save.progression.currentWave = 3; });
+  AwaitWave();
+  Session().RunSeconds(8);
+  ASSERT_EQ(drive::CountEnemies(), 2);
+  Pool().activeEnemies().front()->Die(false);
+  Session().RunSeconds(1);
+  ASSERT_EQ(Progress().currentWaveEnemiesKilled, 1);
+
+  Waves().RestartWave();
+  EXPECT_EQ(drive::CountEnemies(), 0);
+  EXPECT_EQ(Waves().Timer(), 0);
+  EXPECT_EQ(Progress().currentWaveEnemiesKilled, 0);
+  EXPECT_EQ(Waves().WaveCount(), 3);
+  Session().RunSeconds(8);
+  const int sent = drive::CountEnemies();
+  EXPECT_GE(sent, 1) << "the wave goes on sending";
+  EXPECT_EQ(Waves().WaveCount(), 3);
+
+  Progress().currentWave = 11;
+  Waves().RestartWave();
+  EXPECT_EQ(drive::CountEnemies(), sent);
+}
+
 TEST_F(WaveTest, ALastWaveThatCanSendNobodyEnds) {
   StartQuiet([](SaveContainer& save) { save.progression.bestChapterWave = {3, 1}; });
   for (const Wave& wave : {Wave{0, {100}}, Wave{5, {}}}) {
