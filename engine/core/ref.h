@@ -60,12 +60,13 @@ class Ref {
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-  T* Get() const { return lifetime.IsAlive() ? target : nullptr; }
+  // Clang's static analysis cannot see that the lifetime ends with the target.
+  T* Get() const { return lifetime.IsAlive() ? target : nullptr; }  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   operator T*() const { return Get(); }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
     if (!lifetime.IsAlive()) detail::FailEmptyRef(__PRETTY_FUNCTION__);
-    return target;
+    return target;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   }
 
  private:

@@ -22,6 +22,7 @@ class InlineFunction<void(Args...), kCapacity> {
     if constexpr (sizeof(Function) <= kCapacity && alignof(Function) <= alignof(void*)) {
       Store(std::move(function));
     } else {
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the box goes with the stored callable
       Store([boxed = std::make_unique<Function>(std::move(function))](Args... args) { (*boxed)(args...); });
     }
   }

@@ -31,8 +31,9 @@ class Component : public Tracked {
   static void* operator new(std::size_t size) { return slab::Take(size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
   static void operator delete(void* block, std::size_t size) noexcept { slab::Give(block, size); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-    ::operator delete(block, size, alignment);
+  // Unsized: Clang leaves sized deallocation off unless asked.
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
   }
 
   Object& GetObject() const { return *object; }

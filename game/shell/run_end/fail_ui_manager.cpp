@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/number_text.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
+#include "game/meta/currencies/animated_currency_manager.h"
 #include "game/meta/currencies/token_manager.h"
 #include "game/meta/inventory/single_turret_3d_preview_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
@@ -132,6 +134,20 @@ void FailUIManager::CheckOnboardingEarnings() {
   run.tokenHealth_CurrentRun = std::max(run.tokenHealth_CurrentRun, upgrades.HealthUpgradePrice(1));
 }
 
+// From the tile that shows each kind, before the menu takes the screen.
+void FailUIManager::FlyTokensToBalances() const {
+  const auto fly = [](const TokenTexts& texts, Token token, int count) {
+    if (count <= 0) return;
+    const engine::Object* tile = texts.text->GetObject().Parent();
+    const engine::ui::Rectangle* origin = tile ? tile->Get<engine::ui::Rectangle>() : nullptr;
+    AnimatedCurrencyManager::Instance()->StartCollectCoinAnimation(origin ? *origin : texts.text->GetRect(),
+                                                                   CurrencyOf(token));
+  };
+  fly(tokenDamage, Token::Damage, Progress().tokenDamage_CurrentRun);
+  fly(tokenFireRate, Token::FireRate, Progress().tokenFireRate_CurrentRun);
+  fly(tokenHealth, Token::Health, Progress().tokenHealth_CurrentRun);
+}
+
 void FailUIManager::PayOut(int factor, std::string_view itemType) {
   // A video's reward can arrive after the player has moved on, even in the next run.
   if (!std::exchange(payoutDue, false)) return;
@@ -144,6 +160,7 @@ void FailUIManager::PayOut(int factor, std::string_view itemType) {
   pay(Token::Damage, Progress().tokenDamage_CurrentRun);
   pay(Token::FireRate, Progress().tokenFireRate_CurrentRun);
   pay(Token::Health, Progress().tokenHealth_CurrentRun);
+  FlyTokensToBalances();
   TokenManager::Instance()->ResetRunGains();
 
   if (turretToDrop) References().turretManager->AddTurret(turretToDrop->type, 0, 0, 0, /*warnIfOwned=*/true);

@@ -53,6 +53,8 @@ class FailUIManager final : public engine::SingleInstance<FailUIManager> {
   void ShowTokens();
   void ShowDroppedTurret(bool waveWon);
   void PayOut(int factor, std::string_view itemType);
+  /// Sends icons of each kind of token that the run gained from its tile to its balance.
+  void FlyTokensToBalances() const;
 
   engine::Ref<AmmoRewardMultiplier> EoLMult;
   engine::Ref<engine::Object> failWindow;

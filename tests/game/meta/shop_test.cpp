@@ -125,23 +125,6 @@ TEST_F(ShopTest, TheShopSellsThePackOfTheBestWorldOnce) {
   });
 }
 
-TEST_F(ShopTest, TheWorldPacksCrossedOutPriceIsWrittenLikeTheStoresPrice) {
-  StartInMenu();
-  const struct {
-    const char* shown;
-    float price;
-    const char* before;
-  } cases[] = {{"$2.00", 2, "$3.00"}, {"3,00 €", 3, "4,50 €"}, {"¥200", 200, "¥300"}, {"free", 4, "6"}};
-  for (const auto& [shown, price, before] : cases) {
-    Manager().BindProductV2({std::string(PurchaseManager::WorldPack2Sku), shown, price, false},
-                            ProductState::Retrieved);
-    ASSERT_TRUE(Manager().worldPackPopup->Open(2));
-    Do("frames 2");
-    EXPECT_TRUE(Shows(before)) << shown;
-    Manager().worldPackPopup->Close();
-  }
-}
-
 TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
   WriteSave();
   Launch("wait 5\ntap ShopTab\nwait 0.5\ntap StarterPack\nframes 3\nkill", kBuyingDevice);

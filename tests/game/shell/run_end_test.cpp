@@ -1,4 +1,5 @@
 #include "engine/ui/text/text.h"
+#include "game/meta/currencies/animated_currency_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
 #include "game/run/combat/chest/chest.h"
 #include "game/run/combat/chest/chest_manager.h"
@@ -57,6 +58,21 @@ TEST_F(RunEndTest, ALostRunPaysItsFinishedWavesOnceWhateverRewardComesLate) {
   WatchVideo(FailUIManager::PlacementName);
   EXPECT_THAT(Balances(), ElementsAre(10, 20, 30));
   EXPECT_TRUE(IsIn(States::InGame));
+}
+
+TEST_F(RunEndTest, TheClaimedTokensFlyToTheirBalancesAndOnlyThoseGained) {
+  LoseRun();
+  Progress().tokenHealth_CurrentRun = 0;
+  Do("tap Results/Payout/Claim");
+  const auto flying = [](CurrencyType currency) {
+    return std::ranges::count_if(engine::FindComponents<AnimatedCurrencyElement>(),
+                                 [&](const AnimatedCurrencyElement* icon) { return icon->currency == currency; });
+  };
+  EXPECT_GT(flying(CurrencyType::TokenDamage), 0);
+  EXPECT_GT(flying(CurrencyType::TokenFireRate), 0);
+  EXPECT_EQ(flying(CurrencyType::TokenHealth), 0);
+  Do("wait 3");
+  EXPECT_EQ(engine::FindComponents<AnimatedCurrencyElement>().size(), 0U) << "An icon did not land";
 }
 
 TEST_F(RunEndTest, TheFixedMultiplierHoldsWhenTheGaugeIsSwitchedOnLate) {
