@@ -112,7 +112,7 @@ def menu_script(name):
             f"tap OpenBoosters; shot {name}-boosters; tap ShopTab; shot {name}-shop")
 
 
-RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=40)
+RICHEST = veteran(10, tokens=LARGEST, gems=LARGEST, tickets=999, level=59)  # the dearest upgrades cost seven digits
 LATE_LOSS = {**veteran(10), **turrets(["Classic Common"], 0), **in_run(9), **run_tokens(LARGEST // 10)}
 LAST_SEEN = {"lastRecordedTime": "2026-01-04T10:00:00"}
 EVERY_ABILITY = {f"{name}UpgradeIndex": 1 for name in """
@@ -144,7 +144,7 @@ TOURS = [
     Tour("missions", "tap MissionsButton; shot missions", veteran(3)),
     Tour("mission-chest", "tap MissionsButton; await ChestReward/Panel/Content/Collect; shot mission-chest",
          {**veteran(3), "dailyXP": 100}, preferences=TODAYS_MISSIONS),
-    Tour("loading", "snap loading", settle=0.66, shapes=ALL_SHAPES),
+    Tour("loading", "snap loading", settle=0.03, shapes=ALL_SHAPES),
     Tour("debug", "tap DebugOverlay/Tools/Debug; shot debug", veteran(3), device={"developmentBuild": True}),
     Tour("expeditions", "tap ExpeditionsButton; shot expeditions; tap ShortExpedition/Actions/Launch;"
          "shot expedition-away; skip 1; wait 2; tap ShortExpedition/Actions/Claim; shot expedition-reward", veteran(3)),

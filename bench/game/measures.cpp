@@ -1,5 +1,6 @@
 #include "bench/game/measures.h"
 
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -28,6 +29,11 @@ double ResidentMegabytes() {
   double residentPages = 0;
   if (!(std::ifstream("/proc/self/statm") >> pages >> residentPages)) throw std::runtime_error("no memory figures");
   return residentPages * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double percent) {

@@ -196,15 +196,17 @@ bool MeasureMemory(const app::Options& options) {
   SaveInMenu(options);
   drive::Session session({options});
   drive::Player player(session);
-  std::vector<double> megabytes;
+  std::vector<double> megabytes, heapMegabytes;
   while (megabytes.size() < 10) {
     const int runsBefore = game::Progress().runCount;
     player.Play(kHour, [] { return false; });
     Require(game::Progress().runCount > runsBefore, "an hour passed without a run");
     megabytes.push_back(ResidentMegabytes());
+    heapMegabytes.push_back(HeapMegabytes());
   }
 
   fmt::print("Megabytes after each hour of play: {:.1f}.\n", fmt::join(megabytes, ", "));
+  fmt::print("Of them in use on the heap: {:.1f}.\n", fmt::join(heapMegabytes, ", "));
   bool fits = ReportAtMost("Memory: megabytes, most", Percentile(megabytes, 100), 100);
   const double growth = 100 * (megabytes.back() / megabytes.front() - 1);
   fits &= ReportAtMost("Memory: % growth from the first hour to the tenth", growth, 5);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/slab.h"
+
 namespace {
 
 thread_local std::uint64_t allocations = 0;
@@ -30,8 +32,14 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std
 
 namespace bench {
 
-AllocationCounter::AllocationCounter() : start(allocations) {}
+namespace {
 
-std::uint64_t AllocationCounter::Count() const { return allocations - start; }
+std::uint64_t Total() { return allocations + engine::slab::TakenOnThisThread(); }
+
+}  // namespace
+
+AllocationCounter::AllocationCounter() : start(Total()) {}
+
+std::uint64_t AllocationCounter::Count() const { return Total() - start; }
 
 }  // namespace bench

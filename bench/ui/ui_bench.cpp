@@ -42,6 +42,7 @@ class Fight {
 
   void Step() {
     ++frame;
+    // NOLINTNEXTLINE(bugprone-integer-division): ten bars a row
     for (int i = 0; i < kBars; ++i) bars[i]->SetPosition({i % 10 - 5, 0, i / 10 + frame % 10 * 0.1f});
     for (int i = frame % 10; i < kBars; i += 10) {
       bars[i]->Get<ui::Slider>()->SetValue(0.3f + float(frame % 50) / 100);

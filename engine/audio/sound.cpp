@@ -40,7 +40,8 @@ bool IsMonoPcm16(std::string_view format) {
 
 std::unique_ptr<Sound> Load(std::string_view path) {
   const std::optional<std::string> bytes = DataFiles::Read(std::string(path) + ".wav");
-  return bytes ? Sound::FromWav(*bytes) : nullptr;
+  if (!bytes) return nullptr;
+  return Sound::FromWav(*bytes);
 }
 
 }  // namespace

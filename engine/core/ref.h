@@ -17,6 +17,8 @@ extern std::atomic<std::uint32_t> generations[kMaxTracked];
 class Lifetime {
  public:
   bool IsAlive() const { return detail::generations[slot].load(std::memory_order_relaxed) == generation; }
+  /// Where `IsAlive` looks, for prefetching.
+  const void* Generation() const { return &detail::generations[slot]; }
   /// Never repeats within a process, so it can key a map.
   std::uint64_t Id() const { return std::uint64_t{generation} << 32 | slot; }
   bool operator==(const Lifetime&) const = default;
@@ -58,12 +60,13 @@ class Ref {
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-  T* Get() const { return lifetime.IsAlive() ? target : nullptr; }
+  // Clang's static analysis cannot see that the lifetime ends with the target.
+  T* Get() const { return lifetime.IsAlive() ? target : nullptr; }  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   operator T*() const { return Get(); }
   T& operator*() const { return *operator->(); }
   T* operator->() const {
     if (!lifetime.IsAlive()) detail::FailEmptyRef(__PRETTY_FUNCTION__);
-    return target;
+    return target;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   }
 
  private:

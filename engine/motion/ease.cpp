@@ -70,7 +70,7 @@ float EvaluatePunch(float t, int swings, float elasticity) {
     if (swing == 0 || swing == swings) return 0.0f;
     return (1 - float(swing - 1) / float(swings)) * (swing % 2 == 1 ? 1 : -elasticity);
   };
-  float time = t * float(swings * (swings + 1) / 2);
+  float time = t * float(swings * (swings + 1) / 2);  // NOLINT(bugprone-integer-division): always a whole number
   int swing = 1;
   for (; swing < swings && time > float(swing); ++swing) time -= float(swing);
   return Lerp(peak(swing - 1), peak(swing), Evaluate(Ease::OutQuad, time / float(swing)));

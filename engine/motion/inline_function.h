@@ -22,6 +22,7 @@ class InlineFunction<void(Args...), kCapacity> {
     if constexpr (sizeof(Function) <= kCapacity && alignof(Function) <= alignof(void*)) {
       Store(std::move(function));
     } else {
+      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the box goes with the stored callable
       Store([boxed = std::make_unique<Function>(std::move(function))](Args... args) { (*boxed)(args...); });
     }
   }
@@ -61,10 +62,11 @@ class InlineFunction<void(Args...), kCapacity> {
     if (std::exchange(call, nullptr)) vacate(storage, nullptr);
   }
 
+  // Calling reads only the first two.
   void (*call)(void* stored, Args...) = nullptr;
+  alignas(void*) std::byte storage[kCapacity];
   /// Destroys the stored callable, after moving it to `destination` if there is one.
   void (*vacate)(void* stored, void* destination) = nullptr;
-  alignas(void*) std::byte storage[kCapacity];
 };
 
 }  // namespace engine

@@ -14,7 +14,10 @@ namespace {
 /// Frame times that should add up to a duration may fall short of it by their rounding.
 constexpr double kSlack = 1e-5;
 
-constexpr std::size_t kBytesReadEachFrame = offsetof(TweenRecord, lastPart);
+/// The head of a record, up to the storage of its driver, which the driver's last pointer follows. Only the first
+/// lines of a target are read too: its own fields, and for an object its transform.
+constexpr std::size_t kBytesReadEachFrame = 128, kTargetBytesRead = 128;
+static_assert(offsetof(TweenRecord, driver) + sizeof(TweenDriver) - sizeof(void*) <= kBytesReadEachFrame);
 
 void Seek(TweenRecord& tween, double time);
 
@@ -124,15 +127,31 @@ void TweenRecord::Adopt(TweenRecord& part, double time) {
 
 TweenSystem::TweenSystem() { World::On(Phase::kTweens).Subscribe(this, &TweenSystem::Update); }
 
+TweenRecord& TweenSystem::Take() {
+  // With a quarter of the records free, a turn round them finds one within four on average.
+  if (4 * unusedCount <= isInUse.size()) {
+    next = isInUse.size();
+    const std::size_t added = std::max(kBlock, isInUse.size()) / kBlock;
+    for (std::size_t i = 0; i < added; ++i) {
+      auto& block = blocks.emplace_back(std::make_unique<TweenRecord[]>(kBlock));
+      for (std::size_t j = 0; j < kBlock; ++j) block[j].index = std::uint32_t(isInUse.size() + j);
+      isInUse.resize(isInUse.size() + kBlock);
+    }
+    unusedCount += added * kBlock;
+  }
+  while (isInUse[next]) next = next + 1 < isInUse.size() ? next + 1 : 0;
+  isInUse[next] = true;
+  --unusedCount;
+  TweenRecord& record = blocks[next / kBlock][next % kBlock];
+  next = next + 1 < isInUse.size() ? next + 1 : 0;
+  return record;
+}
+
 Tween TweenSystem::Add(const Tracked& target, float seconds, TweenDriver driver) {
-  if (unused.empty()) unused.push_back(&records.emplace_back());
-  TweenRecord& record = *unused.back();
-  unused.pop_back();
-  if (!unused.empty()) Prefetch<sizeof(TweenRecord)>(unused.back());
-  running.push_back(&record);
+  TweenRecord& record = Take();
+  running.push_back({&record, &target});
 
   record.target = target.GetLifetime();
-  record.targetAddress = &target;
   record.duration = seconds > 0 ? seconds : 0;
   record.driver = std::move(driver);
   record.nextOfTarget = std::exchange(FirstOfTarget(record.target), &record);
@@ -166,15 +185,16 @@ void TweenSystem::Update() {
   std::size_t kept = 0;
   bool hasSequenceEnded = false;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 2 * kLookAhead < count) {
-      Prefetch<kBytesReadEachFrame>(running[i + 2 * kLookAhead]);
-      Prefetch<sizeof(Object)>(running[i + kLookAhead]->targetAddress);
+    if (i + 4 * kLookAhead < count) {
+      Prefetch<kBytesReadEachFrame>(running[i + 4 * kLookAhead].record);
+      Prefetch<kTargetBytesRead>(running[i + 2 * kLookAhead].target);
+      Prefetch<sizeof(std::uint32_t)>(running[i + 2 * kLookAhead].record->target.Generation());
     }
-    TweenRecord& record = *running[i];
+    TweenRecord& record = *running[i].record;
     if (record.isPart) continue;
     if (record.IsAlive() && !record.isPaused) Advance(record, record.isUnscaled ? unscaled : scaled);
     if (record.IsAlive()) {
-      running[kept++] = &record;
+      running[kept++] = running[i];
     } else {
       ended.push_back(&record);
       hasSequenceEnded |= record.firstPart != nullptr;
@@ -183,7 +203,7 @@ void TweenSystem::Update() {
   running.erase(running.begin() + kept, running.begin() + count);
 
   // A part that a callback has just added is still listed, and must not stay so when its sequence is released.
-  if (hasSequenceEnded) std::erase_if(running, [](const TweenRecord* record) { return record->isPart; });
+  if (hasSequenceEnded) std::erase_if(running, [](const Running& entry) { return entry.record->isPart; });
   for (TweenRecord* record : ended) Release(*record);
   ended.clear();
 }
@@ -194,8 +214,9 @@ void TweenSystem::Release(TweenRecord& record) {
   (record.previousOfTarget ? record.previousOfTarget->nextOfTarget : FirstOfTarget(record.target)) =
       record.nextOfTarget;
   if (record.nextOfTarget) record.nextOfTarget->previousOfTarget = record.previousOfTarget;
-  record = TweenRecord{.generation = record.generation + 1};
-  unused.push_back(&record);
+  record = TweenRecord{.generation = record.generation + 1, .index = record.index};
+  isInUse[record.index] = false;
+  ++unusedCount;
 }
 
 TweenRecord*& TweenSystem::FirstOfTarget(Lifetime target) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,9 +18,8 @@ struct alignas(64) TweenRecord {
   /// Makes `part` a part of this sequence, starting at `time`.
   void Adopt(TweenRecord& part, double time);
 
-  // What every frame reads comes first.
+  // What every frame reads comes first, and fills two cache lines.
   Lifetime target;
-  const void* targetAddress = nullptr;  ///< Only for prefetching.
   double elapsed = 0;
   double duration = 0;  ///< Of one pass.
   float delay = 0;
@@ -48,6 +47,7 @@ struct alignas(64) TweenRecord {
   Lifetime callbackOwner;
   TweenCallback onComplete;
   std::uint32_t generation = 0;  ///< Counts the reuses, which tells old handles from the current one.
+  std::uint32_t index = 0;       ///< Its place in its system.
 };
 
 /// Holds a world's tweens and advances them in the order they were made. Game code uses "engine/motion/tween.h".
@@ -60,13 +60,26 @@ class TweenSystem final : public Tracked {
   bool IsTweening(const Tracked& target);
 
  private:
+  static constexpr std::size_t kBlock = 256;
+
   void Update();
+  TweenRecord& Take();
   void Release(TweenRecord& record);
   TweenRecord*& FirstOfTarget(Lifetime target);
 
-  std::deque<TweenRecord> records;
-  std::vector<TweenRecord*> unused;
-  std::vector<TweenRecord*> running;
+  /// Records are taken in turn round the blocks, skipping those in use, so that the order of making, which is the
+  /// order of updating, is mostly the order in memory too. Long lists then stream from memory instead of being
+  /// fetched record by record from all over it.
+  std::vector<std::unique_ptr<TweenRecord[]>> blocks;
+  /// Indexed like the records.
+  std::vector<bool> isInUse;
+  std::size_t next = 0;
+  std::size_t unusedCount = 0;
+  struct Running {
+    TweenRecord* record;
+    const void* target;  ///< Only for prefetching.
+  };
+  std::vector<Running> running;
   std::vector<TweenRecord*> ended;
   /// Indexed by the slot of a lifetime, the low half of its id. A list may still hold tweens of an earlier occupant of
   /// the slot.

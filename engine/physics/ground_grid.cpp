@@ -5,7 +5,7 @@
 namespace engine {
 
 void GroundGrid::Build(std::span<const Bounds> boxes) {
-  while (std::size_t(side * side) < 2 * boxes.size()) side *= 2;
+  while (std::size_t(side) * std::size_t(side) < 2 * boxes.size()) side *= 2;
   starts.assign(OversizeCell() + 2, 0);
   cellOfBox.resize(boxes.size());
   entries.resize(boxes.size());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/slab.h"
 #include "engine/core/type.h"
 #include "engine/scene/routine.h"
 
@@ -24,6 +27,14 @@ class Component : public Tracked {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // From the engine's slabs, so that those made together lie together.
+  static void* operator new(std::size_t size) { return slab::Take(size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+  static void operator delete(void* block, std::size_t size) noexcept { slab::Give(block, size); }
+  // Unsized: Clang leaves sized deallocation off unless asked.
+  static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(block, alignment);
+  }
 
   Object& GetObject() const { return *object; }
   const TypeInfo& GetType() const { return *type; }

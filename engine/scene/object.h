@@ -26,6 +26,9 @@ class Object final : public Tracked {
   static Object& Create(std::string name, Object* parent = nullptr);
   ~Object() override;
 
+  static void* operator new(std::size_t size) { return slab::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { slab::Give(block, size); }
+
   /// Destroys the object and all below it at the end of the frame. May be asked twice.
   void Destroy();
   bool IsBeingDestroyed() const { return doomed; }
@@ -184,26 +187,31 @@ class Object final : public Tracked {
   void Retire();
   void DestroyNow();
 
+  // Laid out by cache line. Setting the transform, which tweens do by the thousand, reads and writes only the first,
+  // with the base's; resolving it the first three.
+
   Vec3 localPosition{0};
   Quat localRotation = kNoRotation;
   Vec3 localScale{1};
-  mutable Mat4 worldMatrix{1};
-  mutable Quat worldRotation = kNoRotation;
-  mutable Vec3 worldScale{1};
-  mutable std::uint32_t worldVersion = 0;
   /// When set, it is set on all below too.
   mutable bool worldIsStale = true;
-
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
-  /// Set on the top of a tree that was built from data and has no place yet.
-  bool awaitsLoaded = false;
   Layer layer;
+
   /// The top objects of a scene hang from its nameless root, the only object without a parent.
   Object* parent = nullptr;
   std::vector<Object*> children;
+  mutable Quat worldRotation = kNoRotation;
+  mutable Vec3 worldScale{1};
+  mutable std::uint32_t worldVersion = 0;
+
+  mutable Mat4 worldMatrix{1};
+
   std::vector<std::unique_ptr<Component>> components;
+  /// Set on the top of a tree that was built from data and has no place yet.
+  bool awaitsLoaded = false;
   std::string name;
   std::string tag;
 };

@@ -21,7 +21,7 @@ inline EnumInfo DescribeEnum(Alignment) {
 /// From (0, 0) for the bottom left to (1, 1) for the top right.
 inline Vec2 ToFraction(Alignment alignment) {
   const int index = static_cast<int>(alignment);
-  return {float(index % 3) / 2, 1 - float(index / 3) / 2};
+  return {float(index % 3) / 2, 1 - float(index / 3) / 2};  // NOLINT(bugprone-integer-division): the row
 }
 
 /// The points of the parent that a rectangle holds on to, from (0, 0) at the bottom left to (1, 1). Where they differ,

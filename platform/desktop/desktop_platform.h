@@ -23,10 +23,8 @@ class DesktopPlatform {
   DesktopPlatform(const DesktopPlatform&) = delete;
   ~DesktopPlatform();
 
-  const std::filesystem::path& DataFolder() const { return dataFolder; }
   /// Stand-ins look up their behaviour here at each call, so a test may change it in between, on the main thread.
   DeviceProfile& Profile() { return profile; }
-  Journal& GetJournal() { return journal; }
   /// Makes the network come and go.
   void SetOnline(bool online);
 

@@ -26,12 +26,15 @@ class JourneyTest : public tests::GameTest {
     return progression["tokenDamage_CurrentRun"].get<int>() + progression["tokenFireRate_CurrentRun"].get<int>() +
            progression["tokenHealth_CurrentRun"].get<int>();
   }
-  /// Taps "No thanks" on whatever the game offers now.
+  /// Taps "No thanks" on whatever the game offers now, and closes the offer to remove the ads, which comes after a
+  /// number of runs.
   void DeclineOffers() {
     for (int offer = 0; offer < 5; ++offer) {
       const engine::Json screen = Do("screen");
       const auto decline = std::ranges::find_if(screen["controls"], [](const engine::Json& control) {
-        return control.value("enabled", false) && control.value("path", "").ends_with("/NoThanks");
+        const std::string path = control.value("path", "");
+        return control.value("enabled", false) &&
+               (path.ends_with("/NoThanks") || path.ends_with("RemoveAdsPopup/Panel/Close"));
       });
       if (decline == screen["controls"].end()) return;
       Do(fmt::format("tap {}\nwait 1", (*decline)["path"].get<std::string>()));

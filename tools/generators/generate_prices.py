@@ -9,10 +9,11 @@ TOP_LEVEL = 60
 UNAFFORDABLE = 2**31 - 1
 
 # Level k costs (FLOOR + SCALE * k^exponent * GROWTH^k) * weight. The power shapes the first worlds, and the growth
-# keeps up with the token drops of the last ones.
+# stays a little ahead of the token drops of the later ones, which double from world to world, so that each of them
+# takes a few runs.
 FLOOR = 5
 SCALE = 0.6
-GROWTH = 1.11
+GROWTH = 1.15
 EXPONENTS = {"A": 1.3, "B": 1.5, "Control": 1.65, "D": 1.8, "E": 2}
 WEIGHTS = {"damagePrice": 1, "fireRatePrice": 1.1, "healthPrice": 0.9}
 

@@ -13,12 +13,14 @@ struct DeferredWrite::State {
 
   bool WriteWaiting() {
     const std::lock_guard turn(writing);
-    std::string text;
+    Text next;
     {
       const std::lock_guard lock(mutex);
       if (!waiting) return !failed;
-      text = std::move(*std::exchange(waiting, std::nullopt));
+      next = std::exchange(waiting, nullptr);
     }
+    std::string text = next();
+    if (text == written) return true;
     const bool succeeded = write(text);
     const std::lock_guard lock(mutex);
     failed = !succeeded;
@@ -26,17 +28,17 @@ struct DeferredWrite::State {
       written = std::move(text);
     } else {
       written.reset();
-      if (!waiting) waiting = std::move(text);
+      if (!waiting) waiting = [text = std::move(text)] { return text; };
     }
     return succeeded;
   }
 
   const Writer write;
-  /// Held while a text is written out; taken before `mutex`, which is never held while the disk works.
+  /// Held while a text is made and written; taken before `mutex`, which is never held while the disk works.
   std::mutex writing;
   std::mutex mutex;
-  std::optional<std::string> waiting;
-  /// What the last write put out, while it is known.
+  Text waiting;
+  /// What the last write put out, unless it failed. Only the turns touch these two.
   std::optional<std::string> written;
   bool failed = false;
 };
@@ -45,10 +47,9 @@ DeferredWrite::DeferredWrite(Writer write) : state(std::make_shared<State>(std::
 
 DeferredWrite::~DeferredWrite() { Settle(); }
 
-void DeferredWrite::Write(std::string text) {
+void DeferredWrite::Write(Text text) {
   {
     const std::lock_guard lock(state->mutex);
-    if (!state->waiting && state->written == text) return;
     state->waiting = std::move(text);
   }
   // One turn for each text, so that none can be lost between turns; a turn that finds nothing does nothing.

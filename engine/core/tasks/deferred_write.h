@@ -6,14 +6,17 @@
 
 namespace engine {
 
-/// Writes the newest of a series of texts out on the pool, so that whoever saves does not wait for the disk.
+/// Writes the newest of a series of texts out on the pool, so that whoever saves waits neither for the disk nor for
+/// the making of the text.
 ///
-/// Writes run one at a time and in order. A text that a newer one overtakes before its turn is never written, nor is
-/// one that the last write already put out. Any thread. Work queued after `Tasks::Shutdown` is dropped, so an owner
-/// settles when the app persists and before it ends.
+/// Writes run one at a time and in order. A text that a newer one overtakes before its turn is never made, and one
+/// that is what the last write put out is not written again. Any thread. Work queued after `Tasks::Shutdown` is
+/// dropped, so an owner settles when the app persists and before it ends.
 class DeferredWrite {
  public:
-  /// Puts a text out, reports its own failure, and returns whether it succeeded. On the pool, or in `Settle`.
+  /// Makes the text at its turn, from what it holds: on the pool, or in `Settle`.
+  using Text = std::function<std::string()>;
+  /// Puts a text out, reports its own failure, and returns whether it succeeded.
   using Writer = std::function<bool(const std::string& text)>;
 
   explicit DeferredWrite(Writer write);
@@ -22,7 +25,7 @@ class DeferredWrite {
   ~DeferredWrite();
 
   /// A text whose write fails waits for the next call, or for `Settle`.
-  void Write(std::string text);
+  void Write(Text text);
 
   /// Writes what waits on this thread, once the write under way is over. Returns whether the newest text is out.
   bool Settle();

@@ -22,6 +22,9 @@ std::vector<MeshVertex> SmoothVertices(std::span<const Vec3> positions, std::spa
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, std::size_t shadowIndexCount)
     : vertices(std::move(vertices)), indices(std::move(indices)), shadowIndexCount(shadowIndexCount) {
+  // A mesh lives as long as its model is in use, and the vectors were grown by appending: up to half of them is spare.
+  this->vertices.shrink_to_fit();
+  this->indices.shrink_to_fit();
   for (const MeshVertex& vertex : this->vertices) bounds.Include(vertex.position);
 }
 

@@ -114,7 +114,8 @@ float ScrollList::Range() const {
 }
 
 float ScrollList::WindowLength() const {
-  return std::max((content->Parent() ? *content->Parent() : GetRect()).Size()[axis], 1.0f);
+  const Rectangle* window = content->Parent();
+  return std::max((window ? *window : GetRect()).Size()[axis], 1.0f);
 }
 
 float ScrollList::Offset() const { return Sign() * content->AnchoredPosition()[axis]; }

@@ -71,7 +71,8 @@ void Slider::OnLoaded() {
 
 void Slider::MoveTo(Vec2 pixel) {
   const Rectangle* moving = handle ? handle : fill;
-  const Rectangle& track = moving && moving->Parent() ? *moving->Parent() : GetRect();
+  const Rectangle* parent = moving ? moving->Parent() : nullptr;
+  const Rectangle& track = parent ? *parent : GetRect();
   const std::optional<Vec2> point = track.ScreenToLocal(pixel);
   if (!CanInteract() || !point || track.Size()[axis] <= 0) return;
   SetNormalizedValue(((*point - track.LocalRect().Min()) / track.Size())[axis]);

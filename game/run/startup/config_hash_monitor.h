@@ -15,8 +15,7 @@ class ConfigHashMonitor final : public engine::Tracked {
   /// The start-up hook: a monitor runs from the end of the SDK's first phase until the app ends.
   static void Main();
 
-  explicit ConfigHashMonitor(std::shared_ptr<sdk::liveops::ILiveOpsService> service)
-      : _liveOpsService(std::move(service)) {}
+  explicit ConfigHashMonitor(std::shared_ptr<sdk::liveops::ILiveOpsService> service) : _liveOpsService(service) {}
 
   void Initialize();
 

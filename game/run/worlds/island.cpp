@@ -10,9 +10,9 @@ void Island::Describe(engine::Type<Island>& type) {
   type.Field("unlockAnimationPivot", &Island::unlockAnimationPivot).Optional();
 }
 
-void Island::Lock() { SetLocked(true); }
+void Island::Lock() { Tint({0.05f, 0.05f, 0.05f, 1}); }
 
-void Island::Unlock() { SetLocked(false); }
+void Island::Unlock() { Tint(engine::Color::White()); }
 
 void Island::UnlockAnimation() {
   engine::Object& pivot = unlockAnimationPivot ? *unlockAnimationPivot : GetObject();
@@ -21,15 +21,9 @@ void Island::UnlockAnimation() {
   engine::tween::RotateBy(pivot, {0, 360, 0}, 1);
 }
 
-void Island::SetLocked(bool isLocked) {
-  // Greyed and dimmed, with a cool cast, so that its shape still reads behind the lock.
-  constexpr engine::Color kLockedTint{0.62f, 0.66f, 0.8f, 1};
-  constexpr float kLockedSaturation = 0.1f;
+void Island::Tint(engine::Color color) {
   for (auto* renderer : GetObject().GetAllInChildren<engine::ModelRenderer>(engine::Inactive::kInclude)) {
-    const engine::Material* material = renderer->GetMaterial();
-    const float saturation = material ? material->saturation : 1;
-    renderer->SetColor(isLocked ? kLockedTint : engine::Color::White());
-    renderer->Properties().Set("saturation", isLocked ? kLockedSaturation * saturation : saturation);
+    renderer->SetColor(color);
   }
 }
 

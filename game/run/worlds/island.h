@@ -10,14 +10,14 @@ class Island final : public engine::Component {
  public:
   static void Describe(engine::Type<Island>& type);
 
-  /// Greys and dims it.
+  /// Darkens it to a silhouette.
   void Lock();
   void Unlock();
   /// Pops it up with a full turn.
   void UnlockAnimation();
 
  private:
-  void SetLocked(bool isLocked);
+  void Tint(engine::Color color);
 
   /// The island itself, unless data says otherwise.
   engine::Ref<engine::Object> unlockAnimationPivot;

@@ -44,8 +44,6 @@ void WaveBarElement::SetDisplay(int waveNumber, int currentWave) {
   previousBar->GetObject().SetActive(waveNumber != 1);
   previousBar->SetColor(waveNumber <= currentWave ? passedColor : aheadColor);
   textLevel->SetText(engine::NumberText(waveNumber - 1));
-  // The first marker is the start of the run, before any wave is done: a bare disc, not a "0".
-  textLevel->GetObject().SetActive(waveNumber != 1);
 
   if (waveNumber < currentWave) {
     ShowIcon(iconPrevious, kSmallText, 0);

@@ -11,6 +11,8 @@
 namespace sdk {
 namespace {
 
+constexpr std::size_t kMostRecomputableDecisions = 1024;
+
 /// From 0 up to but without 1.
 double FirstRoll(std::uint64_t seed) {
   return static_cast<double>(engine::RandomGenerator(seed).NextBits() >> 11) * 0x1p-53;
@@ -37,11 +39,29 @@ bool EventSampler::IsEventDiscarded(std::string_view eventName) {
   if (config->DisableSamplingInEditor && ApplicationInfo::IsEditor()) return false;
   if (eventName.empty()) return true;
 
-  auto decision = _eventSamplingResults.find(eventName);
-  if (decision == _eventSamplingResults.end()) {
-    decision = _eventSamplingResults.emplace(eventName, _randomRoll > SamplingOf(eventName, *config)).first;
+  Follow(*config);
+  if (const auto decision = _eventSamplingResults.find(eventName); decision != _eventSamplingResults.end()) {
+    return decision->second.discarded;
   }
-  return decision->second;
+  const bool discarded = _randomRoll > SamplingOf(eventName, *config);
+  Remember(eventName, discarded);
+  return discarded;
+}
+
+void EventSampler::Follow(const EventSamplingConfig& config) {
+  if (decidedUnder == config) return;
+  decidedUnder = config;
+  ++generation;
+  ofThisGeneration = 0;
+}
+
+void EventSampler::Remember(std::string_view eventName, bool discarded) {
+  if (ofThisGeneration == kMostRecomputableDecisions) {
+    std::erase_if(_eventSamplingResults, [this](const auto& entry) { return entry.second.generation == generation; });
+    ofThisGeneration = 0;
+  }
+  _eventSamplingResults.emplace(eventName, Decision{discarded, generation});
+  ++ofThisGeneration;
 }
 
 float EventSampler::SamplingOf(std::string_view eventName, const EventSamplingConfig& config) {

@@ -23,6 +23,8 @@ struct EventSamplingInfo {
   /// Matches anywhere in the event's name, and minds case.
   std::optional<std::string> EventMatchRegex;
   float Sampling = 0;
+
+  bool operator==(const EventSamplingInfo&) const = default;
 };
 
 /// Which share of all installs sends which event.
@@ -33,6 +35,8 @@ struct EventSamplingConfig {
   /// The first that matches counts.
   std::vector<EventSamplingInfo> Overrides;
   bool DisableSamplingInEditor = true;
+
+  bool operator==(const EventSamplingConfig&) const = default;
 };
 
 struct AnalyticsSamplingConfig : EventSamplingConfig {
@@ -58,9 +62,24 @@ class EventSampler {
   float SamplingOf(std::string_view eventName, const EventSamplingConfig& config);
   bool Matches(const std::string& pattern, std::string_view eventName);
 
+  /// Whether it is discarded, and under which configuration that was decided.
+  struct Decision {
+    bool discarded;
+    std::uint64_t generation;
+  };
+
+  /// Counts the configurations that differ from the one before.
+  void Follow(const EventSamplingConfig& config);
+  void Remember(std::string_view eventName, bool discarded);
+
   double _randomRoll;
   CurrentConfig currentConfig;
-  std::map<std::string, bool, std::less<>> _eventSamplingResults;
+  /// Names such as those with a number in them never repeat. A decision of the current configuration would be the same
+  /// if it were made again, so those go when there are too many; the decisions of earlier configurations stay.
+  std::map<std::string, Decision, std::less<>> _eventSamplingResults;
+  std::optional<EventSamplingConfig> decidedUnder;
+  std::uint64_t generation = 0;
+  std::size_t ofThisGeneration = 0;
   std::map<std::string, std::shared_ptr<const re2::RE2>> patterns;
 };
 

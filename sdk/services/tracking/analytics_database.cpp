@@ -90,7 +90,8 @@ void AnalyticsDatabase::Populate(const std::string& text) {
 
 void AnalyticsDatabase::Save() {
   try {
-    file.Write(engine::DumpJson(engine::ToJson<AnalyticsRecords>(*this)));
+    // A copy costs far less than the text, which the pool makes.
+    file.Write([records = AnalyticsRecords(*this)] { return engine::DumpJson(engine::ToJson(records)); });
   } catch (const std::exception&) {
     LogError("Error saving AnalyticsDatabase");
     return;

@@ -269,34 +269,42 @@ TEST_F(TasksTest, ShutdownLetsWorkEndAndReleasesWhatStillWaits) {
 
 TEST_F(TasksTest, ADeferredWriteSkipsOvertakenAndUnchangedTextsAndRepeatsAFailure) {
   std::mutex mutex;
-  std::vector<std::string> written;
+  std::vector<std::string> made, written;
+  const auto text = [&](const char* value) {
+    return [&, value] {
+      const std::lock_guard lock(mutex);
+      made.emplace_back(value);
+      return std::string(value);
+    };
+  };
   std::latch firstBegun(1);
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
-  DeferredWrite file([&](const std::string& text) {
+  DeferredWrite file([&](const std::string& value) {
     if (written.empty()) {
       firstBegun.count_down();
       released.wait();
     }
     const std::lock_guard lock(mutex);
-    written.push_back(text);
-    return text != "fails";
+    written.push_back(value);
+    return value != "fails";
   });
 
-  file.Write("a");
+  file.Write(text("a"));
   firstBegun.wait();
-  file.Write("b");
-  file.Write("c");
+  file.Write(text("b"));
+  file.Write(text("c"));
   release.set_value();
   Tasks::WaitUntilIdle();
-  file.Write("c");
+  file.Write(text("c"));
   Tasks::WaitUntilIdle();
+  EXPECT_THAT(made, ElementsAre("a", "c", "c"));
   EXPECT_THAT(written, ElementsAre("a", "c"));
 
-  file.Write("fails");
+  file.Write(text("fails"));
   Tasks::WaitUntilIdle();
   EXPECT_FALSE(file.Settle());
-  file.Write("d");
+  file.Write(text("d"));
   EXPECT_TRUE(file.Settle());
   Tasks::WaitUntilIdle();
   EXPECT_THAT(written, ElementsAre("a", "c", "fails", "fails", "d"));

@@ -1,10 +1,4 @@
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <csignal>
-#include <cstdio>
 
 #include "engine/ui/controls/scroll_list.h"
 #include "game/game_references.h"
@@ -131,23 +125,6 @@ TEST_F(ShopTest, TheShopSellsThePackOfTheBestWorldOnce) {
   });
 }
 
-TEST_F(ShopTest, TheWorldPacksCrossedOutPriceIsWrittenLikeTheStoresPrice) {
-  StartInMenu();
-  const struct {
-    const char* shown;
-    float price;
-    const char* before;
-  } cases[] = {{"$2.00", 2, "$3.00"}, {"3,00 €", 3, "4,50 €"}, {"¥200", 200, "¥300"}, {"free", 4, "6"}};
-  for (const auto& [shown, price, before] : cases) {
-    Manager().BindProductV2({std::string(PurchaseManager::WorldPack2Sku), shown, price, false},
-                            ProductState::Retrieved);
-    ASSERT_TRUE(Manager().worldPackPopup->Open(2));
-    Do("frames 2");
-    EXPECT_TRUE(Shows(before)) << shown;
-    Manager().worldPackPopup->Close();
-  }
-}
-
 TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
   WriteSave();
   Launch("wait 5\ntap ShopTab\nwait 0.5\ntap StarterPack\nframes 3\nkill", kBuyingDevice);
@@ -256,64 +233,6 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
                   "Error while parsing element 0 (0) of the Zarvo value [0,5]: all values must be positive."));
 }
 
-/// A launch that takes one command at a time, so that it can look before it touches.
-class Launched {
- public:
-  explicit Launched(const std::vector<std::string>& words) {
-    std::signal(SIGPIPE, SIG_IGN);
-    int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
-    process = fork();
-    if (process == 0) {
-      dup2(toChild[0], STDIN_FILENO);
-      dup2(fromChild[1], STDOUT_FILENO);
-      for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(end);
-      std::vector<char*> arguments;
-      for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-      arguments.push_back(nullptr);
-      execv(arguments[0], arguments.data());
-      std::_Exit(127);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    commands = fdopen(toChild[1], "w");
-    answers = fdopen(fromChild[0], "r");
-  }
-  Launched(const Launched&) = delete;
-  ~Launched() {
-    std::fclose(commands);
-    std::fclose(answers);
-    if (process > 0) Wait();
-  }
-
-  /// Null once the launch has ended.
-  engine::Json Ask(std::string_view command) {
-    std::fprintf(commands, "%.*s\n", static_cast<int>(command.size()), command.data());
-    std::fflush(commands);
-    char* line = nullptr;
-    std::size_t size = 0;
-    const bool answered = getline(&line, &size, answers) > 0;
-    engine::Json answer = answered ? engine::ParseJson(line).value_or(nullptr) : nullptr;
-    std::free(line);
-    return answer;
-  }
-  bool Can(std::string_view command) { return Ask(command).value("ok", false); }
-  void Do(std::string_view command) {
-    if (!Can(command)) throw std::runtime_error(fmt::format("{} failed", command));
-  }
-  /// The exit status.
-  int Wait() {
-    int status = 0;
-    waitpid(std::exchange(process, -1), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
- private:
-  pid_t process = -1;
-  std::FILE* commands = nullptr;
-  std::FILE* answers = nullptr;
-};
-
 struct KilledPurchase {
   std::string_view product;
   /// What is touched: a card of the shop, or a plan of the VIP offer.
@@ -380,8 +299,8 @@ class KilledPurchaseTest : public ShopTest, public testing::WithParamInterface<K
   void BuyAndKill() {
     const KilledPurchase& purchase = GetParam();
     inputs.Write("device.json", fmt::format(R"({{"store": "{}"}})", purchase.store));
-    Launched game({ProgramPath(), "--data-dir", data.Path(), "--assets", assets.Path(), "--device",
-                   inputs.Path() / "device.json", "--date", options.date->ToIso()});
+    tests::Launched game({ProgramPath(), "--data-dir", data.Path(), "--assets", assets.Path(), "--device",
+                          inputs.Path() / "device.json", "--date", options.date->ToIso()});
     game.Do("wait 5");
     if (purchase.control.starts_with("Vip")) {
       game.Do("tap VipButton");

@@ -10,13 +10,12 @@ namespace {
 using engine::Clock;
 using HudTest = RunShellTest;
 
-/// Each marker as its shown number and icon, or "-" when it is hidden.
+/// Each marker as its number and icon, or "-" when it is hidden.
 std::vector<std::string> Markers(WaveBar& bar) {
   std::vector<std::string> markers;
   for (const char* name : {"Previous2", "Previous1", "CurrentWave", "Next1", "Next2"}) {
     engine::Object& pivot = *bar.GetObject().FindDescendant(name)->FindChild("Pivot");
-    const engine::Object& number = *pivot.FindDescendant("Number");
-    std::string look = number.IsActiveSelf() ? number.Get<engine::ui::Text>()->GetText() : "";
+    std::string look = pivot.FindDescendant("Number")->Get<engine::ui::Text>()->GetText();
     for (const char* icon : {"Passed", "Current", "Ahead", "Reward", "Last"}) {
       if (pivot.FindDescendant(icon)->IsActiveSelf()) look += icon;
     }
@@ -29,9 +28,9 @@ TEST_F(HudTest, TheWaveBarMarksTheWavesAroundTheCurrentOneAndShowsAMarkerAgainIn
   using testing::ElementsAre;
   StartWave();
   WaveBar& bar = *References().enemyGenerator->waveBar;
-  EXPECT_THAT(Markers(bar), ElementsAre("-", "-", "Current", "1Ahead", "2Reward"));
+  EXPECT_THAT(Markers(bar), ElementsAre("-", "-", "0Current", "1Ahead", "2Reward"));
   for (const int wave : {2, 1, 2}) bar.ResetBar(wave);
-  EXPECT_THAT(Markers(bar), ElementsAre("-", "Passed", "1Current", "2Reward", "3Ahead"));
+  EXPECT_THAT(Markers(bar), ElementsAre("-", "0Passed", "1Current", "2Reward", "3Ahead"));
   bar.ResetBar(10);
   EXPECT_THAT(Markers(bar), ElementsAre("7Passed", "8Passed", "9Current", "10Last", "-"));
 

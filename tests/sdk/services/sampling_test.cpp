@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/services/attribution/attribution_events.h"
 #include "sdk/services/contracts/bridge_services.h"
@@ -62,6 +64,18 @@ TEST_F(Sampling, KeepsItsShareOfInstallsAndEachDecision) {
 
   ApplicationInfo::SetActive({.IsEditor = true});
   EXPECT_FALSE(sampler.IsEventDiscarded("decided"));
+}
+
+TEST_F(Sampling, KeepsEachDecisionOfAnEarlierConfigurationAmongNamesThatNeverRepeat) {
+  auto config = std::make_shared<const EventSamplingConfig>(EventSamplingConfig{.DefaultSampling = 0});
+  EventSampler sampler([&config] { return config; }, 1);
+  EXPECT_TRUE(sampler.IsEventDiscarded("decided"));
+  config = std::make_shared<const EventSamplingConfig>(EventSamplingConfig{.DefaultSampling = 1});
+  for (int played = 0; played < 5000; ++played) {
+    ASSERT_FALSE(sampler.IsEventDiscarded(fmt::format("Playtime:InSeconds:{}", played)));
+  }
+  EXPECT_TRUE(sampler.IsEventDiscarded("decided"));
+  EXPECT_FALSE(sampler.IsEventDiscarded("Playtime:InSeconds:7"));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "tests/support/game/game_test.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -43,6 +46,54 @@ ProgramResult RunProgram(const std::vector<std::string>& words) {
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+Launched::Launched(const std::vector<std::string>& words) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int toChild[2], fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+  process = fork();
+  if (process == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(end);
+    std::vector<char*> arguments;
+    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
+    std::_Exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  commands = fdopen(toChild[1], "w");
+  answers = fdopen(fromChild[0], "r");
+}
+
+Launched::~Launched() {
+  std::fclose(commands);
+  std::fclose(answers);
+  if (process > 0) Wait();
+}
+
+engine::Json Launched::Ask(std::string_view command) {
+  std::fprintf(commands, "%.*s\n", static_cast<int>(command.size()), command.data());
+  std::fflush(commands);
+  char* line = nullptr;
+  std::size_t size = 0;
+  const bool answered = getline(&line, &size, answers) > 0;
+  engine::Json answer = answered ? engine::ParseJson(line).value_or(nullptr) : nullptr;
+  std::free(line);
+  return answer;
+}
+
+void Launched::Do(std::string_view command) {
+  if (!Can(command)) throw std::runtime_error(fmt::format("{} failed", command));
+}
+
+int Launched::Wait() {
+  int status = 0;
+  waitpid(std::exchange(process, -1), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 GameTest::GameTest() {

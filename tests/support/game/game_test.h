@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -23,6 +26,29 @@ struct ProgramResult {
 std::filesystem::path ProgramPath(std::string_view name);
 /// Runs a program to its end and takes its standard output.
 ProgramResult RunProgram(const std::vector<std::string>& words);
+
+/// A program that is given one command a line on its standard input and answers each with one line, such as the test
+/// driver. It takes one command at a time, so that a test can look before it touches.
+class Launched {
+ public:
+  explicit Launched(const std::vector<std::string>& words);
+  Launched(const Launched&) = delete;
+  Launched& operator=(const Launched&) = delete;
+  ~Launched();
+
+  /// The answer, parsed as JSON; null once the program has ended.
+  engine::Json Ask(std::string_view command);
+  bool Can(std::string_view command) { return Ask(command).value("ok", false); }
+  /// Throws if the command fails.
+  void Do(std::string_view command);
+  /// Waits for the end, and returns the exit status, or 128 and the signal.
+  int Wait();
+
+ private:
+  pid_t process = -1;
+  std::FILE* commands = nullptr;
+  std::FILE* answers = nullptr;
+};
 
 /// The real app, from its own start-up code and data, played through the test driver.
 /// A test that logs an error fails unless it calls `AllowErrors`.

@@ -16,6 +16,11 @@ OWN = ("app", "bench", "engine", "game", "platform", "sdk", "tests", "tools")
 FINDING = re.compile(r"^(/\S+?):(\d+):(\d+): (?:warning|error): (.*) \[([\w.,-]+)\]$")
 
 
+@functools.cache
+def compiler_headers(compiler):
+    return subprocess.run([compiler, "-print-file-name=include"], capture_output=True, text=True).stdout.strip()
+
+
 def own_commands(build, scratch):
     """The build's commands for our sources. The GCC precompiled headers mean nothing to Clang, so each command
     includes a copy of the prefix header that has none beside it."""
@@ -33,6 +38,8 @@ def own_commands(build, scratch):
                     copy.parent.mkdir(exist_ok=True)
                     shutil.copy(header, copy)
                 words[index + 1] = str(copy)
+        # The headers that come with GCC itself, such as libbacktrace's, last.
+        words.insert(1, "-idirafter" + compiler_headers(words[0]))
         commands.append({**entry, "command": " ".join(word for word in words if word != "-Winvalid-pch")})
     (scratch / "compile_commands.json").write_text(json.dumps(commands))
     return sorted({entry["file"] for entry in commands})

@@ -73,7 +73,8 @@ EventCounterCountedObjectiveMission::EventCounterCountedObjectiveMission(sdk::Sc
     : _eventToCount(eventToCount), _countPredicate(std::move(countPredicate)) {}
 
 void EventCounterCountedObjectiveMission::Init() {
-  MissionBase::Init();
+  // Not the parent's, which would announce a progress of 0 before the stored count.
+  MissionBase::Init();  // NOLINT(bugprone-parent-virtual-call)
   if (_eventCounter.dataKey.empty()) {
     _eventCounter.dataKey = Id + "_EventCounter";
     sdk::SaveData::RegisterSavedDataBank(_eventCounter, 0);

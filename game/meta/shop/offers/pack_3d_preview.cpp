@@ -70,6 +70,7 @@ void Pack3DPreview::ReturnToMenu() {
 }
 
 void Pack3DPreview::ShowOnly(const engine::Object* stage) {
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a live reference is never null
   for (const auto& each : {WorldPack, StarterPack, IdleChest}) each->SetActive(each.Get() == stage);
 }
 

@@ -1,0 +1,82 @@
+#include "engine/core/slab.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace engine::slab {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_SLAB_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ENGINE_SLAB_UNDER_ASAN)
+constexpr bool kRecycles = false;  // Recycling would hide a use after free.
+#else
+constexpr bool kRecycles = true;
+#endif
+
+constexpr std::size_t kGrain = 16, kLargest = 1024, kCacheLine = 64, kAlignedFrom = 256;
+constexpr std::size_t kLargePage = std::size_t{2} << 20, kRun = 2 * kLargePage;
+
+thread_local std::uint64_t taken = 0;
+
+class Slabs {
+ public:
+  void* Take(std::size_t size) {
+    const std::size_t list = (size + kGrain - 1) / kGrain, bytes = list * kGrain;
+    const std::lock_guard lock(mutex);
+    if (Free*& head = heads[list]) return std::exchange(head, head->next);
+    if (bytes >= kAlignedFrom) cursor = (cursor + kCacheLine - 1) & ~(kCacheLine - 1);
+    if (cursor + bytes > end) {
+      auto* run = static_cast<std::byte*>(::operator new (kRun, std::align_val_t{kLargePage}));
+      madvise(run, kRun, MADV_HUGEPAGE);  // Only advice: small pages work too.
+      cursor = reinterpret_cast<std::uintptr_t>(run);
+      end = cursor + kRun;
+    }
+    return reinterpret_cast<void*>(std::exchange(cursor, cursor + bytes));
+  }
+
+  void Give(void* block, std::size_t size) {
+    const std::lock_guard lock(mutex);
+    Free*& head = heads[(size + kGrain - 1) / kGrain];
+    head = new (block) Free{head};
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+
+  std::mutex mutex;
+  std::array<Free*, kLargest / kGrain + 1> heads{};
+  std::uintptr_t cursor = 0, end = 0;
+};
+
+Slabs& Shared() {
+  // Never destroyed: blocks may be given back during static destruction.
+  static auto* slabs = new Slabs();
+  return *slabs;
+}
+
+}  // namespace
+
+void* Take(std::size_t size) {
+  ++taken;
+  if (!kRecycles || size > kLargest) return ::operator new(size);
+  return Shared().Take(size);
+}
+
+void Give(void* block, std::size_t size) noexcept {
+  if (!kRecycles || size > kLargest) return ::operator delete(block);
+  Shared().Give(block, size);
+}
+
+std::uint64_t TakenOnThisThread() { return taken; }
+
+}  // namespace engine::slab
