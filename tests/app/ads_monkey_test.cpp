@@ -33,13 +33,19 @@ class AdsMonkeyTest : public tests::GameTest, public testing::WithParamInterface
     const bool paused = engine::Clock::TimeScale() == 0;
     for (const char* window : kPausingWindows) EXPECT_FALSE(IsOpen(window) && !paused) << window << ", " << chunk;
     if (!paused) return;
-    int controls = 0;
-    const engine::Json screen = Do("screen");
-    for (const auto& control : screen["controls"]) {
-      const std::string path = control.value("path", "");
-      if (control.value("enabled", false) && !path.starts_with("TestBanner")) ++controls;
-    }
-    EXPECT_GT(controls, 0) << "paused with nothing to press, " << chunk << ": " << screen.dump();
+    const auto enabledControls = [this](engine::Json& screen) {
+      screen = Do("screen");
+      int controls = 0;
+      for (const auto& control : screen["controls"]) {
+        const std::string path = control.value("path", "");
+        if (control.value("enabled", false) && !path.starts_with("TestBanner")) ++controls;
+      }
+      return controls;
+    };
+    // A window may hold its controls back for a moment, as the abilities do before they offer the rest.
+    engine::Json screen;
+    if (enabledControls(screen) == 0) Do("wait 1.5");
+    EXPECT_GT(enabledControls(screen), 0) << "paused with nothing to press, " << chunk << ": " << screen.dump();
   }
 };
 
