@@ -77,6 +77,16 @@ void Give(void* block, std::size_t size) noexcept {
   Shared().Give(block, size);
 }
 
+void* TakeLarge(std::size_t size) {
+  void* block = ::operator new (size, std::align_val_t{kLargePage});
+  if (size >= kLargePage) madvise(block, size / kLargePage * kLargePage, MADV_HUGEPAGE);
+  return block;
+}
+
+void GiveLarge(void* block, std::size_t size) noexcept {
+  ::operator delete (block, size, std::align_val_t{kLargePage});
+}
+
 std::uint64_t TakenOnThisThread() { return taken; }
 
 }  // namespace engine::slab

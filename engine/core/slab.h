@@ -13,6 +13,10 @@ namespace engine::slab {
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
 
+/// For a large array that is walked every frame: aligned to a large page, which it asks for. Not counted.
+void* TakeLarge(std::size_t size);
+void GiveLarge(void* block, std::size_t size) noexcept;
+
 /// How many blocks this thread has taken, recycled ones too: the allocations that the system's allocator no longer
 /// sees.
 std::uint64_t TakenOnThisThread();

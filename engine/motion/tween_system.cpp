@@ -133,8 +133,8 @@ TweenRecord& TweenSystem::Take() {
     next = isInUse.size();
     const std::size_t added = std::max(kBlock, isInUse.size()) / kBlock;
     for (std::size_t i = 0; i < added; ++i) {
-      auto& block = blocks.emplace_back(std::make_unique<TweenRecord[]>(kBlock));
-      for (std::size_t j = 0; j < kBlock; ++j) block[j].index = std::uint32_t(isInUse.size() + j);
+      auto& block = blocks.emplace_back(std::make_unique<Block>());
+      for (std::size_t j = 0; j < kBlock; ++j) block->records[j].index = std::uint32_t(isInUse.size() + j);
       isInUse.resize(isInUse.size() + kBlock);
     }
     unusedCount += added * kBlock;
@@ -142,7 +142,7 @@ TweenRecord& TweenSystem::Take() {
   while (isInUse[next]) next = next + 1 < isInUse.size() ? next + 1 : 0;
   isInUse[next] = true;
   --unusedCount;
-  TweenRecord& record = blocks[next / kBlock][next % kBlock];
+  TweenRecord& record = blocks[next / kBlock]->records[next % kBlock];
   next = next + 1 < isInUse.size() ? next + 1 : 0;
   return record;
 }

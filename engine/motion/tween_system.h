@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/slab.h"
 #include "engine/motion/tween.h"
 
 namespace engine {
@@ -60,7 +61,14 @@ class TweenSystem final : public Tracked {
   bool IsTweening(const Tracked& target);
 
  private:
-  static constexpr std::size_t kBlock = 256;
+  /// As many records as fill a large page.
+  static constexpr std::size_t kBlock = (std::size_t{2} << 20) / sizeof(TweenRecord);
+  struct Block {
+    static void* operator new(std::size_t size) { return slab::TakeLarge(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { slab::GiveLarge(block, size); }
+
+    TweenRecord records[kBlock];
+  };
 
   void Update();
   TweenRecord& Take();
@@ -70,7 +78,7 @@ class TweenSystem final : public Tracked {
   /// Records are taken in turn round the blocks, skipping those in use, so that the order of making, which is the
   /// order of updating, is mostly the order in memory too. Long lists then stream from memory instead of being
   /// fetched record by record from all over it.
-  std::vector<std::unique_ptr<TweenRecord[]>> blocks;
+  std::vector<std::unique_ptr<Block>> blocks;
   /// Indexed like the records.
   std::vector<bool> isInUse;
   std::size_t next = 0;

@@ -28,18 +28,28 @@ class AdsMonkeyTest : public tests::GameTest, public testing::WithParamInterface
     return object && object->IsActive();
   }
 
-  /// Neither running behind a window that paused it, nor stopped with nothing to press.
-  void ExpectPlayable(int chunk) {
-    const bool paused = engine::Clock::TimeScale() == 0;
-    for (const char* window : kPausingWindows) EXPECT_FALSE(IsOpen(window) && !paused) << window << ", " << chunk;
-    if (!paused) return;
+  /// The controls that can be pressed now, apart from the test banner's.
+  int PressableControls(engine::Json& screen) {
+    screen = Do("screen");
     int controls = 0;
-    const engine::Json screen = Do("screen");
     for (const auto& control : screen["controls"]) {
       const std::string path = control.value("path", "");
       if (control.value("enabled", false) && !path.starts_with("TestBanner")) ++controls;
     }
-    EXPECT_GT(controls, 0) << "paused with nothing to press, " << chunk << ": " << screen.dump();
+    return controls;
+  }
+
+  /// Neither running behind a window that paused it, nor stopped with nothing to press for longer than a window takes
+  /// to bring its buttons in (the power-up window's offer to keep every card shows its way out after four seconds).
+  void ExpectPlayable(int chunk) {
+    const bool paused = engine::Clock::TimeScale() == 0;
+    for (const char* window : kPausingWindows) EXPECT_FALSE(IsOpen(window) && !paused) << window << ", " << chunk;
+    if (!paused) return;
+    engine::Json screen;
+    if (PressableControls(screen) > 0) return;
+    Do("wait 5");
+    if (engine::Clock::TimeScale() != 0) return;
+    EXPECT_GT(PressableControls(screen), 0) << "paused with nothing to press, " << chunk << ": " << screen.dump();
   }
 };
 

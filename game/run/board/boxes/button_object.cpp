@@ -15,6 +15,7 @@ namespace tween = engine::tween;
 
 constexpr float kPopAmount = 1.05f, kPopSeconds = 0.2f;
 constexpr float kBounceSeconds = 0.1f;
+constexpr float kLandAmount = 0.15f, kLandSeconds = 0.25f;
 
 }  // namespace
 
@@ -44,6 +45,13 @@ void ButtonObject::OnReleased() {
   meshes->SetLocalScale(1);
   confettiFx->SetActive(false);
   GridObject::OnReleased();
+}
+
+// A squash as it settles, so that a drop reads as a landing.
+void ButtonObject::OnLanded() {
+  tween::Kill(meshes);
+  meshes->SetLocalScale(1);
+  tween::PunchScale(meshes, engine::Vec3(kLandAmount, -kLandAmount, kLandAmount), kLandSeconds, 6).Unscaled();
 }
 
 void ButtonObject::OnMerge() {

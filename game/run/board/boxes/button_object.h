@@ -28,6 +28,7 @@ class ButtonObject final : public GridObject {
   void OnMerge() override;
 
   void Bounce();
+  void OnLanded() override;
 
   engine::Ref<engine::ModelRenderer> meshRenderer;
   engine::Ref<engine::Object> meshes;

@@ -57,6 +57,8 @@ class GridObject : public sdk::PoolableGameObject, public engine::ui::PointerHan
  protected:
   /// It has become part of a merged box, and returns to its pool.
   virtual void OnMerge();
+  /// It has come to rest on the board after a drag.
+  virtual void OnLanded() {}
 
   /// Where it rests.
   engine::Vec3 LatestLocalPosition{0};

@@ -203,6 +203,7 @@ engine::Routine GridObject::LocalMoveTo(Vec3 position) {
   _canBeDragged = true;
   ToyManager::Instance()->IsDraggingObject = false;
   Settle();
+  if (currentTile) OnLanded();
 }
 
 void GridObject::Merge(GridObject& gridObject) {
