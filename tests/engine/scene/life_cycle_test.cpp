@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/input.h"
@@ -39,11 +40,18 @@ class StepCounter final : public SingleInstance<StepCounter> {
   void OnChildrenChanged() override { ++childChanges; }
 };
 
+// Too aligned for the slabs: it takes the aligned path of `Component`'s allocation.
+class Wide final : public Component {
+ public:
+  alignas(128) float lanes[32] = {};
+};
+
 class LifeCycle : public tests::EngineTest {
  protected:
   LifeCycle() {
     RegisterType<Probe>("Probe");
     RegisterType<EarlyProbe>("EarlyProbe");
+    RegisterType<Wide>("Wide");
   }
 };
 
@@ -80,6 +88,14 @@ TEST_F(LifeCycle, DestroysAtTheEndOfTheFrame) {
   EXPECT_EQ(TakeCalls(), "a.update b.update a.disable b.disable a.destroy b.destroy ");
   EXPECT_FALSE(a);
   EXPECT_FALSE(inner);
+}
+
+TEST_F(LifeCycle, AnOverAlignedComponentKeepsItsAlignmentAndIsFreed) {
+  const Ref<Object> a = &Spawn(R"({"name": "a", "Wide": {}})");
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a->Get<Wide>()) % alignof(Wide), 0u);
+  a->Destroy();
+  RunFrames();
+  EXPECT_FALSE(a);
 }
 
 TEST_F(LifeCycle, FixedStepsFollowScaledTimeAndALongFrameIsCapped) {
