@@ -13,8 +13,8 @@ export TSAN_OPTIONS=halt_on_error=1:suppressions=$PWD/tests/thread_sanitizer.sup
 # run SCRIPT BUILD_FOLDER
 run() { timeout --verbose "${TIME_LIMIT:-4h}" python3 "tools/checks/deep/$1.py" "$2/bin"; }
 
-# Only a check that needs a build of its own installs the tools for it.
-build_checked() { install_packages tools/checks/deep/packages.txt && build "$1" "build-$1" "${@:2}"; }
+# The sanitizers' compiler is in the packages.txt at the top, since ./check plays a short spell of `play` too.
+build_checked() { build "$1" "build-$1" "${@:2}"; }
 
 check_play() { build_checked address boltrush-drive && run long_play build-address; }
 check_kill() { run kill_loop build; }
