@@ -83,8 +83,9 @@ void* TakeLarge(std::size_t size) {
   return block;
 }
 
-void GiveLarge(void* block, std::size_t size) noexcept {
-  ::operator delete (block, size, std::align_val_t{kLargePage});
+void GiveLarge(void* block, std::size_t) noexcept {
+  // Unsized: Clang leaves the sized, aligned forms off unless asked.
+  ::operator delete (block, std::align_val_t{kLargePage});
 }
 
 std::uint64_t TakenOnThisThread() { return taken; }
