@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -29,11 +29,15 @@ class MetaStore {
   engine::Event<std::string> onPurchaseCancelled;
 };
 
-/// For a build that sells nothing. It raises no event, and asking whether it is initialized is a programming error.
+/// For a build that sells nothing. It raises no event. Asking whether it is initialized is a programming error, which
+/// is logged; the answer is no, since game code never throws.
 class EmptyStore final : public MetaStore {
  public:
   void Initialize() override {}
-  bool IsInitialized() const override { throw std::logic_error("EmptyStore::IsInitialized is not implemented."); }
+  bool IsInitialized() const override {
+    engine::Log::Error("EmptyStore::IsInitialized is not implemented.");
+    return false;
+  }
   bool CanBuyProduct(std::string_view) const override { return false; }
   bool CanBuySubscription(std::string_view) const override { return false; }
   std::string ProductName(std::string_view) const override { return {}; }

@@ -356,10 +356,12 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
 
-TEST(EmptyStoreTest, SellsNothing) {
+TEST(EmptyStoreTest, SellsNothingAndLogsTheQuestionWhetherItIsInitialized) {
+  const tests::LogCapture log;
   const EmptyStore store;
   EXPECT_FALSE(store.CanBuyProduct(PurchaseManager::RemoveAdsSKu));
-  EXPECT_THROW(store.IsInitialized(), std::logic_error);
+  EXPECT_FALSE(store.IsInitialized());
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("EmptyStore::IsInitialized is not implemented.")));
 }
 
 }  // namespace
