@@ -35,7 +35,7 @@ class EmptyStore final : public MetaStore {
  public:
   void Initialize() override {}
   bool IsInitialized() const override {
-    engine::Log::Error("EmptyStore::IsInitialized is not implemented.");
+    engine::Log::Error("EmptyStore::IsInitialized was asked of a store that sells nothing.");
     return false;
   }
   bool CanBuyProduct(std::string_view) const override { return false; }

@@ -361,7 +361,9 @@ TEST(EmptyStoreTest, SellsNothingAndLogsTheQuestionWhetherItIsInitialized) {
   const EmptyStore store;
   EXPECT_FALSE(store.CanBuyProduct(PurchaseManager::RemoveAdsSKu));
   EXPECT_FALSE(store.IsInitialized());
-  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("EmptyStore::IsInitialized is not implemented.")));
+  EXPECT_THAT(
+      log.Errors(),
+      testing::ElementsAre(testing::HasSubstr("EmptyStore::IsInitialized was asked of a store that sells nothing.")));
 }
 
 }  // namespace
