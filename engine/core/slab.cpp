@@ -78,8 +78,10 @@ void Give(void* block, std::size_t size) noexcept {
 }
 
 void* TakeLarge(std::size_t size) {
-  void* block = ::operator new (size, std::align_val_t{kLargePage});
-  if (size >= kLargePage) madvise(block, size / kLargePage * kLargePage, MADV_HUGEPAGE);
+  // Whole large pages, since one that the block only nearly fills would be given as small pages.
+  const std::size_t whole = (size + kLargePage - 1) / kLargePage * kLargePage;
+  void* block = ::operator new (whole, std::align_val_t{kLargePage});
+  madvise(block, whole, MADV_HUGEPAGE);
   return block;
 }
 
