@@ -27,7 +27,28 @@ class WindowTest : public tests::EngineTest {
     RunFrames();
     window->Show();
   }
-  static SDL_Event WindowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+  // SDL's events are unions of structs with padding, so they are cleared whole and then filled in.
+  static SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+  }
+  static SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+  }
+  static SDL_Event LeftButtonDown(Sint32 x, Sint32 y) {
+    SDL_Event event{};
+    event.button.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+  }
 
   std::unique_ptr<Window> window;
   std::string error;
@@ -50,9 +71,7 @@ TEST_F(WindowTest, EventsReachTheInputAndTheApplication) {
   std::vector<bool> pauses;
   Application::OnPause().Subscribe(Process(), [&](bool paused) { pauses.push_back(paused); });
 
-  Deliver(
-      {{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
-       {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}}});
+  Deliver({KeyDown(SDLK_ESCAPE), LeftButtonDown(10, 0)});
   EXPECT_TRUE(Input::WasPointerPressed());
   EXPECT_EQ(Input::PointerPosition(), Vec2(10.5, 399.5));
   EXPECT_TRUE(Input::WasKeyPressed(Input::kBackKey));
