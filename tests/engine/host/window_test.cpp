@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "tests/support/engine/engine_test.h"
@@ -64,6 +66,16 @@ TEST_F(WindowTest, ItShrinksToTheDisplayAndKeepsItsShape) {
   ASSERT_NO_FATAL_FAILURE(Open({2000, 4000}));
   EXPECT_LT(Screen::Height(), 1000);
   EXPECT_NEAR(Screen::Width() * 2, Screen::Height(), 2);
+}
+
+TEST_F(WindowTest, APictureThatIsAskedForIsWrittenWithTheNextFrame) {
+  ASSERT_NO_FATAL_FAILURE(Open({200, 400}));
+  window->Show();
+  EXPECT_FALSE(std::filesystem::exists(files.Path() / "asked.png"));
+  Screenshot::Request(files.Path() / "asked.png");
+  window->Show();
+  EXPECT_THAT(ReadFile(files.Path() / "asked.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_FALSE(Screenshot::TakeRequest()) << "One request gives one picture";
 }
 
 TEST_F(WindowTest, EventsReachTheInputAndTheApplication) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
 #include "game/meta/missions/daily_mission_manager.h"
@@ -99,6 +100,17 @@ TEST_F(DebugTest, CheatsAndTemplateWindowsWorkByTouch) {
   EXPECT_TRUE(Shows("+100"));
   Do("tap WinScreen/Panel/Content/Continue\nwait 1");
   EXPECT_FALSE(Shows("+100"));
+}
+
+// The window writes the picture at its next frame, which the window's own test shows.
+TEST_F(DebugTest, PAsksForAPictureOfTheFrame) {
+  OpenPanel();
+  Do("frames 2");
+  EXPECT_FALSE(engine::Screenshot::TakeRequest());
+  Do("key p\nframes 1");
+  EXPECT_EQ(engine::Screenshot::TakeRequest(), std::filesystem::path("test.png"));
+  Do("frames 2");
+  EXPECT_FALSE(engine::Screenshot::TakeRequest()) << "One press asks once";
 }
 
 TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
