@@ -20,4 +20,14 @@ template <std::size_t kBytes>
   }
 }
 
+/// The same for memory that is about to be written.
+template <std::size_t kBytes>
+[[gnu::always_inline]] inline void PrefetchForWriting(void* address) {
+  constexpr std::size_t kCacheLine = 64;
+#pragma GCC unroll 8
+  for (std::size_t offset = 0; offset < kBytes; offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) + offset), 1);
+  }
+}
+
 }  // namespace engine

@@ -68,6 +68,9 @@ class Ref {
     if (!lifetime.IsAlive()) detail::FailEmptyRef(__PRETTY_FUNCTION__);
     return target;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
   }
+  /// Only for prefetching, unchecked: where the target was, and where its liveness is kept.
+  const void* Address() const { return target; }
+  const void* Liveness() const { return lifetime.Generation(); }
 
  private:
   T* target = nullptr;

@@ -93,6 +93,11 @@ void Seek(TweenRecord& tween, double time) {
   }
 }
 
+/// Whether the next advance of a tween that is not paused ends it, as far as its own fields tell.
+bool IsEnding(const TweenRecord& tween, float seconds) {
+  return !tween.isPaused && tween.elapsed + seconds + kSlack >= tween.TotalSeconds();
+}
+
 void Advance(TweenRecord& tween, float seconds) {
   const double time = tween.elapsed + seconds, total = tween.TotalSeconds();
   if (time + kSlack < total) {
@@ -142,8 +147,11 @@ TweenRecord& TweenSystem::Take() {
   while (isInUse[next]) next = next + 1 < isInUse.size() ? next + 1 : 0;
   isInUse[next] = true;
   --unusedCount;
-  TweenRecord& record = blocks[next / kBlock]->records[next % kBlock];
-  next = next + 1 < isInUse.size() ? next + 1 : 0;
+  TweenRecord& record = RecordAt(next);
+  // The next record to be taken was released long ago. Fetching it now spares the next tween the wait.
+  do next = next + 1 < isInUse.size() ? next + 1 : 0;
+  while (isInUse[next] && unusedCount > 0);
+  PrefetchForWriting<sizeof(TweenRecord)>(&RecordAt(next));
   return record;
 }
 
@@ -187,17 +195,28 @@ void TweenSystem::Update() {
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 4 * kLookAhead < count) {
       Prefetch<kBytesReadEachFrame>(running[i + 4 * kLookAhead].record);
+      const TweenRecord& soon = *running[i + 2 * kLookAhead].record;
       Prefetch<kTargetBytesRead>(running[i + 2 * kLookAhead].target);
-      Prefetch<sizeof(std::uint32_t)>(running[i + 2 * kLookAhead].record->target.Generation());
+      Prefetch<sizeof(std::uint32_t)>(soon.target.Generation());
+      // One that ends reads its callback and leaves the list of its target, whose head its callback may well need
+      // for a tween that follows on.
+      if (IsEnding(soon, soon.isUnscaled ? unscaled : scaled)) {
+        Prefetch<sizeof(TweenRecord) - kBytesReadEachFrame>(reinterpret_cast<const char*>(&soon) + kBytesReadEachFrame);
+        Prefetch<sizeof(TweenRecord*)>(firstOfTarget.data() + std::min(Slot(soon.target), firstOfTarget.size() - 1));
+      }
     }
     TweenRecord& record = *running[i].record;
     if (record.isPart) continue;
     if (record.IsAlive() && !record.isPaused) Advance(record, record.isUnscaled ? unscaled : scaled);
     if (record.IsAlive()) {
       running[kept++] = running[i];
-    } else {
+    } else if (record.firstPart) {
       ended.push_back(&record);
-      hasSequenceEnded |= record.firstPart != nullptr;
+      hasSequenceEnded = true;
+    } else {
+      // At once, while it is still in the cache. Its callback has returned, and it is no longer listed, so a tween
+      // that a later callback makes in it is listed afresh.
+      Release(record);
     }
   }
   running.erase(running.begin() + kept, running.begin() + count);
@@ -219,8 +238,10 @@ void TweenSystem::Release(TweenRecord& record) {
   ++unusedCount;
 }
 
+std::size_t TweenSystem::Slot(Lifetime target) { return static_cast<std::uint32_t>(target.Id()); }
+
 TweenRecord*& TweenSystem::FirstOfTarget(Lifetime target) {
-  const auto slot = static_cast<std::uint32_t>(target.Id());
+  const std::size_t slot = Slot(target);
   if (slot >= firstOfTarget.size()) firstOfTarget.resize(2 * slot + 1);
   return firstOfTarget[slot];
 }

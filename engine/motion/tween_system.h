@@ -71,8 +71,10 @@ class TweenSystem final : public Tracked {
   };
 
   void Update();
+  TweenRecord& RecordAt(std::size_t index) { return blocks[index / kBlock]->records[index % kBlock]; }
   TweenRecord& Take();
   void Release(TweenRecord& record);
+  static std::size_t Slot(Lifetime target);
   TweenRecord*& FirstOfTarget(Lifetime target);
 
   /// Records are taken in turn round the blocks, skipping those in use, so that the order of making, which is the

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
@@ -69,7 +71,8 @@ class Collider : public Component, public LiveListItem {
   /// New each time it is enabled, so that a pooled object carries no overlap into its next life; 0 while it is off.
   std::uint64_t life = 0;
   Vec3 sweepStart;
-  bool hasListener = false;
+  /// The listeners on the object when it was enabled, with the components that they are.
+  std::vector<std::pair<Ref<Component>, TriggerListener*>> listeners;
 };
 
 class BoxCollider final : public Collider {

@@ -44,7 +44,13 @@ void ColliderSystem::SettleNewcomers() {
   for (Collider* collider : newcomers) {
     if (!collider) continue;
     collider->sweepStart = collider->GetShape().center;
-    collider->hasListener = collider->GetObject().Get<TriggerListener>() != nullptr;
+    // The capacity stays, so that a pooled collider settles without allocating.
+    collider->listeners.clear();
+    for (const auto& component : collider->GetObject().Components()) {
+      if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) {
+        collider->listeners.emplace_back(component.get(), listener);
+      }
+    }
   }
   newcomers.clear();
 }
@@ -61,10 +67,24 @@ void ColliderSystem::Step() {
   previousContacts = contacts;
 
   std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.time, entry.contact); });
+  // In three steps, each reading what the one before fetched: the colliders, their lists of listeners, the listeners.
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + 2 * kLookAhead < entries.size()) {
+      const Entry& later = entries[i + 2 * kLookAhead];
+      Prefetch<sizeof(Collider)>(later.listening.Address());
+      Prefetch<sizeof(Collider)>(later.other.Address());
+      Prefetch<sizeof(std::uint32_t)>(later.listening.Liveness());
+      Prefetch<sizeof(std::uint32_t)>(later.other.Liveness());
+    }
     if (i + kLookAhead < entries.size()) {
-      Prefetch<sizeof(Collider)>(entries[i + kLookAhead].listening.Get());
-      Prefetch<sizeof(Collider)>(entries[i + kLookAhead].other.Get());
+      if (const Collider* soon = entries[i + kLookAhead].listening) Prefetch<64>(soon->listeners.data());
+    }
+    if (i + kLookAhead / 2 < entries.size()) {
+      const Collider* soon = entries[i + kLookAhead / 2].listening;
+      if (soon && !soon->listeners.empty()) {
+        Prefetch<sizeof(Component)>(soon->listeners.front().first.Address());
+        Prefetch<sizeof(std::uint32_t)>(soon->listeners.front().first.Liveness());
+      }
     }
     Deliver(entries[i]);
   }
@@ -82,7 +102,7 @@ void ColliderSystem::TracePaths() {
     std::swap(path.start.center, collider.sweepStart);
 
     detectablePaths.push_back(path);
-    if (collider.hasListener) {
+    if (!collider.listeners.empty()) {
       listeningPaths.push_back(path);
       detected.bits |= collider.detects.bits;
     }
@@ -111,11 +131,10 @@ void ColliderSystem::FindContacts(const Path& listening) {
 }
 
 void ColliderSystem::Deliver(const Entry& entry) {
-  // By index, since a listener may add components.
-  for (std::size_t i = 0; entry.AreBothStillLive() && i < entry.listening->GetObject().Components().size(); ++i) {
-    Component& component = *entry.listening->GetObject().Components()[i];
-    auto* listener = dynamic_cast<TriggerListener*>(&component);
-    if (listener && component.IsLive()) listener->OnTriggerEnter(*entry.other);
+  // The collider stays while both do, and its listeners change only when it is enabled again, which ends the contact.
+  for (std::size_t i = 0; entry.AreBothStillLive() && i < entry.listening->listeners.size(); ++i) {
+    const auto& [component, listener] = entry.listening->listeners[i];
+    if (component && component->IsLive()) listener->OnTriggerEnter(*entry.other);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/hook_list.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
@@ -20,11 +20,24 @@ void HookList::Admit() {
   const auto isGone = [](const Ref<Component>& component) { return !component; };
   std::erase_if(members, isGone);
   std::erase_if(newcomers, isGone);
-  std::sort(newcomers.begin(), newcomers.end(), &Component::RunsBefore);
-  merged.clear();
-  std::merge(members.begin(), members.end(), newcomers.begin(), newcomers.end(), std::back_inserter(merged),
-             &Component::RunsBefore);
-  members.swap(merged);
+  const auto runsBefore = [](const Ref<Component>& first, const Ref<Component>& second) {
+    return Component::RunsBefore(first.Get(), second.Get());
+  };
+  std::sort(newcomers.begin(), newcomers.end(), runsBefore);
+
+  // Merged in place from the back. Each newcomer finds its place by halving, so that only a few members are read,
+  // and the members behind it move up once: the long list is copied, never compared.
+  std::size_t end = members.size(), write = members.size() + newcomers.size();
+  members.resize(write);
+  for (std::size_t i = newcomers.size(); i-- > 0;) {
+    const auto place =
+        std::upper_bound(members.begin(), members.begin() + std::ptrdiff_t(end), newcomers[i], runsBefore);
+    const auto moved =
+        std::move_backward(place, members.begin() + std::ptrdiff_t(end), members.begin() + std::ptrdiff_t(write));
+    *(moved - 1) = newcomers[i];
+    end = std::size_t(place - members.begin());
+    write = std::size_t(moved - members.begin()) - 1;
+  }
   newcomers.clear();
 }
 

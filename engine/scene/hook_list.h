@@ -25,7 +25,6 @@ class HookList {
   void (Component::*method)();
   std::vector<Ref<Component>> members;
   std::vector<Ref<Component>> newcomers;
-  std::vector<Ref<Component>> merged;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -74,6 +75,27 @@ TEST_F(LifeCycle, CreatesAtFirstActivationAndCallsHooksInAFixedOrder) {
   a.FindChild("b")->SetActive(true);
   RunFrames();
   EXPECT_EQ(TakeCalls(), "b.disable a.update b.enable b.update a.update ");
+}
+
+TEST_F(LifeCycle, ThoseEnabledAgainRejoinTheUpdatesInTheirPlace) {
+  std::vector<Object*> probes;
+  for (const char* name : {"p0", "p1", "p2", "p3", "p4"})
+    probes.push_back(&Spawn(std::string(R"({"name": ")") + name + R"(", "Probe": {}})"));
+  RunFrames();
+  probes[3]->SetActive(false);
+  probes[1]->SetActive(false);
+  RunFrames();
+  TakeCalls();
+
+  // Back in the reverse of their age, with a newer one and one that goes first: each finds its own place.
+  probes[3]->SetActive(true);
+  probes[1]->SetActive(true);
+  Spawn(R"({"name": "p5", "Probe": {}})");
+  Spawn(R"({"name": "e", "EarlyProbe": {}})");
+  RunFrames();
+  TakeCalls();
+  RunFrames();
+  EXPECT_EQ(TakeCalls(), "e.update p0.update p1.update p2.update p3.update p4.update p5.update ");
 }
 
 TEST_F(LifeCycle, DestroysAtTheEndOfTheFrame) {
