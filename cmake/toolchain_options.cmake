@@ -9,7 +9,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_DEV "-g1 -D_GLIBCXX_ASSERTIONS")
 
 # Prices depend on exact single-precision results, hence no fused multiply-add.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off -pthread)
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)

@@ -14,16 +14,16 @@ using TextParameters = std::vector<std::pair<std::string, std::string>>;
 
 /// Which advertisement led to this install.
 struct Attribution {
-  std::string trackerToken, trackerName, network, campaign, adGroup, creative, clickLabel;
-  std::string adid, costType, costCurrency, fbInstallReferrer;
-  std::optional<double> costAmount;
+  std::string trackerToken{}, trackerName{}, network{}, campaign{}, adGroup{}, creative{}, clickLabel{};
+  std::string adid{}, costType{}, costCurrency{}, fbInstallReferrer{};
+  std::optional<double> costAmount{};
 };
 
 /// How the sending of an event or a session went. What the service did not say is empty.
 struct AttributionReceipt {
   bool succeeded = false;
-  std::string message, timestamp, adid, eventToken, callbackId, jsonResponse;
-  std::optional<bool> willRetry;
+  std::string message{}, timestamp{}, adid{}, eventToken{}, callbackId{}, jsonResponse{};
+  std::optional<bool> willRetry{};
 };
 
 struct AdjustConfig {
@@ -33,17 +33,17 @@ struct AdjustConfig {
   bool isSendingInBackgroundEnabled = false;
   bool isDeferredDeeplinkOpeningEnabled = true;
   std::string fbAppId;
-  std::string externalDeviceId;
+  std::string externalDeviceId{};
   /// Each may be empty.
-  std::function<void(const AttributionReceipt&)> onEventSent, onSessionSent;
-  std::function<void(const Attribution&)> onAttributionChanged;
+  std::function<void(const AttributionReceipt&)> onEventSent{}, onSessionSent{};
+  std::function<void(const Attribution&)> onAttributionChanged{};
 };
 
 struct AttributedAdRevenue {
   std::string source;
   double revenue = 0;
   std::string currency, network, unit, placement;
-  TextParameters partnerParameters;
+  TextParameters partnerParameters{};
 };
 
 /// The attribution vendor. Main thread only; each callback comes exactly once, later, on the main thread.

@@ -22,7 +22,7 @@ struct Endpoints {
   std::string analytics{kUnset};
   std::string logs{kUnset};
   /// The API key of the log server. A secret: never log or show it.
-  std::string logsKey;
+  std::string logsKey{};
 };
 
 inline const Endpoints& GetEndpoints() { return Installed<const Endpoints>(); }

@@ -8,12 +8,12 @@ import argparse
 import concurrent.futures
 import dataclasses
 import json
-import os
 import pathlib
 import re
-import subprocess
 import sys
 import tempfile
+
+from drive.client import PROGRAM, Driver, Failure
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SHAPES = {"phone": "540x1170", "tablet": "768x1024", "tall": "504x1176"}  # 9:19.5, 3:4 and 9:21
@@ -194,39 +194,19 @@ TOURS = [
 ]
 
 
-class TourError(Exception):
-    pass
+class Session(Driver):
+    """A tour's launch of the driver, on the prepared save in folder."""
 
-
-class Session:
-    """A conversation with a running driver."""
-
-    def __init__(self, process, picture_prefix):
-        self.process = process
+    def __init__(self, programs, folder, shape, picture_prefix, log):
+        super().__init__(programs, "--data-dir", folder, "--assets", folder, "--device", folder / "device.json",
+                         "--seed", "1", "--date", "2026-01-05T10:00:00", "--size", SHAPES[shape], log=log)
         self.picture_prefix = picture_prefix
-
-    def send(self, command):
-        print(command, file=self.process.stdin, flush=True)
-        line = self.process.stdout.readline()
-        if not line:
-            raise TourError(f"{command}: the driver ended with status {self.process.wait()}")
-        answer = json.loads(line)
-        if not answer["ok"]:
-            raise TourError(f"{command}: {answer['error']}")
-        return answer
-
-    def wait_for(self, control):
-        for _ in range(PATIENCE_SECONDS):
-            if any(shown["path"].endswith("/" + control) for shown in self.send("screen")["controls"]):
-                return
-            self.send("wait 1")
-        raise TourError(f"{control} never showed")
 
     def perform(self, command):
         """A driver command, `await CONTROL` or `shot NAME`. Taps and shots let the screen settle."""
         verb, _, argument = command.partition(" ")
         if verb == "await":
-            self.wait_for(argument)
+            self.await_control("/" + argument, PATIENCE_SECONDS)
         elif verb in ("shot", "snap"):  # a snap takes what is there, without letting it settle
             if verb == "shot":
                 self.send("wait 1")
@@ -254,21 +234,17 @@ def prepare(tour, folder):
         json.dumps({"ConfigGroups": [{"Id": "general", "Config": tour.switches}]}))
 
 
-def take(tour, shape, driver, output):
+def take(tour, shape, programs, output):
     """Plays the tour. Returns what went wrong, or None."""
     with tempfile.TemporaryDirectory() as temporary:
         folder = pathlib.Path(temporary)
         prepare(tour, folder)
-        arguments = [driver, "--data-dir", folder, "--assets", folder, "--device", folder / "device.json",
-                     "--seed", "1", "--date", "2026-01-05T10:00:00", "--size", SHAPES[shape]]
-        with open(output / f"{shape}-{tour.name}.log", "w") as log, subprocess.Popen(
-                arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
-                env={"SDL_VIDEODRIVER": "offscreen", **os.environ}) as process:
-            session = Session(process, output / f"{shape}-")
+        with Session(programs, folder, shape, output / f"{shape}-", output / f"{shape}-{tour.name}.log") as session:
             try:
                 for command in filter(None, map(str.strip, f"wait {tour.settle}; {tour.script}".split(";"))):
                     session.perform(command)
-            except TourError as error:
+                session.quit(60)
+            except Failure as error:
                 return f"{shape}-{tour.name}: {error}"
     return None
 
@@ -281,16 +257,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
 
-    driver = options.bin / "boltrush-drive"
-    if not driver.exists():
-        parser.error(f"{driver} is missing: run ./check build")
+    if not (options.bin / PROGRAM).exists():
+        parser.error(f"{options.bin / PROGRAM} is missing: run ./check build")
     chosen = [(tour, shape) for tour in TOURS for shape in tour.shapes
               if re.search(options.tours, f"{shape}-{tour.name}")]
     if not chosen:
         parser.error("no tour matches")
     options.output.mkdir(parents=True, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        failures = list(filter(None, pool.map(lambda job: take(*job, driver, options.output), chosen)))
+        failures = list(filter(None, pool.map(lambda job: take(*job, options.bin, options.output), chosen)))
     for failure in failures:
         print(failure, file=sys.stderr)
     print(f"{len(chosen) - len(failures)} of {len(chosen)} tours finished; the pictures are in {options.output}")

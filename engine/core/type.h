@@ -53,13 +53,13 @@ class FieldInfo {
   std::string_view name;
   const ValueType* type = nullptr;
   bool isOptional = false;
-  std::string_view defaultReference;
-  Marks marks;
+  std::string_view defaultReference{};
+  Marks marks{};
 
   /// A member has `locate`, a property has `get` and `set`.
-  std::function<void*(void* record)> locate;
-  std::function<void(const void* record, void* value)> get;
-  std::function<void(void* record, void* value)> set;
+  std::function<void*(void* record)> locate{};
+  std::function<void(const void* record, void* value)> get{};
+  std::function<void(void* record, void* value)> set{};
 };
 
 struct OperationInfo {

@@ -48,7 +48,7 @@ struct TransitionSource {
 
   std::string from;
   std::string to;
-  std::vector<std::string> when;
+  std::vector<std::string> when{};
   float exitTime = 0;
   float blend = 0;
 };

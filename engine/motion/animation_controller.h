@@ -27,7 +27,7 @@ class AnimationController final : public Asset {
     std::size_t property = 0;
     glm::bvec4 axes{true};
     bool isAdditive = false;
-    KeyedValue<Vec4> keys;
+    KeyedValue<Vec4> keys{};
   };
 
   struct TimedCall {
@@ -40,9 +40,9 @@ class AnimationController final : public Asset {
     float length = 0;
     bool loops = false;
     float speed = 1;
-    std::optional<std::size_t> speedParameter;
-    std::vector<Track> tracks;
-    std::vector<TimedCall> calls;  ///< In order of time.
+    std::optional<std::size_t> speedParameter{};
+    std::vector<Track> tracks{};
+    std::vector<TimedCall> calls{};  ///< In order of time.
   };
 
   /// Holds while the parameter is above the threshold, or below it.
@@ -53,9 +53,9 @@ class AnimationController final : public Asset {
   };
 
   struct Transition {
-    std::optional<std::size_t> from;  ///< Any state when empty.
+    std::optional<std::size_t> from{};  ///< Any state when empty.
     std::size_t to = 0;
-    std::vector<Condition> conditions;
+    std::vector<Condition> conditions{};
     float exitTime = 0;  ///< In lengths of the state that it leaves.
     float blend = 0;     ///< Seconds.
   };

@@ -38,7 +38,7 @@ class Pose {
     glm::bvec4 sampledAxes{false};
     glm::bvec4 heldAxes{false};  ///< Those that are not back at rest yet.
     bool mustWrite = false;
-    Vec4 rest, sampled, shown, blendFrom;
+    Vec4 rest{}, sampled{}, shown{}, blendFrom{};
     float blendSeconds = 0;
     float blendLeft = 0;
   };

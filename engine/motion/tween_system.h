@@ -20,7 +20,7 @@ struct alignas(64) TweenRecord {
   void Adopt(TweenRecord& part, double time);
 
   // What every frame reads comes first, and fills two cache lines.
-  Lifetime target;
+  Lifetime target{};
   double elapsed = 0;
   double duration = 0;  ///< Of one pass.
   float delay = 0;
@@ -34,7 +34,7 @@ struct alignas(64) TweenRecord {
   bool hasEnded = false;
   bool isBehind = false;             ///< For a part: the current pass of its sequence has gone past it.
   TweenRecord* firstPart = nullptr;  ///< Parts are listed by start time.
-  TweenDriver driver;
+  TweenDriver driver{};
 
   TweenRecord* lastPart = nullptr;
   TweenRecord* previousPart = nullptr;
@@ -45,8 +45,8 @@ struct alignas(64) TweenRecord {
 
   TweenRecord* previousOfTarget = nullptr;
   TweenRecord* nextOfTarget = nullptr;
-  Lifetime callbackOwner;
-  TweenCallback onComplete;
+  Lifetime callbackOwner{};
+  TweenCallback onComplete{};
   std::uint32_t generation = 0;  ///< Counts the reuses, which tells old handles from the current one.
   std::uint32_t index = 0;       ///< Its place in its system.
 };

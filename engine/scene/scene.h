@@ -86,12 +86,12 @@ class Scenes final : public Tracked {
   friend class World;
 
   struct Pending {
-    SceneRequest request;
+    SceneRequest request{};
     std::int64_t dueFrame = 0;
-    std::string name;
+    std::string name{};
     LoadMode mode = LoadMode::kSingle;
     bool isUnload = false;
-    Ref<Scene> leaving;
+    Ref<Scene> leaving{};
   };
 
   SceneRequest Enqueue(Pending pending);

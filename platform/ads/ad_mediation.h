@@ -32,19 +32,19 @@ struct NetworkWaterfall {
 };
 
 struct MediatedAd {
-  std::string adUnitId;
-  std::string placement;  ///< As it was given to the show.
-  std::string networkName;
+  std::string adUnitId{};
+  std::string placement{};  ///< As it was given to the show.
+  std::string networkName{};
   double revenue = -1;  ///< US dollars; -1 when it is not known.
-  std::string revenuePrecision;
-  std::optional<NetworkWaterfall> waterfall;
+  std::string revenuePrecision{};
+  std::optional<NetworkWaterfall> waterfall{};
 };
 
 struct MediationError {
   std::string adUnitId;
   int code = 0;
   std::optional<std::string> message;
-  std::optional<NetworkWaterfall> waterfall;
+  std::optional<NetworkWaterfall> waterfall{};
 };
 
 struct MediatedReward {

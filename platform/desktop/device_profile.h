@@ -38,7 +38,7 @@ struct DeviceProfile {
   PermissionBehaviour notifications = PermissionBehaviour::kAllow;
   /// Whether the attribution and analytics vendors start.
   bool vendorsAvailable = true;
-  Endpoints endpoints;
+  Endpoints endpoints{};
   bool journal = false;
 };
 

@@ -43,8 +43,8 @@ class ConfigCatalog : public std::enable_shared_from_this<ConfigCatalog> {
   struct State {
     std::shared_ptr<const engine::Json> unpatchedCatalogJson;
     std::shared_ptr<const engine::Json> catalogJson;
-    std::set<std::string> appliedPatchGuids;
-    ConfigIds appliedPatchTargets;
+    std::set<std::string> appliedPatchGuids{};
+    ConfigIds appliedPatchTargets{};
   };
 
   engine::Task<PatchingResult> RebuildOnPool(PatchSources sources);

@@ -35,8 +35,8 @@ struct ExceptionInfo {
   std::string FullText() const;
 
   std::string_view typeName;
-  std::string message;
-  std::exception_ptr inner;
+  std::string message{};
+  std::exception_ptr inner{};
 };
 
 /// The exception as an `Exception`, or null if it is none. The result lives as long as `exception`.

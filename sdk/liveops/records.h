@@ -26,8 +26,8 @@ struct DebugOptions {
 struct CompletedRequestInfo {
   std::string RequestPath;
   std::string UserId;
-  engine::TimeSpan Duration;
-  std::optional<std::string> Error;  ///< Absent on success.
+  engine::TimeSpan Duration{};
+  std::optional<std::string> Error{};  ///< Absent on success.
 };
 
 }  // namespace sdk::liveops

@@ -22,12 +22,12 @@ struct AnalyticsEventPredicate {
 
 /// Where the last response placed the player.
 struct SegmentationInfo {
-  std::vector<std::string> VariantIds;
-  std::vector<std::string> SegmentNames;
-  std::string SegmentBitArray;  ///< One bit a segment, as base64url text.
-  std::vector<std::string> TestSegmentNames;
-  std::string TestSegmentBitArray;
-  std::vector<AnalyticsEventPredicate> SegmentationEventPredicates;
+  std::vector<std::string> VariantIds{};
+  std::vector<std::string> SegmentNames{};
+  std::string SegmentBitArray{};  ///< One bit a segment, as base64url text.
+  std::vector<std::string> TestSegmentNames{};
+  std::string TestSegmentBitArray{};
+  std::vector<AnalyticsEventPredicate> SegmentationEventPredicates{};
 
   bool operator==(const SegmentationInfo&) const = default;
 };

@@ -33,21 +33,21 @@ struct VideoAdReward {
 
 /// The revenue of one ad impression, on its way from a provider to the analytics and attribution services.
 struct AdRevenueData {
-  std::string AdPlatform;
-  std::string Currency;
+  std::string AdPlatform{};
+  std::string Currency{};
   double Revenue = 0;
-  std::string NetworkName;
-  std::string AdType;  ///< One of the three type names; the ad analytics fill it in.
-  std::string AdGroupType;
-  std::string ImpressionId;
-  std::string AdPlacamentName;
-  std::string AdUnitId;
-  std::string AdUnitName;
-  std::string AdGroupId;
-  std::string AdGroupName;
-  std::string AdGroupPriority;
-  std::string Precision;
-  std::string PlacementId;
+  std::string NetworkName{};
+  std::string AdType{};  ///< One of the three type names; the ad analytics fill it in.
+  std::string AdGroupType{};
+  std::string ImpressionId{};
+  std::string AdPlacamentName{};
+  std::string AdUnitId{};
+  std::string AdUnitName{};
+  std::string AdGroupId{};
+  std::string AdGroupName{};
+  std::string AdGroupPriority{};
+  std::string Precision{};
+  std::string PlacementId{};
 };
 
 }  // namespace sdk

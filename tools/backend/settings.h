@@ -20,13 +20,13 @@ struct Segment {
   std::string name;
   bool test = false;
   /// A user belongs when all three conditions hold.
-  std::optional<std::vector<std::string>> users;
-  engine::OrderedMap<std::string, engine::Json> attributes;
+  std::optional<std::vector<std::string>> users{};
+  engine::OrderedMap<std::string, engine::Json> attributes{};
   int percent = 100;
 
   GroupValues groups;
   /// By variant id. Each member gets one of them, always the same.
-  engine::OrderedMap<std::string, GroupValues> variants;
+  engine::OrderedMap<std::string, GroupValues> variants{};
 };
 
 enum class Fault { kNone, kSilent, kSlow, kServerError, kGarbage, kWrongDigest, kFlaky };

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from window_tutorial import ROOT, Driver, Failure, Window, logged_errors, parse_options
+from window_tutorial import PATIENCE_SECONDS, ROOT, Failure, Layout, Window, logged_errors, parse_options
 
 sys.path.insert(0, str(ROOT / "tools"))
 import screenshots  # noqa: E402
@@ -42,7 +42,7 @@ def play(binaries, work, output):
     for name in ("driver", "window"):
         (work / name).mkdir()
         prepare(work / name)
-    driver = Driver(binaries, work / "driver", assets=work / "driver")
+    driver = Layout(binaries, work / "driver", assets=work / "driver")
     window = Window(binaries, work / "window", output / "run.log", assets=work / "window")
     try:
         driver.send("wait 3")
@@ -73,7 +73,7 @@ def play(binaries, work, output):
 
         # What the chest held, the payout and the new world's news follow with their buttons at one place, and what
         # they show differs from the driver's: a turret or tokens, and other amounts. Each is pressed there in turn.
-        button = middle(driver.await_control("ChestRecap/Collect"))
+        button = middle(driver.await_control("ChestRecap/Collect", PATIENCE_SECONDS))
         for moment in range(AFTER_THE_WIN):
             time.sleep(3)
             window.shot(output / f"run-after-win-{moment}.png")

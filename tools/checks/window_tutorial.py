@@ -8,7 +8,6 @@ screen is taken at each step: OUTPUT/window-<step>.png.
 """
 
 import argparse
-import json
 import os
 import pathlib
 import re
@@ -18,6 +17,10 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+import screenshots  # noqa: E402
+from drive.client import Driver, Failure  # noqa: E402
+
 WIDTH, HEIGHT = 540, 1170
 PATIENCE_SECONDS = 120
 
@@ -29,67 +32,33 @@ EXIT = (0.741, 0.696)  # tile (5, 0)
 FIELD = (0.5, 0.25)
 
 
-class Failure(Exception):
-    pass
-
-
-class Driver:
+class Layout(Driver):
     """The layout's oracle: the same game without a window."""
 
     def __init__(self, binaries, folder, assets=None):
-        self.process = subprocess.Popen(
-            [binaries / "boltrush-drive", "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}",
-             *(["--assets", assets, "--device", assets / "device.json"] if assets else [])],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-            env={**os.environ, "SDL_VIDEODRIVER": "offscreen"})
-
-    def send(self, command):
-        print(command, file=self.process.stdin, flush=True)
-        answer = json.loads(self.process.stdout.readline() or '{"ok": false, "error": "the driver ended"}')
-        if not answer["ok"]:
-            raise Failure(f"driver: {command}: {answer['error']}")
-        return answer
+        super().__init__(binaries, "--data-dir", folder, "--size", f"{WIDTH}x{HEIGHT}",
+                         *(["--assets", assets, "--device", assets / "device.json"] if assets else []))
 
     def middle(self, name):
         """Where the control whose path ends so is, in 0..1 from the top left."""
-        for control in self.send("screen")["controls"]:
-            if control["path"].endswith(name):
-                x, y, width, height = control["rect"]
-                return x + width / 2, y + height / 2
-        raise Failure(f"driver: no control {name} on the screen")
-
-    def await_control(self, name, seconds=PATIENCE_SECONDS):
-        """The rectangle of the control whose path ends so, once it shows."""
-        for _ in range(seconds):
-            for control in self.send("screen")["controls"]:
-                if control["path"].endswith(name):
-                    return control["rect"]
-            self.send("wait 1")
-        raise Failure(f"driver: {name} never showed")
+        x, y, width, height = self.await_control(name, 1)
+        return x + width / 2, y + height / 2
 
     def step(self):
         return self.send("state")["save"]["progression"]["onboardingStep"]
-
-    def close(self):
-        self.process.communicate("quit\n", timeout=30)
 
 
 def power_up_card(binaries, folder):
     """Where the first power-up card is offered: the driver's own first run may end before any is, so it is found in
     the screenshot tour that shows them."""
-    sys.path.insert(0, str(ROOT / "tools"))
-    import screenshots
     tour = next(tour for tour in screenshots.TOURS if tour.name == "abilities")
     screenshots.prepare(tour, folder)
-    driver = Driver(binaries, folder)
-    try:
-        for _ in range(screenshots.PATIENCE_SECONDS):
-            driver.send("wait 1")
-            if any(c["path"].endswith("Cards/Card1") for c in driver.send("screen")["controls"]):
-                return driver.middle("Cards/Card1")
-        raise Failure("driver: no power-up card was offered")
-    finally:
-        driver.close()
+    with Layout(binaries, folder) as driver:
+        driver.send("wait 1")
+        driver.await_control("Cards/Card1", screenshots.PATIENCE_SECONDS)
+        middle = driver.middle("Cards/Card1")
+        driver.quit(30)
+        return middle
 
 
 class Window:
@@ -232,7 +201,7 @@ def play(driver, window, card, output):
     claim = None
     while driver.step() == 7:
         driver.send("wait 1")
-        for name in (c["path"] for c in driver.send("screen")["controls"]):
+        for name in (c["path"] for c in driver.controls()):
             if name.endswith(("Cards/Card1", "Payout/Claim")):
                 claim = claim or name.endswith("Claim") and driver.middle("Payout/Claim")
                 driver.send(f'tap "{name}"')
@@ -290,7 +259,7 @@ def main():
         for folder in folders:
             folder.mkdir()
         card = power_up_card(options.bin, folders[2])
-        driver = Driver(options.bin, folders[0])
+        driver = Layout(options.bin, folders[0])
         window = Window(options.bin, folders[1], options.output / "window.log")
         try:
             reached = play(driver, window, card, options.output)

@@ -24,7 +24,7 @@ struct SessionOptions {
   app::Options app;
   bool realTime = false;
   /// The local calendar time at the start. Without one, a simulated clock starts on a fixed day, so that runs repeat.
-  std::optional<engine::DateTime> date;
+  std::optional<engine::DateTime> date{};
 };
 
 /// The real app without a window, and a finger on it. Points are screen pixels from the bottom left.

@@ -156,7 +156,9 @@ Bitmap Glyph::Rasterize(int) const {
                    .pitch = fine.x,
                    .buffer = coverage.data(),
                    .num_grays = 256,
-                   .pixel_mode = FT_PIXEL_MODE_GRAY};
+                   .pixel_mode = FT_PIXEL_MODE_GRAY,
+                   .palette_mode = 0,
+                   .palette = nullptr};
 
   FT_Load_Glyph(font.face->face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
   FT_Outline& outline = font.face->face->glyph->outline;

@@ -18,7 +18,7 @@ struct Surface {
   float brightness = 1;
   float emissive = 0;
   bool additive = false;
-  Ref<Sprite> texture;
+  Ref<Sprite> texture{};
   Vec4 textureTransform{1, 1, 0, 0};
 };
 

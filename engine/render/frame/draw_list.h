@@ -39,7 +39,7 @@ struct MeshBatch {
     const Mesh* mesh = nullptr;
     bool isMirrored = false;
     bool isTextured = false;
-    Rect textureArea;
+    Rect textureArea{};
     Vec4 textureTransform{0};
 
     bool operator==(const Key&) const = default;
@@ -76,19 +76,19 @@ struct PaintLayer {
 struct CameraPass {
   View view;
   CameraTarget target = CameraTarget::kScreen;
-  Sunlight sunlight;
-  Vec3 toSun;
+  Sunlight sunlight{};
+  Vec3 toSun{};
   Color haze = Color::Clear();
   float hazeStart = 0, hazeEnd = 1;
 
   Mat4 worldToShadow{1};
   /// The longer side of the area that the shadow map covers, in world units.
   float shadowExtent = 0;
-  ItemRange shadowBatches;
-  ItemRange opaqueBatches;
-  Color backgroundTop, backgroundBottom;
-  ItemRange blendedBatches;
-  PaintLayer paint;
+  ItemRange shadowBatches{};
+  ItemRange opaqueBatches{};
+  Color backgroundTop{}, backgroundBottom{};
+  ItemRange blendedBatches{};
+  PaintLayer paint{};
 };
 
 struct DrawStats {

@@ -15,8 +15,8 @@ class Atlas;
 class MeshQueue {
  public:
   struct Look {
-    Surface surface;
-    Color color;
+    Surface surface{};
+    Color color{};
     float flash = 0;
     bool castsShadow = true;
     bool receivesShadow = true;

@@ -13,7 +13,7 @@ namespace engine {
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
-  Color32 color;
+  Color32 color{};
   /// Each from 0 to 255. `tinted` is how much of the material's colour the vertex takes.
   std::uint8_t tinted = 255, emissive = 0, gloss = 0, padding = 0;
 };

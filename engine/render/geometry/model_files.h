@@ -20,9 +20,9 @@ class ModelFiles final : public Tracked {
   };
   struct File {
     std::string path;
-    Palette palette;
+    Palette palette{};
     /// A file that is one model, or is unreadable, has one entry without a name.
-    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, Entry, std::less<>> entries{};
   };
 
   /// `path` has no extension.

@@ -53,31 +53,31 @@ struct ModelPart {
 
   static void Describe(Type<ModelPart>& type);
 
-  std::string name;
-  std::optional<ShapeKind> shape;
-  std::string model;
-  std::vector<ModelPart> parts;
+  std::string name{};
+  std::optional<ShapeKind> shape{};
+  std::string model{};
+  std::vector<ModelPart> parts{};
 
   Vec3 position{0};
   Quat rotation = kNoRotation;
   Vec3 scale{1};
-  Repeats repeat;
-  std::vector<std::vector<float>> at;
-  std::optional<Scatter> scatter;
-  std::string mirror;
+  Repeats repeat{};
+  std::vector<std::vector<float>> at{};
+  std::optional<Scatter> scatter{};
+  std::string mirror{};
 
-  Palette palette;
-  std::string color, colorTop;
-  std::optional<bool> tinted, flat, shadow;
-  std::optional<float> emissive, gloss;
+  Palette palette{};
+  std::string color{}, colorTop{};
+  std::optional<bool> tinted{}, flat{}, shadow{};
+  std::optional<float> emissive{}, gloss{};
 
   Vec3 size{1};
-  std::optional<float> bevel;
-  std::optional<Vec2> taper;
-  std::optional<int> sides;
+  std::optional<float> bevel{};
+  std::optional<Vec2> taper{};
+  std::optional<int> sides{};
   int tubeSides = 6;
   float arc = 360;
-  std::vector<Vec2> points;
+  std::vector<Vec2> points{};
   float depth = 1;
   int seed = 0;
   float roughness = 0.25f;

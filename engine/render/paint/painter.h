@@ -41,9 +41,9 @@ class Painter {
     /// From the vertices' space to screen pixels (origin bottom left), or to the world when painting for a camera.
     Mat4 transform{1};
     /// In the vertices' space, before `transform`.
-    std::optional<Rect> clip;
+    std::optional<Rect> clip{};
     /// Multiplies the vertices' colours.
-    Color tint;
+    Color tint{};
     bool additive = false;
     /// In the world: not hidden by models in front.
     bool onTop = false;

@@ -15,9 +15,9 @@ struct BindingText {
 
   /// A reference, or "@" and an asset's path.
   std::string target;
-  std::string_view type;
-  std::string_view operation;
-  std::optional<std::string_view> argument;
+  std::string_view type{};
+  std::string_view operation{};
+  std::optional<std::string_view> argument{};
 };
 
 /// Connects events to described operations.

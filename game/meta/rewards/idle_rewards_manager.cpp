@@ -1,9 +1,9 @@
 #include "game/meta/rewards/idle_rewards_manager.h"
 
 #include "engine/core/clock.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/rewards/idle_reward_popup.h"
 #include "game/run/balancing/dvr.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/game_references.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/shop/buttons/currency_pack_buttons.h"
 #include "game/meta/shop/offers/offer_popup.h"
 #include "game/meta/shop/offers/shop_button_world_pack.h"
@@ -14,7 +15,6 @@
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
-#include "game/shell/tutorial_gates.h"
 #include "sdk/core/pelko_korvel.h"
 #include "sdk/services/tracking/analytics.h"
 

@@ -5,13 +5,13 @@
 #include "engine/core/clock.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/gem_manager.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/vip/vip_daily_recap_popup.h"
 #include "game/meta/vip/vip_popup.h"
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/save/save_manager.h"
-#include "game/shell/tutorial_gates.h"
 #include "sdk/core/pelko_korvel.h"
 
 namespace game {

@@ -35,15 +35,15 @@ struct TurretDropRate {
 
 /// The balancing of one world. One that was loaded has at least one wave and a positive wave duration.
 struct World {
-  std::string title;
+  std::string title{};
   Theme theme = Theme::Desert;
   /// In seconds.
   int waveDuration = 0;
-  std::vector<Wave> waves;
+  std::vector<Wave> waves{};
   /// The chance, in percent, that an enemy drops tokens, and how many it then drops.
   ByEnemyTier<float> tokenRates{50, 40, 30, 50};
   ByEnemyTier<int> tokenDrops{2, 3, 4, 6};
-  std::vector<TurretDropRate> turretsDropped;
+  std::vector<TurretDropRate> turretsDropped{};
   ByEnemyTier<int> enemiesHealth{20, 50, 75, 150};
 };
 

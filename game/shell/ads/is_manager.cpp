@@ -1,10 +1,10 @@
 #include "game/shell/ads/is_manager.h"
 
 #include "game/game_references.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/shell/ads/ads_manager.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/power_ups/power_up_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
 #include "game/shell/hud/power_up_icon.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include "engine/core/clock.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/ui/graphics/image.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/board/toy_manager.h"
 #include "game/run/board/tray/spawn_manager.h"
 #include "game/run/device/haptic_manager.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 namespace {

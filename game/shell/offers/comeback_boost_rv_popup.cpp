@@ -1,11 +1,11 @@
 #include "game/shell/offers/comeback_boost_rv_popup.h"
 
 #include "engine/core/clock.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/board/grid/grid_manager.h"
 #include "game/run/board/toy_manager.h"
 #include "game/run/power_ups/power_up_manager.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 namespace {

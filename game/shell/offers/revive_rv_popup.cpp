@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/turrets/turret_health.h"
 #include "game/run/combat/waves/enemy_generator.h"
@@ -12,7 +13,6 @@
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/run_end/fail_ui_manager.h"
-#include "game/shell/tutorial_gates.h"
 
 namespace game {
 

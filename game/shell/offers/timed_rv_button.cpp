@@ -6,12 +6,12 @@
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/power_ups/power_up_manager.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/hud/pop_in.h"
-#include "game/shell/tutorial_gates.h"
 #include "sdk/services/tracking/analytics.h"
 
 namespace game {

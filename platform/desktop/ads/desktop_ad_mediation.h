@@ -59,7 +59,7 @@ class DesktopAdMediation final : public engine::Tracked, public AdMediation {
     engine::Color background = engine::Color::Clear();
     bool isLoaded = false;
     bool isShown = false;
-    std::unique_ptr<TestBanner> view;
+    std::unique_ptr<TestBanner> view{};
   };
 
   engine::Task<> Start();

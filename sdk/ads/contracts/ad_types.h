@@ -17,7 +17,7 @@ namespace sdk::ads {
 /// Which ad an event is about.
 struct IAdInfo {
   std::string AdUnitId;
-  std::optional<std::string> PlacementName;  ///< As the game passed it; absent in full-screen load events.
+  std::optional<std::string> PlacementName{};  ///< As the game passed it; absent in full-screen load events.
 
   bool operator==(const IAdInfo&) const = default;
 };

@@ -33,9 +33,9 @@ struct BatchAnalyticsEvent {
   std::string Id;
   std::string Name;
   OptionalText Category;
-  engine::Json Values;
-  OptionalText Timestamp;
-  OptionalText TotalPlayTime;
+  engine::Json Values{};
+  OptionalText Timestamp{};
+  OptionalText TotalPlayTime{};
   /// "offline" once it has been stored, and "old" for an event of an older version of the SDK.
   std::string Source = "primary";
 };
@@ -67,9 +67,9 @@ struct SharedEventData {
   std::string UserAgent;
   OptionalText TokenId, BundleId, ApplicationVersion, OsVersion, UserId;
   std::shared_ptr<const analytics::UserIds> UserIds;
-  engine::Json UserProperties;
-  std::optional<std::vector<std::string>> VariantIds;
-  OptionalText SegmentationBitArray, SegmentationConfigHash, DebugEnvironment, ManifestVersionId;
+  engine::Json UserProperties{};
+  std::optional<std::vector<std::string>> VariantIds{};
+  OptionalText SegmentationBitArray{}, SegmentationConfigHash{}, DebugEnvironment{}, ManifestVersionId{};
 };
 
 /// One batch of events.
@@ -85,7 +85,7 @@ struct PelkoAnalyticsBackendRequest : SharedEventData {
   /// That of the first event.
   std::string Source() const { return Events.empty() ? "primary" : Events.front().Source; }
 
-  std::vector<BatchAnalyticsEvent> Events;
+  std::vector<BatchAnalyticsEvent> Events{};
 };
 
 using Request = PelkoAnalyticsBackendRequest;

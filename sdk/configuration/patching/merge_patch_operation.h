@@ -18,7 +18,6 @@ class MergePatchOperation final : public IPatchOperation {
 
   const std::string& TargetConfigId() const override { return targetConfigId; }
   const PropertyPath& Path() const { return propertyPath; }
-  const engine::Json& NewValue() const { return *newValue; }
 
   bool ApplyTo(engine::Json& config) const override;
 

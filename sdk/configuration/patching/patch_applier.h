@@ -15,7 +15,7 @@ using ConfigIds = engine::OrderedSet<std::string>;
 
 struct PatchingResult {
   std::shared_ptr<const engine::Json> Catalog;
-  ConfigIds ModifiedConfigIds;
+  ConfigIds ModifiedConfigIds{};
 };
 
 class IPatchingReport {

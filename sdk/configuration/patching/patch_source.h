@@ -23,7 +23,7 @@ class IPatchOperation {
 struct Patch {
   /// Empty for a patch that is never remembered as applied.
   std::string Guid;
-  std::vector<std::shared_ptr<const IPatchOperation>> Operations;
+  std::vector<std::shared_ptr<const IPatchOperation>> Operations{};
 };
 
 /// Contributes changes to the catalog. The service makes one of each implementation that is registered, with

@@ -18,7 +18,7 @@ struct BannerStyle {
 
 struct BannerData {
   BannerStyle Style;
-  sdk::AdInfo AdInfo;
+  sdk::AdInfo AdInfo{};
 };
 
 /// Shows ads; `Events` tells what became of them. Main thread only.

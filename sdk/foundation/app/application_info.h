@@ -20,23 +20,23 @@ struct ApplicationFacts {
 
   bool IsEditor = false;
   bool IsDevelopmentBuild = false;
-  std::string PersistentDataPath;
+  std::string PersistentDataPath{};
   /// The folder of the read-only files that ship with the app.
-  std::string StreamingAssetsPath;
-  std::string TemporaryCachePath;
-  std::string EngineVersion;
-  std::string ApplicationVersion;
-  std::string ApplicationBuildNumber;
-  std::string ApplicationIdentifier;
-  std::string DeviceOs;
-  std::string DeviceOsVersion;
+  std::string StreamingAssetsPath{};
+  std::string TemporaryCachePath{};
+  std::string EngineVersion{};
+  std::string ApplicationVersion{};
+  std::string ApplicationBuildNumber{};
+  std::string ApplicationIdentifier{};
+  std::string DeviceOs{};
+  std::string DeviceOsVersion{};
   sdk::TargetRuntimePlatform TargetRuntimePlatform = sdk::TargetRuntimePlatform::Android;
   std::string RuntimePlatformName = "android";
   std::string UserAgent = "ANDROID";
-  std::string DeviceModel;
-  std::string DeviceUniqueIdentifier;
+  std::string DeviceModel{};
+  std::string DeviceUniqueIdentifier{};
   /// A country code of two capital letters.
-  std::string RegionInfo;
+  std::string RegionInfo{};
 };
 
 /// The process's facts, read once. Any thread.

@@ -31,7 +31,7 @@ struct HttpRequestMessage {
   std::string Method;
   Uri RequestUri;
   HttpHeaders Headers;
-  std::optional<std::string> Content;
+  std::optional<std::string> Content{};
 };
 
 struct HttpResponseMessage {

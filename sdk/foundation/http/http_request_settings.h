@@ -21,7 +21,7 @@ struct HttpRequestMetricsOptions {
   bool SendResponseTimeMetric = true;
   bool SendRequestSizeMetric = true;
   bool SendResponseSizeMetric = true;
-  MetricLabels CustomLabels;
+  MetricLabels CustomLabels{};
   bool IncludePathLabel = true;
 };
 
@@ -29,20 +29,20 @@ struct HttpRequestMetricsOptions {
 struct HttpRequestSettings {
   std::string Method;
   sdk::Uri Uri;
-  HttpHeaders Headers;
+  HttpHeaders Headers{};
   /// If there are any, they replace the query of `Uri`.
-  engine::OrderedMap<std::string, std::vector<std::string>> QueryParams;
-  std::shared_ptr<sdk::ContentSource> ContentSource;
-  std::shared_ptr<const ICompression> Compression;
+  engine::OrderedMap<std::string, std::vector<std::string>> QueryParams{};
+  std::shared_ptr<sdk::ContentSource> ContentSource{};
+  std::shared_ptr<const ICompression> Compression{};
   /// Attempts after the first.
   int Retries = 0;
   /// The host's name unless set.
-  std::optional<std::string> HttpClientName;
+  std::optional<std::string> HttpClientName{};
   engine::TimeSpan SingleRequestTimeout = engine::TimeSpan::FromSeconds(100);
-  std::optional<engine::TimeSpan> DnsTimeout;
-  std::optional<engine::TimeSpan> TotalTimeout;
-  HttpRequestMetricsOptions MetricsOptions;
-  std::shared_ptr<ILogger> Logger;
+  std::optional<engine::TimeSpan> DnsTimeout{};
+  std::optional<engine::TimeSpan> TotalTimeout{};
+  HttpRequestMetricsOptions MetricsOptions{};
+  std::shared_ptr<ILogger> Logger{};
 };
 
 }  // namespace sdk

@@ -17,7 +17,7 @@ struct LiveOpsResponse {
   /// It has a list of groups, and bit arrays that decode.
   ConfigResponseData LiveOpsData;
   /// Null when the server's groups are final.
-  std::shared_ptr<const SegmentConfigs> SegmentationData;
+  std::shared_ptr<const SegmentConfigs> SegmentationData{};
   ConfigSource Source = ConfigSource::None;
   bool WillProduceSameConfigAsPrevious = false;
 };
@@ -41,7 +41,7 @@ class CachedLiveOpsClient {
  private:
   struct Accepted {
     ConfigResponseData data;
-    std::optional<Overrides> overrides;
+    std::optional<Overrides> overrides{};
   };
 
   /// Nothing for a pair that could not come into force.

@@ -47,11 +47,11 @@ struct StoredResponse {
     type.Field("Config", &StoredResponse::legacyConfig);
   }
 
-  OptionalText url, md5, segmentBits, testSegmentBits, legacyHash;
+  OptionalText url{}, md5{}, segmentBits{}, testSegmentBits{}, legacyHash{};
   OptionalTexts variantIds, segmentNames, testSegmentNames;
-  std::optional<std::vector<StoredPredicate>> predicates;
-  std::optional<std::vector<StoredGroup>> groups;
-  engine::Json legacyConfig;
+  std::optional<std::vector<StoredPredicate>> predicates{};
+  std::optional<std::vector<StoredGroup>> groups{};
+  engine::Json legacyConfig{};
 };
 
 std::optional<AnalyticsEventPredicate> ParseEventPredicate(const std::string& text) {

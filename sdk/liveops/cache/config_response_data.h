@@ -21,11 +21,11 @@ struct ConfigResponseData {
   std::string ToText() const;
 
   /// Both are absent when the response names no overrides file.
-  std::optional<std::string> CdnFileUrl;
-  std::optional<std::string> CdnFileMd5Hash;
-  SegmentationInfo Segmentation;
+  std::optional<std::string> CdnFileUrl{};
+  std::optional<std::string> CdnFileMd5Hash{};
+  SegmentationInfo Segmentation{};
   /// Absent only in a damaged document. One from before there were groups reads as the one group "general".
-  std::optional<std::vector<ConfigGroup>> ConfigGroups;
+  std::optional<std::vector<ConfigGroup>> ConfigGroups{};
 };
 
 }  // namespace sdk::liveops

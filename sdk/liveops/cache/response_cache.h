@@ -13,7 +13,7 @@ namespace sdk::liveops {
 /// A response and the bytes of its overrides file, as they were read: nothing about them has been checked.
 struct StoredPair {
   std::optional<ConfigResponseData> data;
-  std::optional<std::string> overrides;
+  std::optional<std::string> overrides{};
 };
 
 /// Keeps the last response on the device. It blocks, so call it on the pool; one operation of the process runs at a

@@ -32,7 +32,7 @@ struct PostConfigRequestBody {
   std::string TokenId;
   LiveOpsDebugParameter DebugParameter;
   /// The server leaves out the values of a group that is listed here with its present hash.
-  std::vector<CurrentConfigGroup> CurrentConfigGroups;
+  std::vector<CurrentConfigGroup> CurrentConfigGroups{};
   std::string UserId;
   engine::Json Attributes = engine::Json::object();
   OptionalText EnvironmentName;
@@ -46,10 +46,10 @@ struct CdnFileDefinition {
 
 struct SegmentationConfig {
   static void Describe(engine::Type<SegmentationConfig>& type);
-  OptionalTexts SegmentNames;
-  OptionalText SegmentBitArray;
-  OptionalTexts TestSegmentNames;
-  OptionalText TestSegmentBitArray;
+  OptionalTexts SegmentNames{};
+  OptionalText SegmentBitArray{};
+  OptionalTexts TestSegmentNames{};
+  OptionalText TestSegmentBitArray{};
   /// Each is "category:event" or "event".
   OptionalTexts SegmentationEventNames;
 };
@@ -60,7 +60,7 @@ struct ConfigurationGroup {
   OptionalText Type;
   OptionalText Hash;
   /// Null means unchanged since the last response.
-  engine::Json Config;
+  engine::Json Config{};
 };
 
 struct LiveOpsConfigResponse {

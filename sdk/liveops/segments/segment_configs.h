@@ -17,16 +17,16 @@ struct VariantSegmentConfigGroup {
 
 struct SegmentConfigGroup {
   std::string Id;
-  std::optional<std::string> Type;
+  std::optional<std::string> Type{};
   /// For every member of the segment.
   engine::Json DefaultValue;
-  std::vector<VariantSegmentConfigGroup> VariantValues;
+  std::vector<VariantSegmentConfigGroup> VariantValues{};
 };
 
 struct SegmentData {
   /// The segment's bit in a user's segment bits.
   int BitPosition = 0;
-  std::vector<SegmentConfigGroup> ConfigGroups;
+  std::vector<SegmentConfigGroup> ConfigGroups{};
 };
 
 struct SegmentConfigs {

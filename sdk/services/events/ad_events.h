@@ -27,7 +27,7 @@ class AdEvent : public AnalyticsEvent {
 /// The events of a format that differ only in their names are one class, told apart by a `Kind`.
 struct AdEventKind {
   std::string_view eventName;
-  std::string_view legacyPrefix;  ///< Empty where the event's name serves as its legacy text.
+  std::string_view legacyPrefix{};  ///< Empty where the event's name serves as its legacy text.
 };
 
 class BannerAdEvent final : public AdEvent {

@@ -33,7 +33,7 @@ struct EventSamplingConfig {
 
   float DefaultSampling = 1;
   /// The first that matches counts.
-  std::vector<EventSamplingInfo> Overrides;
+  std::vector<EventSamplingInfo> Overrides{};
   bool DisableSamplingInEditor = true;
 
   bool operator==(const EventSamplingConfig&) const = default;

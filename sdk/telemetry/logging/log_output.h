@@ -24,7 +24,7 @@ struct LogMessage {
 
   std::string Message;
   LogLevel Level = LogLevel::Info;
-  std::optional<sdk::StackTrace> StackTrace;
+  std::optional<sdk::StackTrace> StackTrace{};
   /// "A.B.C", "A.B", "A". Never null; the messages of one logger share it.
   std::shared_ptr<const std::vector<std::string>> SourceCategories;
   /// Only the main thread may follow it.

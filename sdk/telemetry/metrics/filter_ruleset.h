@@ -28,8 +28,8 @@ struct MetricFilteringRule {
 struct FilterRuleset {
   static void Describe(engine::Type<FilterRuleset>& type);
 
-  std::vector<MetricFilteringRule> MetricFilteringRules;
-  FilteringRule DefaultRule;
+  std::vector<MetricFilteringRule> MetricFilteringRules{};
+  FilteringRule DefaultRule{};
 };
 
 class MetricEventFilter {

@@ -22,7 +22,7 @@ struct Resource {
 struct MetricDataPoint {
   MetricLabels Attributes;
   std::optional<double> AsDouble;
-  std::optional<int> AsInt;
+  std::optional<int> AsInt{};
   std::uint64_t TimeUnixNano = 0;
 };
 
@@ -39,10 +39,10 @@ struct Metric {
   Metric CloneWithoutDataPoints() const { return {Name, Description, Unit, Kind}; }
 
   std::string Name;
-  std::optional<std::string> Description;
+  std::optional<std::string> Description{};
   std::optional<std::string> Unit;
   std::variant<Gauge, Sum> Kind;
-  std::vector<MetricDataPoint> DataPoints;
+  std::vector<MetricDataPoint> DataPoints{};
 };
 
 struct ScopeMetrics {
@@ -68,7 +68,7 @@ struct LogRecord {
   std::uint64_t TimeUnixNano = 0;
   int SeverityNumber = 0;
   LogRecordBody Body;
-  MetricLabels Attributes;
+  MetricLabels Attributes{};
 };
 
 struct ScopeLogs {
@@ -95,7 +95,7 @@ struct ScopeSpans {
 
 struct ResourceSpans {
   otlp::Resource Resource;
-  std::vector<otlp::ScopeSpans> ScopeSpans;
+  std::vector<otlp::ScopeSpans> ScopeSpans{};
 };
 
 struct TracesData {

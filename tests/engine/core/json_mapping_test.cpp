@@ -36,8 +36,8 @@ struct Drawing {
   std::optional<std::string> title = "untitled";
   Grade grade = Grade::Low;
   std::vector<bool> flags{true};
-  OrderedMap<Grade, float> weights;
-  std::shared_ptr<Shape> shape;
+  OrderedMap<Grade, float> weights{};
+  std::shared_ptr<Shape> shape{};
 };
 
 class JsonMapping : public testing::Test {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "tests/support/engine/engine_test.h"
@@ -27,7 +29,28 @@ class WindowTest : public tests::EngineTest {
     RunFrames();
     window->Show();
   }
-  static SDL_Event WindowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
+  // SDL's events are unions of structs with padding, so they are cleared whole and then filled in.
+  static SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+  }
+  static SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+  }
+  static SDL_Event LeftButtonDown(Sint32 x, Sint32 y) {
+    SDL_Event event{};
+    event.button.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+  }
 
   std::unique_ptr<Window> window;
   std::string error;
@@ -45,14 +68,22 @@ TEST_F(WindowTest, ItShrinksToTheDisplayAndKeepsItsShape) {
   EXPECT_NEAR(Screen::Width() * 2, Screen::Height(), 2);
 }
 
+TEST_F(WindowTest, APictureThatIsAskedForIsWrittenWithTheNextFrame) {
+  ASSERT_NO_FATAL_FAILURE(Open({200, 400}));
+  window->Show();
+  EXPECT_FALSE(std::filesystem::exists(files.Path() / "asked.png"));
+  Screenshot::Request(files.Path() / "asked.png");
+  window->Show();
+  EXPECT_THAT(ReadFile(files.Path() / "asked.png").value_or(""), testing::StartsWith("\x89PNG"));
+  EXPECT_FALSE(Screenshot::TakeRequest()) << "One request gives one picture";
+}
+
 TEST_F(WindowTest, EventsReachTheInputAndTheApplication) {
   ASSERT_NO_FATAL_FAILURE(Open({200, 400}));
   std::vector<bool> pauses;
   Application::OnPause().Subscribe(Process(), [&](bool paused) { pauses.push_back(paused); });
 
-  Deliver(
-      {{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
-       {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}}});
+  Deliver({KeyDown(SDLK_ESCAPE), LeftButtonDown(10, 0)});
   EXPECT_TRUE(Input::WasPointerPressed());
   EXPECT_EQ(Input::PointerPosition(), Vec2(10.5, 399.5));
   EXPECT_TRUE(Input::WasKeyPressed(Input::kBackKey));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/application.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
 #include "game/meta/missions/daily_mission_manager.h"
@@ -13,7 +15,9 @@
 #include "game/shell/log_shipping/coralogix_service.h"
 #include "sdk/core/scene/data_bank/scriptable_data.h"
 #include "sdk/core/scene/state_machine/state_machine_description.h"
+#include "sdk/core/windows/game_ui.h"
 #include "sdk/core/windows/window_directory.h"
+#include "sdk/core/windows/window_input.h"
 #include "sdk/services/tracking/analytics_event_tracker.h"
 #include "tests/support/game/game_test.h"
 
@@ -99,6 +103,17 @@ TEST_F(DebugTest, CheatsAndTemplateWindowsWorkByTouch) {
   EXPECT_TRUE(Shows("+100"));
   Do("tap WinScreen/Panel/Content/Continue\nwait 1");
   EXPECT_FALSE(Shows("+100"));
+}
+
+// The window writes the picture at its next frame, which the window's own test shows.
+TEST_F(DebugTest, PAsksForAPictureOfTheFrame) {
+  OpenPanel();
+  Do("frames 2");
+  EXPECT_FALSE(engine::Screenshot::TakeRequest());
+  Do("key p\nframes 1");
+  EXPECT_EQ(engine::Screenshot::TakeRequest(), std::filesystem::path("test.png"));
+  Do("frames 2");
+  EXPECT_FALSE(engine::Screenshot::TakeRequest()) << "One press asks once";
 }
 
 TEST_F(DebugTest, EveryCheatOfTheMenuChangesWhatItNames) {
@@ -242,6 +257,52 @@ TEST_F(DebugTest, ASingleWindowGivesWayAndComesBack) {
   sdk::WindowManager::Instance()->CloseAllWindows(false);
   EXPECT_THAT(answers, testing::ElementsAre(false));
   EXPECT_FALSE(shop->IsOpened());
+}
+
+TEST_F(DebugTest, TheInterfaceTreeFindsItsNodesAndHidesThemTogether) {
+  AllowErrors();
+  OpenPanel();
+  sdk::UINode* layers = sdk::GameUI::GetNode("WindowLayers");
+  ASSERT_TRUE(layers);
+  EXPECT_EQ(layers->NodeId(), "WindowLayers");
+  EXPECT_FALSE(sdk::GameUI::GetNode("Nowhere"));
+  EXPECT_TRUE(log.Contains("[ERROR] Node Nowhere not found in the UI hierarchy"));
+
+  sdk::GameUI::HideUI(true);
+  EXPECT_FALSE(layers->IsActive());
+  sdk::GameUI::HideUI(false);
+  EXPECT_TRUE(layers->IsActive());
+
+  // A node that is not a layer announces each change of its state.
+  sdk::UINode* question = sdk::GameUI::GetNode("YesNoWindow");
+  ASSERT_TRUE(question);
+  std::vector<bool> toggled;
+  const engine::Tracked listener;
+  question->ToggledEvents().Subscribe(&listener, [&](bool active) { toggled.push_back(active); });
+  question->Toggle(true);
+  question->Toggle(true);
+  question->Toggle(false);
+  EXPECT_THAT(toggled, testing::ElementsAre(true, false));
+}
+
+TEST_F(DebugTest, TheBackKeyAsksBeforeLeavingAndTheGameMayTakeOverTheLeaving) {
+  OpenPanel();
+  using Back = sdk::GameUIAndroidBackButton;
+  Back::ToggleBackButtonBehaviour(false);
+  Do("key escape\nwait 1");
+  EXPECT_FALSE(IsShown("YesNoWindow")) << "The back key is off";
+
+  Back::ToggleBackButtonBehaviour(true);
+  int leavings = 0;
+  Back::SetCustomActionWhenNoWindowsOpened([&](bool& quit) {
+    ++leavings;
+    quit = false;
+  });
+  Do("key escape\nwait 1");
+  ASSERT_TRUE(IsShown("YesNoWindow"));
+  Do("tap YesNoWindow/Panel/Content/Yes\nwait 1");
+  EXPECT_EQ(leavings, 1);
+  EXPECT_FALSE(engine::Application::IsQuitRequested());
 }
 
 TEST_F(DebugTest, SkippingTheMultiplierPaysTheBaseReward) {

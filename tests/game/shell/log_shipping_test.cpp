@@ -1,4 +1,4 @@
-// The dispatcher of shipped logs against a server that drops every connection.
+// The dispatcher of shipped logs: idle, and against a server that drops every connection.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +12,9 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "game/shell/log_shipping/coralogix_service.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/sdk/loopback_server.h"
 
 namespace game {
 namespace {
@@ -83,6 +85,45 @@ TEST_F(LogShippingTest, AfterAFailedSendTheDispatcherWaitsASecondAtLeast) {
   EXPECT_GE(server.Accepted(), 3);
   EXPECT_LE(server.Accepted(), 12);
 }
+
+struct Shipping {
+  int forceSendAmount;
+  int pollInterval;
+};
+
+class IdleLogShippingTest : public LogShippingTest, public testing::WithParamInterface<Shipping> {};
+
+// With nothing waiting, the dispatcher sleeps a poll interval at a time: it sends no empty batch, does not go round
+// without a pause (which would hold up every frame here, since frames wait for the pool), and still wakes for a line
+// that arrives below the amount that sends at once. An interval of 0 and an amount of 0 are where it could spin.
+TEST_P(IdleLogShippingTest, WithNothingToSendTheDispatcherWaitsAndStillPolls) {
+  AllowErrors();
+  tests::LoopbackServer server;
+  SetShipping({{"ForceSendAmount", GetParam().forceSendAmount},
+               {"PollInterval", GetParam().pollInterval},
+               {"StartupSinkingGracePeriod", 0}});
+  options.app.device.developmentBuild = true;
+  options.app.device.endpoints.logs = server.Url();
+  StartInMenu();
+  ASSERT_TRUE(CoralogixService::Instance());
+  Do("wait 20");
+  EXPECT_EQ(server.Requests().size(), 0u) << "An idle poll sends nothing";
+
+  engine::Log::Error("A line after a quiet spell");
+  Do(fmt::format("wait {}", std::max(GetParam().pollInterval, 1) + 1));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u) << "The next poll sends it";
+  EXPECT_EQ(requests[0].path, "/logs/v1/singles");
+  EXPECT_THAT(requests[0].body, testing::HasSubstr("A line after a quiet spell"));
+  Do("wait 20");
+  EXPECT_EQ(server.Requests().size(), 1u) << "Once sent, nothing is left to send";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IdleLogShippingTest, testing::Values(Shipping{5, 3}, Shipping{0, 0}),
+                         [](const testing::TestParamInfo<Shipping>& info) {
+                           return fmt::format("Amount{}Interval{}", info.param.forceSendAmount,
+                                              info.param.pollInterval);
+                         });
 
 }  // namespace
 }  // namespace game

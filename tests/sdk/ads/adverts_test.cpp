@@ -1,4 +1,5 @@
 #include "sdk/ads/adverts.h"
+#include "sdk/ads/waterfall/waterfall_ad_manager.h"
 
 #include "sdk/services/tracking/analytics.h"
 #include "tests/sdk/ads/ads_test.h"
@@ -104,9 +105,13 @@ TEST_F(AdvertsTest, AnAdIsAnnouncedShownOnceAndReplaced) {
   RunSeconds(3);
   EXPECT_THAT(Heard(), ElementsAre("available rv"));
   EXPECT_TRUE(Rewarded().IsHighValueAdAvailable());
+  const auto& waterfall = dynamic_cast<const IWaterfallAdManager&>(Rewarded());
+  ASSERT_TRUE(waterfall.LoadedAdConfig());
+  EXPECT_EQ(waterfall.LoadedAdConfig()->AdUnitId, "rv");
 
   Rewarded().ShowAd("Revive");
   EXPECT_FALSE(Rewarded().IsAdAvailable());
+  EXPECT_FALSE(waterfall.LoadedAdConfig()) << "A shown ad is no longer loaded";
   EXPECT_THAT(heard, IsEmpty());
   RunSeconds(1.1);
   videos->AdRewardEarned.Raise({"rv", "Revive"}, {"Gems", 5, "Revive"});

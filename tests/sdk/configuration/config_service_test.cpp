@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "sdk/configuration/catalog_provider.h"
 #include "sdk/configuration/config_exceptions.h"
+#include "sdk/configuration/config_info.h"
 #include "sdk/configuration/external/expandable.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/files/default_file_system.h"
@@ -215,6 +216,10 @@ TEST_F(ConfigServiceTest, LivesFromCreateUntilTheAppQuits) {
 
   CreateConfig("{}");
   EXPECT_THROW(Config::GetHandle<Unregistered>(), InvalidConfigTypeException);
+  engine::RegisterType<Unregistered>("Test.Unregistered");
+  EXPECT_TRUE(Configuration::ConfigInfo::IsValidConfigType(engine::TypeOf<Speed>()));
+  EXPECT_FALSE(Configuration::ConfigInfo::IsValidConfigType(engine::TypeOf<Unregistered>()))
+      << "A described type that is not a configuration";
   PatchConfig(R"({"speed": {"Value": 2}})");
   EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
 

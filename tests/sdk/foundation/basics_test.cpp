@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "engine/core/application.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/app/stopwatch.h"
+#include "sdk/foundation/app/thread_info.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/types/formerly_known_as.h"
@@ -80,6 +83,13 @@ std::vector<std::string> Names(const ReflectionUtility::Types& types) {
   return names;
 }
 
+TEST_F(Foundation, OnlyTheMainThreadIsTheMainThread) {
+  EXPECT_TRUE(ThreadInfo::IsMainThread());
+  bool elsewhere = true;
+  std::thread([&] { elsewhere = ThreadInfo::IsMainThread(); }).join();
+  EXPECT_FALSE(elsewhere);
+}
+
 TEST_F(Foundation, TypesAreFoundByBaseMarkAndFormerName) {
   engine::RegisterType<IShape>("Pelko.Sdk.Shapes.IShape");
   engine::RegisterType<Square>("Pelko.Sdk.Shapes.Square");
@@ -96,6 +106,10 @@ TEST_F(Foundation, TypesAreFoundByBaseMarkAndFormerName) {
   ASSERT_EQ(square, &engine::TypeOf<Square>());
   EXPECT_EQ(FormerlyKnownAsBinder::BindToName(*square), "Pelko.Sdk.Shapes.Square, Pelko.Sdk.Shapes");
   EXPECT_EQ(FormerlyKnownAsBinder::BindToType("Old.Circle"), nullptr);
+  EXPECT_TRUE(ReflectionUtility::InheritsOrImplements(&engine::TypeOf<Tile>(), &engine::TypeOf<IShape>()));
+  EXPECT_FALSE(ReflectionUtility::InheritsOrImplements(&engine::TypeOf<IShape>(), &engine::TypeOf<Tile>()));
+  EXPECT_FALSE(ReflectionUtility::InheritsOrImplements(nullptr, &engine::TypeOf<IShape>()));
+  EXPECT_FALSE(ReflectionUtility::InheritsOrImplements(square, nullptr));
   EXPECT_EQ(ReflectionUtility::CreateInstance<IShape>(square)->Corners(), 4);
   EXPECT_EQ(ReflectionUtility::CreateInstance<Tile>(square), nullptr);
   EXPECT_TRUE(SdkInfo::GetModuleVersionString("Pelko.Sdk.Shapes"));

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "sdk/foundation/app/time.h"
 #include "sdk/foundation/cache/file_content_cache.h"
@@ -62,6 +63,20 @@ TEST_F(FileSystem, BuiltInFilesAreSearchedForAndReadOnly) {
   EXPECT_THROW(fileSystem->WriteTextFile("Pelko/extra.txt", kBuiltIn, ""), std::logic_error);
   EXPECT_THROW(fileSystem->OpenWritingStream(kBuiltIn.ToPath("new"), FileMode::Create), std::logic_error);
   EXPECT_FALSE(fileSystem->DeleteFile("Pelko/extra.txt", kBuiltIn));
+}
+
+TEST_F(FileSystem, BinaryFilesAreReadWholeAndAFailureNamesItsFile) {
+  const std::string bytes("\x89PNG\0\r\n\xff", 8);
+  std::filesystem::create_directories(kPersistent.ToPath("pictures"));
+  { std::ofstream(kPersistent.ToPath("pictures/a.png"), std::ios::binary) << bytes; }
+  EXPECT_EQ(fileSystem->ReadBinaryFileAsync("pictures/a.png", kPersistent).Get(), bytes);
+  try {
+    fileSystem->ReadBinaryFileAsync("pictures/none.png", kPersistent).Get();
+    ADD_FAILURE() << "A missing file is read";
+  } catch (const FileOperationException& failure) {
+    EXPECT_EQ(failure.Error(), FileOperationError::FileNotFound);
+    EXPECT_THAT(failure.FilePath(), EndsWith("pictures/none.png"));
+  }
 }
 
 TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {

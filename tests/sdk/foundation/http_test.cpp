@@ -40,7 +40,9 @@ struct Score {
 class DeadPort {
  public:
   explicit DeadPort(bool listens) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
     ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);

@@ -105,6 +105,13 @@ TEST_F(Privacy, PoliciesFollowRegionConsentTrackingAndAge) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(Privacy, APolicyIsNamedForAnalyticsByItsTypeExceptTheConsentCollector) {
+  Boot();
+  EXPECT_EQ(AdjustAttributionPolicy().AnalyticsIdentifier(), "AdjustAttributionPolicy");
+  EXPECT_EQ(IdentifiersPolicy().AnalyticsIdentifier(), "IdentifiersPolicy");
+  EXPECT_EQ(ConsentCollectorPolicy().AnalyticsIdentifier(), std::nullopt);
+}
+
 TEST_F(Privacy, TheFlowRunsOnceAndAgainOnlyForANewPolicy) {
   Boot();
   engine::Json stored = *engine::ParseJson(*ReadDataFile(kCachePath));

@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop_identity.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "sdk/services/identity/device_identifiers.h"
 #include "sdk/services/identity/identifiers.h"
@@ -61,6 +62,18 @@ TEST_F(Identity, MakesANewInstallIdForABlankOneAndReportsACustomIdOnlyWhenItOver
   Identifiers::SetPelkoGamesId("custom", true);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Identifiers::GetUserId(), "custom");
+}
+
+TEST_F(Identity, TheDeviceIdIsTheDevicesAndClearingForgetsTheStoredIds) {
+  Start();
+  EXPECT_EQ(Identifiers::DeviceId(), platform::GetDevice().Facts().uniqueIdentifier);
+  EXPECT_FALSE(Identifiers::DeviceId().empty());
+  auto& preferences = platform::GetPreferences();
+  ASSERT_TRUE(preferences.HasKey("zq_pelko_id"));
+  ASSERT_TRUE(preferences.HasKey("pa_install_id"));
+  Identifiers::ClearPersistentData();
+  EXPECT_FALSE(preferences.HasKey("zq_pelko_id"));
+  EXPECT_FALSE(preferences.HasKey("pa_install_id"));
 }
 
 TEST_F(Identity, ManifestAnswersByPathAndType) {

@@ -25,6 +25,13 @@ class Sampling : public tests::ServicesTest {
   }
 };
 
+TEST_F(Sampling, PurchasesPassTheSamplingUnchanged) {
+  StartServices();
+  PelkoBridgeServices::Analytics().front()->TrackIapRevenue(
+      {.ProductId = "gems_50", .Currency = "EUR", .Price = 1.99, .TransactionId = "t1"});
+  EXPECT_THAT(analytics->calls, ElementsAre("start", "purchase gems_50 1.99 EUR"));
+}
+
 TEST_F(Sampling, FollowsTheFirstMatchingOverrideOnceInitializedAndSkipsBrokenOnes) {
   UseCatalog(R"({"sdk-analytics-sampling": {"DefaultSampling": 0, "Overrides": [
       null, {"Sampling": 1}, {"EventMatchRegex": "(", "Sampling": 1},

@@ -31,9 +31,9 @@ struct Reply {
   static Reply Silence() { return {.status = 0}; }
 
   int status = 200;
-  std::string body;
+  std::string body{};
   std::string contentType = "application/json";
-  sdk::HttpHeaders headers;
+  sdk::HttpHeaders headers{};
 };
 
 /// A real HTTP server on a free port of 127.0.0.1 that answers as it is told and remembers what it was asked.

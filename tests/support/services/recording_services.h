@@ -49,6 +49,9 @@ class RecordingAnalytics final : public RecordingService<sdk::AnalyticsBase> {
   void TrackEvent(const sdk::AnalyticsEvent& event) override {
     events.push_back(event.EventName() + " " + event.ToJson());
   }
+  void TrackIapRevenue(const sdk::InAppPurchaseData& purchase) override {
+    calls.push_back(fmt::format("purchase {} {} {}", purchase.ProductId, purchase.Price, purchase.Currency));
+  }
 
   /// As `Take`, without the data.
   Lines TakeNames();

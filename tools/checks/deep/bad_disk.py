@@ -19,12 +19,12 @@ def read_only_folder(folder):
 def play(spoil, folder):
     write_save(folder, "<gems>77</gems>")
     with Game(folder) as game:
-        game.do("wait 5")
+        game.send("wait 5")
         game.quit()
     kept = {name: (folder / "data" / name).read_bytes() for name in ["Save.s", "SaveBackup.s", "preferences.json"]}
 
     with Game(folder, launcher=spoil(folder)) as game:
-        game.do("autoplay 300 until save.progression.currentWave >= 2", "pause", "resume", "autoplay 30")
+        game.send("autoplay 300 until save.progression.currentWave >= 2", "pause", "resume", "autoplay 30")
         log = game.quit()
     require("Could not write Save.s" in log, "the log names the failure")
     for name, contents in kept.items():
@@ -32,7 +32,7 @@ def play(spoil, folder):
 
     subprocess.run(["chmod", "-R", "u+w", folder / "data"], check=True)
     with Game(folder) as game:
-        game.do("wait 5", "expect save.progression.gems == 77", "expect sdkInitialized == true")
+        game.send("wait 5", "expect save.progression.gems == 77", "expect sdkInitialized == true")
         game.quit()
     return f"played on, with {log.count('[error]')} errors logged"
 

@@ -20,9 +20,9 @@ def launch_repeatedly(seed, folder):
     with backend(folder, SETTINGS) as device:
         for _ in range(launches):
             with Game(folder, "--realtime", "--seed", seed, device=device, patience=60) as game:
-                game.do(f"frames {chance.choice([0, 1, 5, 30, 100])}")
+                game.send(f"frames {chance.choice([0, 1, 5, 30, 100])}")
                 for _ in range(chance.choice([0, 2, 12, 12])):
-                    game.do(*chance.choice(DISTURBANCES))
+                    game.send(*chance.choice(DISTURBANCES))
                 game.quit()
     uploads = folder / "uploads/analytics.jsonl"
     require(uploads.exists(), "some analytics got through")

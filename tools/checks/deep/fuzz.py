@@ -29,7 +29,7 @@ def first_inputs(folder):
     write_save(folder)
     short_save = (folder / "data/Save.s").read_bytes()
     with Game(folder) as game:
-        game.do("wait 5")
+        game.send("wait 5")
         game.quit()
     requests = [line for file in (folder / "data").rglob("requests_*.json") for line in file.read_bytes().splitlines()]
     with backend(folder, SETTINGS) as device:

@@ -12,11 +12,11 @@ PURCHASE = ["tap Gems50", "frames 2"]
 
 
 def scroll_to_gem_pack(game):
-    game.do("wait 4", "tap ShopTab", "wait 1")
+    game.send("wait 4", "tap ShopTab", "wait 1")
     for _ in range(20):
-        if any(control["path"].endswith("/Gems50") for control in game.do("screen")["controls"]):
+        if any(control["path"].endswith("/Gems50") for control in game.send("screen")["controls"]):
             return
-        game.do("drag 0.5,0.6 0.5,0.45", "wait 2")
+        game.send("drag 0.5,0.6 0.5,0.45", "wait 2")
     raise Failure("the shop shows no gem pack")
 
 
@@ -42,7 +42,7 @@ def kill_repeatedly(seed, kills, folder):
                 if buys:
                     scroll_to_gem_pack(game)
                 elif chance.random() < 0.7:
-                    game.do("wait 3")
+                    game.send("wait 3")
                 threading.Timer(chance.uniform(0, 0.15), game.process.kill).start()
                 completed = repeat_until_killed(game, PURCHASE if buys else SAVE, loaded)
                 if buys:

@@ -19,9 +19,9 @@ def choose_switches(seed, chance):
 
 
 def require_playable(game):
-    game.do("online on", "autoplay 600 until state == InGame")
+    game.send("online on", "autoplay 600 until state == InGame")
     before = game.progression()
-    game.do("autoplay 20")
+    game.send("autoplay 20")
     after = game.progression()
     require(any(before[name] != after[name] for name in ["currentWaveTimer", "currentWave", "money", "runCount"]),
             "the run goes on")
@@ -40,8 +40,8 @@ def play(seed, folder):
     minutes = count("PLAY_MINUTES", 25)
     with Game(folder, "--seed", seed, device=device) as game:
         for _ in range(minutes * 60 // (2 * TURN_SECONDS)):
-            game.do(f"autoplay {TURN_SECONDS}", f"monkey {TURN_SECONDS}")
-            game.do(*chance.choice([["online on"], ["online on"], ["online off"], ["pause", "skip 13", "resume"]]))
+            game.send(f"autoplay {TURN_SECONDS}", f"monkey {TURN_SECONDS}")
+            game.send(*chance.choice([["online on"], ["online on"], ["online off"], ["pause", "skip 13", "resume"]]))
         require_playable(game)
         game.quit()
     with Game(folder, "--seed", seed, device=device) as game:

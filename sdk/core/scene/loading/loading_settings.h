@@ -22,7 +22,7 @@ struct LoadingCustomActionsBeforeLoadingNextSceneResponse {
   bool LevelInfoOverriden() const { return NewLevelInfo && NewLevelInfo != LevelInfo; }
 
   engine::Ref<sdk::LevelInfo> LevelInfo;
-  engine::Ref<sdk::LevelInfo> NewLevelInfo;
+  engine::Ref<sdk::LevelInfo> NewLevelInfo{};
 };
 
 // The loading waits for a hook's routine, and keeps the arguments alive that long. An exception is logged, and the
@@ -40,15 +40,15 @@ struct LoadingSettings {
   /// Closes the old scene before the new one is read.
   bool CleanMemoryBetweenScenes = false;
   /// A screen in an open scene, which the loading takes over. Without one, the manager's default is used.
-  engine::Ref<sdk::LoadingScreen> LoadingScreen;
+  engine::Ref<sdk::LoadingScreen> LoadingScreen{};
 
   // Each may be empty.
   /// Before the screen covers the old scene, and after it has.
-  LoadingCodeInjectionAsync PreLoadingStarts;
-  LoadingCodeInjectionAsync LoadingStarted;
-  LoadingCodeInjectionBeforeLoadingNextScene LoadingCustomActionsBeforeLoadingNextScene;
+  LoadingCodeInjectionAsync PreLoadingStarts{};
+  LoadingCodeInjectionAsync LoadingStarted{};
+  LoadingCodeInjectionBeforeLoadingNextScene LoadingCustomActionsBeforeLoadingNextScene{};
   /// After the screen has uncovered the new scene.
-  LoadingCodeInjectionAsync LoadingFinished;
+  LoadingCodeInjectionAsync LoadingFinished{};
 };
 
 /// One loading, as its hooks, its screen and the scene's initialisers see it.

@@ -16,9 +16,6 @@ class IPoolable {
   /// Also called on an item that is released twice.
   virtual void OnReleased() = 0;
 
-  /// Handed out, and not yet released.
-  bool IsSpawned() const { return isSpawned; }
-
  protected:
   ~IPoolable() = default;
 

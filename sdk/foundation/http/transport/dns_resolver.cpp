@@ -15,7 +15,8 @@ namespace {
 
 /// Returns 0, or the system's error code.
 int LookUp(const std::string& host, DnsResolver::Addresses& addresses) {
-  const addrinfo hints{.ai_socktype = SOCK_STREAM};
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
   addrinfo* first = nullptr;
   const std::string name(engine::Trim(host, "[]"));
   if (const int error = ::getaddrinfo(name.c_str(), nullptr, &hints, &first)) return error;

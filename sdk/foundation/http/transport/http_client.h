@@ -16,13 +16,13 @@ class ILogger;
 
 struct HttpClientOptions {
   /// Would outlive its client, so it is honoured only with an error in the log.
-  std::shared_ptr<IHttpHandler> Handler;
+  std::shared_ptr<IHttpHandler> Handler{};
   /// Gets the options that the default handler would have.
-  std::function<std::shared_ptr<IHttpHandler>(const HttpHandlerOptions&)> HandlerFactory;
+  std::function<std::shared_ptr<IHttpHandler>(const HttpHandlerOptions&)> HandlerFactory{};
   engine::TimeSpan ExpireTime = engine::TimeSpan::FromMinutes(15);
   /// Sent with every request that has no header of that name.
-  HttpHeaders Headers;
-  std::optional<engine::TimeSpan> Timeout;
+  HttpHeaders Headers{};
+  std::optional<engine::TimeSpan> Timeout{};
 };
 
 /// A handler, with the headers and the time limit that all of its requests get. Any thread.
@@ -54,8 +54,8 @@ class HttpClientFactory {
  private:
   struct HttpClientData {
     HttpClientOptions Options;
-    std::shared_ptr<const HttpClient> Client;
-    engine::DateTime _expireTime;
+    std::shared_ptr<const HttpClient> Client{};
+    engine::DateTime _expireTime{};
   };
 
   std::shared_ptr<ILogger> logger;

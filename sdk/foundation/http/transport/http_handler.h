@@ -20,9 +20,9 @@ class IHttpHandler {
 
 struct HttpHandlerOptions {
   /// Never used for loopback addresses.
-  std::optional<Uri> Proxy;
+  std::optional<Uri> Proxy{};
   /// A PEM file of the authorities to trust in place of the system's.
-  std::string TrustedCertificatesFile;
+  std::string TrustedCertificatesFile{};
   /// Counted after decompression.
   std::size_t MaxResponseBytes = 32 << 20;
 };

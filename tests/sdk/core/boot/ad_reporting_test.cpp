@@ -148,6 +148,19 @@ TEST_F(Monetization, SumsRevenueByDayAndAveragesTheLastFiftyImpressions) {
   EXPECT_THAT(*ReadDataFile(kProfileFile), HasSubstr(R"("interstitial":[11.0,12.0)"));
 }
 
+TEST_F(Monetization, APurchaseMakesAPurchaserWhoIsSavedBeforeItIsAnnounced) {
+  Await(Profile::Initialize());
+  EXPECT_FALSE(Profile::IsPurchaser());
+  bool savedWhenAnnounced = false;
+  Profile::PurchaseTracked.Subscribe(&owner, [&] {
+    savedWhenAnnounced = ReadDataFile(kProfileFile).value_or("").find(R"("IsPurchaser":true)") != std::string::npos;
+  });
+  Await(Profile::TrackPurchase());
+  EXPECT_TRUE(Profile::IsPurchaser());
+  EXPECT_FALSE(Profile::IsSubscriber());
+  EXPECT_TRUE(savedWhenAnnounced);
+}
+
 TEST_F(Monetization, LoadsAroundNullsDropsOldDaysAndReplacesItsFile) {
   dataFolder.Write(kProfileFile, R"({"IsPurchaser": true, "IsSubscriber": "yes", "RevenueRecords": [null,
       {"Date": "2025-12-28T00:00:00Z", "AdRevenue": 100}, {"Date": "2025-12-29T00:00:00Z", "AdRevenue": 3}],

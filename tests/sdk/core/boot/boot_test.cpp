@@ -5,6 +5,7 @@
 #include "sdk/core/privacy/privacy_service.h"
 #include "sdk/injection/cross_module_service_provider.h"
 #include "sdk/services/contracts/bridge_services.h"
+#include "sdk/services/contracts/customer_support.h"
 #include "sdk/services/contracts/initialization_semaphore.h"
 #include "sdk/services/identity/identifiers.h"
 #include "sdk/services/variables/dynamic_variable.h"
@@ -16,6 +17,21 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// A game's help desk, which notes what it is asked to open.
+class Helpdesk final : public CustomerSupportImplementation {
+ public:
+  bool SupportsEditor() const override { return true; }
+  void Initialize() override { opened.push_back("start"); }
+  bool IsInitialised() const override { return !opened.empty(); }
+  void ShowFAQs() override { opened.push_back("questions"); }
+  void OpenConversationWindowFromSettings() override { opened.push_back("from settings"); }
+  void OpenConversationWindowFromRatePopup() override { opened.push_back("from rating"); }
+  void OpenConversationWindow() override { opened.push_back("conversation"); }
+  engine::Task<int> GetUnreadMessagesAsync() override { co_return 2; }
+
+  static inline tests::Lines opened;
+};
 
 class SdkBoot : public tests::BootFixture {
  protected:
@@ -203,6 +219,63 @@ TEST_F(SdkBoot, OffersThePrivacySettingsOnlyAfterTheFlowAndAnnouncesTheirOutcome
   EXPECT_EQ(DataPrivacy::PrivacyInformation::AnnouncedStatus(DataPrivacy::ConsentKind::AboveRequiredAge),
             DataPrivacy::ConsentStatus::Denied);
   EXPECT_THAT(analytics->TakeNames(), ElementsAre("privacy_flow_completed"));
+}
+
+TEST_F(SdkBoot, TheGamesPrivacyQuestionsAreAnsweredFromThePolicies) {
+  using DataPrivacy::Manager;
+  using Ads = privacy::AdsTailoringConsentStatus;
+  using Tracking = privacy::TrackingConsentStatus;
+  EXPECT_FALSE(bridge.IsPrivacyFlowCompleted());
+  EXPECT_THROW(Manager::IsAboveRequiredAge(), std::logic_error) << "The policies are not ready";
+  BootQuietly();
+  EXPECT_TRUE(bridge.IsPrivacyFlowCompleted());
+
+  struct Case {
+    Ads ads;
+    Tracking tracking;
+    bool adultAndAccepted;
+    bool trackingAnswered;
+  };
+  auto& consents = privacy->Policy<privacy::ConsentCollectorPolicy>();
+  for (const Case answer :
+       {Case{Ads::Granted, Tracking::Granted, true, true}, Case{Ads::Denied, Tracking::Denied, false, true},
+        Case{Ads::Unavailable, Tracking::Unavailable, false, false}}) {
+    consents.AdsTailoringConsentStatus = answer.ads;
+    consents.TrackingConsentStatus = answer.tracking;
+    EXPECT_EQ(Manager::IsAboveRequiredAge(), answer.adultAndAccepted);
+    EXPECT_EQ(Manager::IsTermsAndConditionsAccepted(), answer.adultAndAccepted);
+    EXPECT_EQ(Manager::IsIOSIDFAFlowDone(), answer.trackingAnswered);
+  }
+  EXPECT_FALSE(Manager::IsiOS14_5OrHigher());
+
+  // Asking again runs the module's flow, which announces the policies anew; one kind alone is never asked for.
+  tests::Lines announced;
+  DataPrivacy::PrivacyService::Instance().ConsentStatusChanged.Subscribe(
+      &owner, [&](DataPrivacy::ConsentKind, DataPrivacy::ConsentStatus) { announced.push_back("status"); });
+  EXPECT_TRUE(DataPrivacy::PrivacyService::Instance().AskForConsent(DataPrivacy::ConsentKind::Tracking).IsDone());
+  EXPECT_THAT(announced, IsEmpty());
+  Await(DataPrivacy::PrivacyService::Instance().RequestAllConsents());
+  EXPECT_EQ(announced.size(), 4u);
+}
+
+TEST_F(SdkBoot, CollectsAGamesHelpDeskAndCountsIt) {
+  engine::RegisterType<Helpdesk, CustomerSupportImplementation>("Test.Helpdesk");
+  BootQuietly();
+  auto* desk = PelkoBridgeServices::CustomerSupport();
+  ASSERT_TRUE(dynamic_cast<Helpdesk*>(desk));
+  const auto collected =
+      static_cast<int>(PelkoBridgeServices::Analytics().size() + PelkoBridgeServices::Attributions().size());
+  EXPECT_EQ(PelkoBridgeServices::InstantiateServices(), collected + 1);
+  EXPECT_EQ(PelkoBridgeServices::CustomerSupport(), desk) << "Services are collected once";
+
+  Helpdesk::opened.clear();
+  desk->ShowFAQs();
+  desk->OpenConversationWindowFromSettings();
+  desk->OpenConversationWindowFromRatePopup();
+  desk->OpenConversationWindow();
+  EXPECT_TRUE(desk->IsInitialised());
+  EXPECT_EQ(Await(desk->GetUnreadMessagesAsync()), 2);
+  EXPECT_THAT(Helpdesk::opened, ElementsAre("questions", "from settings", "from rating", "conversation"));
 }
 
 TEST_F(SdkBoot, MovesOnFromThePrivacyScene) {

@@ -91,6 +91,17 @@ TEST_F(Facade, TurnsDesignAndProgressionCallsIntoEvents) {
   EXPECT_THROW(bridge.TrackProgressionEvent(ProgressionStatus{9}, "1"), std::out_of_range);
 }
 
+TEST_F(Facade, SendsAUserAttributeToLiveOpsAndPartnerParametersToAttribution) {
+  BootQuietly();
+  liveOps->pushes.clear();
+  bridge.SetUserAttribute("level", 4);
+  RunSeconds(61);
+  EXPECT_THAT(liveOps->pushes, testing::Contains(testing::HasSubstr(R"("level":4)")));
+
+  bridge.TrackAttributionEventWithPartnerParameters("af_ad_view", {{"ad_type", "banner"}});
+  EXPECT_THAT(attribution->Take(), ElementsAre("af_ad_view ad_type=banner"));
+}
+
 TEST_F(Facade, FollowsAResourceEventWithAnItemEventWhenItNamesAnItem) {
   bridge.TrackResourceEvent(ResourceFlowType::Source, "Gem", 5, "reward", "DAILY");
   EXPECT_THAT(analytics->Take(),

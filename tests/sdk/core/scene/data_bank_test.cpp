@@ -68,6 +68,28 @@ TEST_F(DataBankTest, AssetsAndAccessorsShareAValueByName) {
   EXPECT_EQ(Load<IntScriptableData>("tables/other#Lives").TryGetValue(), std::nullopt);
 }
 
+TEST_F(DataBankTest, UntypedReadersSeeTheTypeAndThePayloadAndAHandlerCanLeave) {
+  const ScriptableDataBase& lives = Load<IntScriptableData>("tables/bank#Lives");
+  const ScriptableDataBase& alive = Load<BoolScriptableData>("tables/bank#Alive");
+  EXPECT_EQ(lives.GetValueType(), typeid(int));
+  EXPECT_EQ(alive.GetValueType(), typeid(bool));
+
+  auto& moved = Load<Vector2ScriptableEvent>("tables/bank#Moved");
+  std::vector<RawData> raw;
+  moved.OnRawInvoked().Subscribe(&owner, [&](const RawData& data) { raw.push_back(data); });
+  moved.Invoke();
+  Load<ScriptableEvent>("tables/bank#Jumped").Invoke();
+  EXPECT_THAT(raw, ElementsAre(RawData{engine::Vec2(1, 2)})) << "An event without a payload raises none";
+
+  std::vector<int> heard;
+  DataProvider<int>::RegisterOnValueChange("Score", &owner, [&](int value) { heard.push_back(value); });
+  DataProvider<int>::SetValue("Score", 1);
+  DataProvider<int>::UnregisterOnValueChange("Score", &owner);
+  DataProvider<int>::SetValue("Score", 2);
+  EXPECT_THAT(heard, ElementsAre(1));
+  EXPECT_EQ(DataProvider<int>::GetValue("Score"), 2);
+}
+
 TEST_F(DataBankTest, HandlersAreHeldOnceAndChangesCountFromTheNextInvocation) {
   const EventAccessor<> jumped{"Jumped"};
   Counter removed, added;

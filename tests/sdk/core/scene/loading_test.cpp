@@ -83,6 +83,23 @@ TEST_F(LoadingTest, RunsItsStagesInOrderAndOneLoadingAtATime) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(LoadingTest, ADisabledLoadingSaysWhyUntilItIsEnabled) {
+  CreateManager();
+  LoadingManager::DisableLoading("Showing the tutorial");
+  EXPECT_FALSE(LoadingManager::StartLoading(Level("Cave")));
+  EXPECT_THAT(log.Warnings(), ElementsAre("[WARNING] Loading can't be started. Reason: Showing the tutorial"));
+
+  LoadingManager::EnableLoading();
+  ASSERT_TRUE(LoadingManager::StartLoading(Level("Cave"), {.CleanMemoryBetweenScenes = true}));
+  ASSERT_TRUE(RunUntil([] {
+    const Curtain* curtain = engine::FindComponent<Curtain>();
+    return curtain && curtain->FullyOpened();
+  })) << "The screen is fully open once it has faded in";
+  RunToTheEnd();
+  EXPECT_EQ(Scenes::Active().Name(), "Cave");
+  EXPECT_TRUE(LoadingManager::CurrentLoadingSettings().CleanMemoryBetweenScenes) << "Those of the scene asked for";
+}
+
 TEST_F(LoadingTest, AHookMayFailOrChooseTheLevel) {
   CreateManager();
   EXPECT_FALSE(LoadingManager::StartLoadingAndWaitForLevelInfo({}));

@@ -1,5 +1,6 @@
 #include "engine/render/module.h"
 #include "engine/scene/scene.h"
+#include "sdk/core/scene/object_helpers.h"
 #include "sdk/core/scene/pool/pelko_pool.h"
 #include "sdk/core/scene/pool/pool_manager.h"
 #include "sdk/core/scene/singleton.h"
@@ -19,6 +20,11 @@ class PoolTest : public tests::SceneBlockTest {
   }
 };
 
+TEST(ObjectHelpers, AVectorIsLaidOnTheGroundEitherWayRound) {
+  EXPECT_EQ(ToVector3_XZ({2, 5}), engine::Vec3(2, 0, 5));
+  EXPECT_EQ(ToVector3_XZ({2, 5}, true), engine::Vec3(5, 0, 2));
+}
+
 TEST_F(PoolTest, AHostPreloadsUpToItsCapacityAndThenRefuses) {
   const auto* coin = WritePrefab("{}");
   Spawn(R"({"PoolManager": {"Prefab": "prefabs/Coin", "preload": 5, "capacity": 3}})");
@@ -27,6 +33,10 @@ TEST_F(PoolTest, AHostPreloadsUpToItsCapacityAndThenRefuses) {
     EXPECT_TRUE(engine::FindObject(name, engine::Inactive::kInclude));
   }
   EXPECT_FALSE(engine::FindObject("Coin_3", engine::Inactive::kInclude));
+
+  const auto& pool = *engine::FindComponent<PoolManager>()->Pool;
+  EXPECT_EQ(pool.Capacity(), 3);
+  EXPECT_EQ(pool.TotalCount(), 3);
 
   for (int count = 0; count < 3; ++count) ASSERT_TRUE(PelkoPool::Spawn(coin));
   EXPECT_FALSE(PelkoPool::Spawn(coin));
