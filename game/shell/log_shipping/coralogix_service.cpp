@@ -1,6 +1,7 @@
 #include "game/shell/log_shipping/coralogix_service.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -83,14 +84,19 @@ void CoralogixService::Dispose() {
 }
 
 void CoralogixService::Metric(const std::string& name, double value) {
-  const auto service = Instance();
-  if (!service) return;
-  CoralogixLogEntry entry = CoralogixHelper::CreateLogEntry("@" + name, std::nullopt, LogType::Log);
-  entry.Text.Value = value;
-  for (auto* personal : {&entry.Text.CultureName, &entry.Text.DeviceModel, &entry.Text.OsVersion, &entry.Text.UserId})
-    personal->reset();
-  const std::lock_guard lock(service->mutex);
-  service->_logEntriesQueue.push_back(std::move(entry));
+  try {
+    const auto service = Instance();
+    if (!service) return;
+    CoralogixLogEntry entry = CoralogixHelper::CreateLogEntry("@" + name, std::nullopt, LogType::Log);
+    entry.Text.Value = value;
+    for (auto* personal : {&entry.Text.CultureName, &entry.Text.DeviceModel, &entry.Text.OsVersion, &entry.Text.UserId})
+      personal->reset();
+    const std::lock_guard lock(service->mutex);
+    service->_logEntriesQueue.push_back(std::move(entry));
+  } catch (const std::exception& failure) {
+    // The prefix keeps the line itself from being shipped.
+    Log::Error("{}There was an error while ceating metric. Reason: {}", kLogPrefix, failure.what());
+  }
 }
 
 bool CoralogixService::CanDispatchIncomingLog(const CoralogixConfig& config, const std::string& message, LogType type) {
