@@ -2,9 +2,9 @@
 
 #include "app/modules.h"
 #include "engine/core/application.h"
-#include "engine/core/data_files.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/data/data_files.h"
 #include "engine/scene/scene.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 
 namespace engine {
 namespace {

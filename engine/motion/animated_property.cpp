@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resolver.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json_form.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/data/json_form.h"
 
 namespace engine {
 

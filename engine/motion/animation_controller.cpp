@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/number_text.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "engine/motion/key_reader.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "engine/motion/key_reader.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/json_form.h"
 #include "engine/core/math.h"
+#include "engine/data/json_form.h"
 #include "engine/motion/ease.h"
 
 namespace engine {

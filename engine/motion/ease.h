@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "engine/motion/curve.h"
 
 namespace engine {

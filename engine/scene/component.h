@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/slab.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "engine/scene/routine.h"
 
 namespace engine {

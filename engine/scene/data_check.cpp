@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/scene/loading/asset_store.h"
 #include "engine/scene/loading/scene_builder.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_files.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
+#include "engine/data/data_files.h"
+#include "engine/data/json_mapping.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/json_form.h"
+#include "engine/data/json_form.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/data_files.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
+#include "engine/data/data_files.h"
+#include "engine/data/json_mapping.h"
 #include "engine/scene/loading/scene_builder.h"
 #include "engine/scene/world.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/enum_info.h"
-#include "engine/core/json_form.h"
 #include "engine/core/math.h"
+#include "engine/data/enum_info.h"
+#include "engine/data/json_form.h"
 
 namespace engine::ui {
 

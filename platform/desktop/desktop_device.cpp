@@ -2,10 +2,10 @@
 
 #include <sys/utsname.h>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "platform/desktop/device_profile.h"
 #include "platform/desktop/journal.h"
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "platform/desktop/device_profile.h"
 #include "platform/desktop/journal.h"
 

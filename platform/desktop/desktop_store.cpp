@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/data/files.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 
 namespace platform::desktop {
 namespace {

@@ -6,12 +6,12 @@
 #include <variant>
 
 #include "engine/core/application.h"
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "engine/core/tasks/task.h"
 #include "engine/core/tasks/timer.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 
 namespace platform::desktop {
 namespace {

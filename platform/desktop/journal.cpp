@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/data/files.h"
 
 namespace platform::desktop {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 
 namespace platform::desktop {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/ads/contracts/ad_providers.h"
 #include "sdk/injection/cross_module_service_provider.h"
 

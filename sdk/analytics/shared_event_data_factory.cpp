@@ -1,6 +1,6 @@
 #include "sdk/analytics/shared_event_data_factory.h"
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/foundation/types/reflection_utility.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/tasks/task.h"
+#include "engine/data/json.h"
 #include "sdk/configuration/config_info.h"
 #include "sdk/configuration/patching/patch_applier.h"
 #include "sdk/foundation/shared_slot.h"

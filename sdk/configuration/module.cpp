@@ -1,6 +1,6 @@
 #include "sdk/configuration/module.h"
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/config_info.h"
 #include "sdk/configuration/external/expandable_config.h"
 #include "sdk/configuration/external/expandable_json_converter.h"

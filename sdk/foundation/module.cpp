@@ -1,6 +1,6 @@
 #include "sdk/foundation/module.h"
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/http/http_authentication.h"
 #include "sdk/foundation/logging/logger_factory.h"

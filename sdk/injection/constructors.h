@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/config.h"
 #include "sdk/injection/dependency_provider.h"
 

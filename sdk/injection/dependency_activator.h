@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/foundation/types/reflection_utility.h"
 #include "sdk/injection/dependency_provider.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 
 namespace sdk::liveops {
 

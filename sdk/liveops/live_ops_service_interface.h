@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/json.h"
 #include "engine/core/tasks/shared_event.h"
 #include "engine/core/tasks/task.h"
+#include "engine/data/json.h"
 #include "sdk/liveops/config_group.h"
 #include "sdk/liveops/records.h"
 #include "sdk/liveops/segmentation_info.h"

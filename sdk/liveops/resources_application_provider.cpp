@@ -1,6 +1,6 @@
 #include "sdk/liveops/resources_application_provider.h"
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "sdk/liveops/protocol/documents.h"
 
 namespace sdk::liveops::ResourcesApplicationProvider {

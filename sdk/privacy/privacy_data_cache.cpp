@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/types/formerly_known_as.h"
 

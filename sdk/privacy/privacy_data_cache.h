@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/tasks/async_semaphore.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/foundation/files/file_system.h"
 #include "sdk/foundation/logging/logger.h"
 #include "sdk/privacy/contracts/policy.h"

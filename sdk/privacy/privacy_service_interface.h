@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/privacy/contracts/policy.h"
 
 namespace sdk::privacy {

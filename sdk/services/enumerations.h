@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 // The numbers are stored and sent, and analytics texts use the names: change neither.
 

@@ -1,6 +1,6 @@
 #include "sdk/telemetry/module.h"
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/config_info.h"
 #include "sdk/telemetry/logging/engine_console_log_output.h"
 #include "sdk/telemetry/logging/logger_config.h"

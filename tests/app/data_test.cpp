@@ -1,5 +1,5 @@
 #include "app/modules.h"
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/scene/data_check.h"
 #include "tests/support/engine/engine_test.h"
 

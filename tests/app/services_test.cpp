@@ -1,7 +1,7 @@
 // The SDK's services in the real app, against the local backend and the stand-ins.
 
-#include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "engine/scene/scene.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/balancing/dvr.h"

@@ -1,8 +1,8 @@
 // What the game's shell sends to the local backend and asks of the device, in the real app.
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "game/shell/notifications/local_notifications_manager.h"
 #include "tests/support/game/game_test.h"
 

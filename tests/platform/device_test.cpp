@@ -1,7 +1,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/application.h"
-#include "engine/core/files.h"
+#include "engine/data/files.h"
 #include "platform/browser.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/device.h"

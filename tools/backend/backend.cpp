@@ -7,10 +7,10 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "tools/backend/live_ops_answers.h"
 
 namespace backend {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 
 namespace backend {
 

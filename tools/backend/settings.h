@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 // The file that a person edits; docs/backend.md describes it.
 namespace backend {

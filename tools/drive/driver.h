@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "tools/drive/autoplay/player.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/session.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 
 // What the driver reads of the game itself.
 namespace drive {

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "engine/core/application.h"
-#include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/data/files.h"
 #include "engine/host/offscreen_view.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/core/data_files.h"
 #include "engine/core/log.h"
+#include "engine/data/data_files.h"
 #include "engine/host/module.h"
 #include "engine/host/offscreen_view.h"
 #include "tools/preview/options.h"

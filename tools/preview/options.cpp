@@ -4,7 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_form.h"
+#include "engine/data/json_form.h"
 
 namespace preview {
 namespace {

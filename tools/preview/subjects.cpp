@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/data_files.h"
-#include "engine/core/json.h"
+#include "engine/data/data_files.h"
+#include "engine/data/json.h"
 #include "engine/render/assets/model.h"
 
 namespace preview {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/render/geometry/model_builder.h"
 #include "engine/render/geometry/model_files.h"
 #include "engine/scene/world.h"

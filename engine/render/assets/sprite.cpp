@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/data_files.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/data/data_files.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/core/data_files.h"
-#include "engine/core/json.h"
-#include "engine/core/json_mapping.h"
+#include "engine/data/data_files.h"
+#include "engine/data/json.h"
+#include "engine/data/json_mapping.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/loading/binder.h"
 #include "engine/scene/object.h"

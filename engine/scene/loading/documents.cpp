@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/scene/prefab.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.h"
-#include "engine/core/type.h"
+#include "engine/data/json.h"
+#include "engine/data/type.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "game/run/save/records/booster_type.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/data/json_mapping.h"
 #include "game/game_references.h"
 #include "game/meta/missions/daily_xp_manager.h"
 #include "game/meta/missions/framework/mission_definitions.h"

@@ -6,9 +6,9 @@
 #include <span>
 #include <stdexcept>
 
-#include "engine/core/data_files.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/data_files.h"
 
 namespace game {
 namespace {

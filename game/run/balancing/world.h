@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "game/run/balancing/theme.h"
 #include "game/run/save/records/turret_type.h"
 

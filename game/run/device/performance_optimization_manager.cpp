@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/json.h"
 #include "engine/render/render_settings.h"
 #include "game/run/balancing/dvr.h"
 #include "platform/device.h"

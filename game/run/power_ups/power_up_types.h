@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/files.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
+#include "engine/data/files.h"
+#include "engine/data/json_mapping.h"
 #include "game/run/save/save_xml.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
-#include "engine/core/type.h"
+#include "engine/data/json.h"
+#include "engine/data/type.h"
 #include "game/run/save/records/booster_save_data.h"
 #include "game/run/save/records/chapter_wave_pair.h"
 #include "game/run/save/records/expedition_data.h"

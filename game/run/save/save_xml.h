@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 // Between XML and described records; docs/save-file.md has the form. They know Booleans, numbers, texts, dates,
 // enumerations, records, lists, maps and optionals.

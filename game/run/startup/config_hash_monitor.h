@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "engine/data/json.h"
 #include "sdk/liveops/live_ops_service_interface.h"
 
 namespace game {

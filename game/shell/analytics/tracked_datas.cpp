@@ -4,9 +4,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 
 namespace game {

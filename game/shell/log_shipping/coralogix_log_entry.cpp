@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/clock.h"
-#include "engine/core/json.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/json.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/services/identity/identifiers.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace game {
 

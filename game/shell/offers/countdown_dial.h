@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace engine::ui {
 class Image;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/enum_info.h"
 #include "engine/core/math.h"
+#include "engine/data/enum_info.h"
 #include "engine/scene/component.h"
 #include "game/shell/offers/countdown_dial.h"
 

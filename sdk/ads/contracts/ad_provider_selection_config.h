@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk::ads {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "engine/core/enum_info.h"
 #include "engine/core/math.h"
 #include "engine/core/saturating.h"
-#include "engine/core/type.h"
+#include "engine/data/enum_info.h"
+#include "engine/data/type.h"
 
 // Every provider reports the same few facts, so the records are plain values that can cross threads.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/privacy/contracts/policy.h"
 #include "sdk/privacy/contracts/policy_resolver.h"
 #include "sdk/privacy/contracts/user_traits.h"

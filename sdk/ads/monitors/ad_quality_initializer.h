@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk::ads {
 

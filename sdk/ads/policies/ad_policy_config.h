@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 // Delays are seconds, and levels are completed ones. A value named "Onboarding" holds on the first launch, and its
 // plain twin on the later ones.

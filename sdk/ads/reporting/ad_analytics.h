@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "platform/ads/ad_mediation.h"
 #include "sdk/ads/reporting/external_analytics.h"
 #include "sdk/configuration/config_handle.h"

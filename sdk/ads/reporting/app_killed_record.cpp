@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/data/json.h"
 #include "platform/preferences.h"
 
 namespace sdk::ads {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "sdk/services/tracking/analytics_value.h"
 
 namespace sdk::ads {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/ads/contracts/ad_types.h"
 
 namespace sdk::ads {

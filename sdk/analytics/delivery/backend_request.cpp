@@ -1,10 +1,10 @@
 #include "sdk/analytics/delivery/backend_request.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/services/identity/identifiers.h"
 #include "sdk/services/tracking/analytics_event.h"

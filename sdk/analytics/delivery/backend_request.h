@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 class AnalyticsEvent;

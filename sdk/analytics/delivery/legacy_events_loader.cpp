@@ -1,7 +1,7 @@
 #include "sdk/analytics/delivery/legacy_events_loader.h"
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/number_text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/logging/logger_factory.h"
 

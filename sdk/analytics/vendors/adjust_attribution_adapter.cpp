@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 #include "sdk/analytics/vendors/adjust_log_callbacks.h"
 #include "sdk/foundation/app/application_info.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk::analytics {
 

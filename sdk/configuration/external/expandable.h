@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/json.h"
-#include "engine/core/type.h"
+#include "engine/data/json.h"
+#include "engine/data/type.h"
 #include "sdk/foundation/shared_slot.h"
 
 namespace sdk {

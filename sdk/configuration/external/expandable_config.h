@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/configuration/config_exceptions.h"
 #include "sdk/configuration/serialization/config_serializer.h"
 

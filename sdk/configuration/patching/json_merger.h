@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "sdk/configuration/patching/property_path.h"
 
 namespace sdk {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "sdk/configuration/patching/patch_source.h"
 #include "sdk/configuration/patching/property_path.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/json.h"
 #include "sdk/configuration/patching/complete_patch_data.h"
 
 namespace sdk {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
 #include "engine/core/tasks/task.h"
+#include "engine/data/json.h"
 
 namespace sdk {
 

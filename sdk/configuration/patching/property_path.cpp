@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/json.h"
 #include "engine/core/number_text.h"
+#include "engine/data/json.h"
 
 namespace sdk {
 namespace {

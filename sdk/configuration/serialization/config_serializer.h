@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/configuration/serialization/json_converter.h"
 #include "sdk/configuration/serialization/serialization_extensions.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/json.h"
-#include "engine/core/value_type.h"
+#include "engine/data/json.h"
+#include "engine/data/value_type.h"
 
 namespace sdk {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/serialization/custom_converters.h"
 #include "sdk/foundation/types/reflection_utility.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/value_type.h"
+#include "engine/data/value_type.h"
 #include "sdk/configuration/serialization/json_converter.h"
 
 namespace sdk {

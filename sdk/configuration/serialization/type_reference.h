@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json_form.h"
-#include "engine/core/type.h"
+#include "engine/data/json_form.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 // Small values that a configuration may hold beside the engine's vectors, colour and rectangle.
 namespace sdk {

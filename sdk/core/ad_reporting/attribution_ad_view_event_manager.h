@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/config_handle.h"
 #include "sdk/services/ad_records.h"
 

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <string>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/render/drawables/model_renderer.h"
 

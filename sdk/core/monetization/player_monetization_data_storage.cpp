@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/files/file_system.h"
 
 namespace sdk {

@@ -7,7 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/json.h"
 
 namespace sdk {
 

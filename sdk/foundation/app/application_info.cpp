@@ -1,7 +1,7 @@
 #include "sdk/foundation/app/application_info.h"
 
-#include "engine/core/data_files.h"
 #include "engine/core/number_text.h"
+#include "engine/data/data_files.h"
 #include "platform/device.h"
 #include "sdk/foundation/shared_slot.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace sdk {
 

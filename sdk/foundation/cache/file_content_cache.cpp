@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/app/time.h"
 #include "sdk/foundation/files/file_system.h"
 #include "sdk/foundation/logging/logger.h"

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/core/data_files.h"
-#include "engine/core/files.h"
+#include "engine/data/data_files.h"
+#include "engine/data/files.h"
 #include "sdk/foundation/logging/logger_factory.h"
 
 namespace sdk {

@@ -3,7 +3,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 #include "sdk/foundation/sdk_exception.h"
 
 namespace sdk {

@@ -2,7 +2,7 @@
 
 #include "engine/core/encoding.h"
 #include "engine/core/log.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

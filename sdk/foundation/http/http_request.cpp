@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/http/http_request_builder.h"
 #include "sdk/foundation/http/http_request_runner.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/tasks/task.h"
-#include "engine/core/value_type.h"
+#include "engine/data/value_type.h"
 #include "sdk/foundation/http/http_exceptions.h"
 #include "sdk/foundation/http/http_message.h"
 #include "sdk/foundation/http/http_request_settings.h"

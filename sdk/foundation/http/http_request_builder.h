@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/foundation/http/compression.h"
 #include "sdk/foundation/http/content_source.h"
 #include "sdk/foundation/http/http_authentication.h"

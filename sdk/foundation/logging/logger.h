@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace engine {
 class Tracked;

@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

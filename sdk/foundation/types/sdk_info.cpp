@@ -1,6 +1,6 @@
 #include "sdk/foundation/types/sdk_info.h"
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 namespace {

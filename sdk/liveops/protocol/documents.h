@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 
 // What travels between the client and the live-ops server.
 namespace sdk::liveops {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 
 // What an overrides file says. Each `engine::Json` here is an object of variables.
 namespace sdk::liveops {

@@ -1,6 +1,6 @@
 #include "sdk/privacy/contracts/policy.h"
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk::privacy {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/privacy/contracts/policy.h"
 #include "sdk/privacy/contracts/user_traits.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace sdk::privacy {
 

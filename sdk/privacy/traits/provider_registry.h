@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/serialization/type_reference.h"
 #include "sdk/foundation/logging/logger.h"
 #include "sdk/privacy/contracts/trait_provider.h"

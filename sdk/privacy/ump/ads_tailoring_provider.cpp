@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/text.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/configuration/config.h"
 #include "sdk/foundation/files/default_file_system.h"
 #include "sdk/foundation/logging/logger_factory.h"

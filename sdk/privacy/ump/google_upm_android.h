@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/config_handle.h"
 #include "sdk/foundation/metrics/metric_recorder.h"
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/data_files.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/data_files.h"
+#include "engine/data/json_mapping.h"
 
 namespace sdk {
 namespace {

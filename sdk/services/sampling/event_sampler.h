@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace re2 {
 class RE2;

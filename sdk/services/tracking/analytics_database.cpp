@@ -7,7 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 #include "sdk/foundation/files/file_system.h"
 #include "sdk/foundation/logging/logger_factory.h"

@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/tasks/deferred_write.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/services/tracking/analytics_properties.h"
 #include "sdk/services/tracking/histories.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "sdk/services/tracking/analytics_value.h"
 
 namespace sdk {

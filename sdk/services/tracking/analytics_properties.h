@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/ordered_map.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace sdk {
 

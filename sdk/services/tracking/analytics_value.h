@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 
 namespace sdk {
 

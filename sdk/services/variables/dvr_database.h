@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/json.h"
+#include "engine/data/json.h"
 #include "sdk/services/variables/dvr_collection.h"
 
 namespace sdk::Tarvik {

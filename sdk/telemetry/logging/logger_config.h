@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/configuration/serialization/type_reference.h"
 #include "sdk/foundation/logging/logger.h"
 

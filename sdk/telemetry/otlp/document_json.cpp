@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "engine/core/json.h"
 #include "engine/core/number_text.h"
+#include "engine/data/json.h"
 
 namespace sdk::otlp {
 namespace {

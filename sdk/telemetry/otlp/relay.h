@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/tasks/task.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "sdk/foundation/http/http_authentication.h"
 
 namespace sdk {

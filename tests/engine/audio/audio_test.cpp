@@ -4,7 +4,7 @@
 
 #include "engine/audio/module.h"
 #include "engine/audio/sound_source.h"
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace engine {

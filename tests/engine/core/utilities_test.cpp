@@ -4,14 +4,14 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/encoding.h"
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace engine {

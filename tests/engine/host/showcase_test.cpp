@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/data/files.h"
 #include "engine/host/module.h"
 #include "engine/host/offscreen_view.h"
 #include "engine/render/camera.h"

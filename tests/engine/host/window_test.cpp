@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/application.h"
-#include "engine/core/files.h"
+#include "engine/data/files.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"

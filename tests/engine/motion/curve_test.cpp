@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "engine/motion/module.h"
 #include "engine/motion/spline.h"
 #include "tests/support/engine/engine_test.h"

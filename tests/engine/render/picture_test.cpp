@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/render/assets/font.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/render/bitmap.h"

@@ -1,4 +1,4 @@
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 #include "engine/scene/data_check.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"

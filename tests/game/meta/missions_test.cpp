@@ -1,5 +1,5 @@
-#include "engine/core/files.h"
-#include "engine/core/json.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
 #include "game/meta/missions/daily_mission_events_manager.h"

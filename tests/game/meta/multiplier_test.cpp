@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"

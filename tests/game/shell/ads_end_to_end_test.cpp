@@ -1,5 +1,5 @@
-#include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
 #include "game/meta/expeditions/expedition_manager.h"

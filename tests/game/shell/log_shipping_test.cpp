@@ -9,9 +9,9 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "game/shell/log_shipping/coralogix_service.h"
 #include "tests/support/game/game_test.h"
 #include "tests/support/sdk/loopback_server.h"

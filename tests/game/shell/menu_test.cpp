@@ -1,5 +1,5 @@
-#include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "game/game_references.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/combat/waves/enemy_generator.h"

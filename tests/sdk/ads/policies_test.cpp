@@ -1,4 +1,4 @@
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 #include "sdk/ads/policies/ad_blockers.h"
 #include "sdk/ads/policies/ad_policy_config.h"
 #include "sdk/ads/policies/ads_game_state.h"

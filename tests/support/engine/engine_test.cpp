@@ -5,12 +5,12 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/core/data_files.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
+#include "engine/data/data_files.h"
+#include "engine/data/files.h"
 #include "engine/scene/prefab.h"
 
 namespace tests {

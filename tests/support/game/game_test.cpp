@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/run/save/save_manager.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/files.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/data/files.h"
 #include "sdk/foundation/module.h"
 
 namespace tests {

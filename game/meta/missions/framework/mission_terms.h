@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "engine/scene/asset.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "game/run/save/records/turret_type.h"
 
 namespace game {

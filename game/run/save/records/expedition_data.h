@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "game/run/save/records/button_toy_type.h"
 
 namespace game {

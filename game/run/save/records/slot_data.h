@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 #include "game/run/save/records/button_toy_type.h"
 
 namespace game {

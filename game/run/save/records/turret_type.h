@@ -3,7 +3,7 @@
 #include <compare>
 #include <string>
 
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
-#include "engine/core/json_mapping.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 
 namespace sdk {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/json_form.h"
 #include "engine/core/math.h"
+#include "engine/data/json_form.h"
 #include "engine/scene/object.h"
 
 namespace sdk {

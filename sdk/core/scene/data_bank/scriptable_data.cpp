@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 
 namespace sdk {
 

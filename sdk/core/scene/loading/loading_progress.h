@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 namespace sdk {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/value_type.h"
+#include "engine/data/value_type.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/json_form.h"
+#include "engine/data/json_form.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

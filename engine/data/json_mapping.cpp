@@ -1,4 +1,4 @@
-#include "engine/core/json_mapping.h"
+#include "engine/data/json_mapping.h"
 
 #include <cmath>
 #include <limits>

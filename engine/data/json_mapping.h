@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/json_form.h"
-#include "engine/core/type.h"
+#include "engine/data/json_form.h"
+#include "engine/data/type.h"
 
 // Between JSON and described types.
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/core/enum_info.h"
+#include "engine/data/enum_info.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "engine/core/data_files.h"
+#include "engine/data/data_files.h"
 
 #include <algorithm>
 #include <set>
 
-#include "engine/core/files.h"
+#include "engine/data/files.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/type.h"
+#include "engine/data/type.h"
 
 #include <algorithm>
 #include <deque>

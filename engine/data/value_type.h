@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/enum_info.h"
 #include "engine/core/event.h"
-#include "engine/core/json_form.h"
 #include "engine/core/ref.h"
+#include "engine/data/enum_info.h"
+#include "engine/data/json_form.h"
 
 // What a reader or writer of described types needs to know about the value of a field. Only such readers and writers
 // (scene loading, JSON mapping, the save file) use this header directly.

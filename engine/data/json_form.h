@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/json.h"
 #include "engine/core/math.h"
+#include "engine/data/json.h"
 
 namespace engine {
 

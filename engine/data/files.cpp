@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/data/files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
