@@ -129,6 +129,8 @@ struct ReferenceType : ValueType {
   virtual bool Fits(Tracked& target) const = 0;
   /// `target` fits or is null.
   virtual void Set(void* reference, Tracked* target) const = 0;
+  /// What the reference points to; null when it is empty or its target is gone.
+  virtual const Tracked* Get(const void* reference) const = 0;
 };
 
 struct EventType : ValueType {
@@ -293,6 +295,7 @@ struct ViewOf<Ref<T>> : TypedView<Ref<T>, ReferenceType, ValueType::Kind::kRefer
   }
   bool Fits(Tracked& target) const override { return dynamic_cast<T*>(&target); }
   void Set(void* reference, Tracked* target) const override { this->Of(reference) = dynamic_cast<T*>(target); }
+  const Tracked* Get(const void* reference) const override { return this->Of(reference).Get(); }
 };
 
 template <class... Args>

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Shared data that is loaded once and lives as long as the world: a table, a definition, a material, a sprite.
+/// Shared data that is loaded once and lives as long as the world, or until it is released unused: a table, a
+/// definition, a material, a sprite.
 ///
 /// A subclass lists its fields in `Describe` and is registered like a component. Data refers to one by its path,
 /// "tables/turrets#Sniper_Rare" for an entry of a file or "tables/prices" for a whole file, or writes it in place.
@@ -44,6 +45,12 @@ class Assets {
   static T* Load(std::string_view path) {
     return static_cast<T*>(Load(path, ValueTypeOf<Ref<T>>().template As<ReferenceType>()));
   }
+  /// Destroys the loaded assets of a type that nothing in the open scenes or in other assets refers to any more, and
+  /// gives their memory back to the system: for a calm moment, such as after a change of scenery. Main thread only.
+  template <class T>
+  static std::size_t ReleaseUnused() {
+    return ReleaseUnused(TypeOf<T>());
+  }
   /// Whether a JSON asset or prefab of that path exists, without a word in the log.
   static bool Exists(std::string_view path);
 
@@ -60,6 +67,7 @@ class Assets {
  private:
   static Asset* Load(std::string_view path, const ReferenceType& wanted);
   static std::span<Asset* const> All();
+  static std::size_t ReleaseUnused(const TypeInfo& type);
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "engine/scene/loading/asset_store.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/loading/data_reader.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -30,6 +35,87 @@ std::unique_ptr<Asset> Create(const TypeInfo& type) {
   std::unique_ptr<Tracked> made(type.create && type.asTracked ? type.asTracked(type.create()) : nullptr);
   return AsAsset(std::move(made), "it needs a \"type\" that is an asset");
 }
+
+/// Takes out of `candidates` whatever a value refers to, through records, containers and owned objects.
+class ReferenceFinder {
+ public:
+  explicit ReferenceFinder(std::set<const Tracked*>& candidates) : candidates(candidates) {}
+
+  void InRecord(const TypeInfo& type, const void* record) {
+    for (const FieldInfo& field : type.fields) {
+      if (candidates.empty()) return;
+      field.Read(record, [&](const void* value) { InValue(*field.type, value); });
+    }
+  }
+
+  void InObject(const Object& object) {
+    InRecord(TypeOf<Object>(), &object);
+    for (const auto& component : object.Components()) {
+      InRecord(component->GetType(), dynamic_cast<const void*>(component.get()));
+    }
+    for (const Object* child : object.Children()) InObject(*child);
+  }
+
+ private:
+  using Kind = ValueType::Kind;
+
+  void InValue(const ValueType& type, const void* value) {
+    switch (type.GetKind()) {
+      case Kind::kReference:
+        candidates.erase(type.As<ReferenceType>().Get(value));
+        break;
+      case Kind::kRecord:
+        InRecord(type.As<RecordType>().Info(), value);
+        break;
+      case Kind::kList: {
+        const auto& list = type.As<ListType>();
+        if (MayRefer(list.Item())) list.ForEach(value, [&](const void* item) { InValue(list.Item(), item); });
+        break;
+      }
+      case Kind::kMap: {
+        const auto& map = type.As<MapType>();
+        if (MayRefer(map.Key()) || MayRefer(map.Item())) {
+          map.ForEach(value, [&](const void* key, const void* item) {
+            InValue(map.Key(), key);
+            InValue(map.Item(), item);
+          });
+        }
+        break;
+      }
+      case Kind::kOptional: {
+        const auto& optional = type.As<OptionalType>();
+        if (const void* item = optional.Get(value)) InValue(optional.Item(), item);
+        break;
+      }
+      case Kind::kOwned: {
+        const OwnedType::Target target = type.As<OwnedType>().Get(value);
+        const TypeInfo* actual = target.address ? FindType(*target.type) : nullptr;
+        if (actual) InRecord(*actual, target.address);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  /// Lists of numbers and texts are long and hold nothing to find.
+  static bool MayRefer(const ValueType& item) {
+    switch (item.GetKind()) {
+      case Kind::kBool:
+      case Kind::kFloat:
+      case Kind::kDouble:
+      case Kind::kString:
+      case Kind::kInteger:
+      case Kind::kEnum:
+      case Kind::kCustom:
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  std::set<const Tracked*>& candidates;
+};
 
 }  // namespace
 
@@ -63,6 +149,32 @@ Asset& AssetStore::LoadInPlace(const Json& json, const std::string& source, cons
   Asset& asset = Fill(*owned.emplace_back(Create(type)), type, json, source);
   byPlace[&json] = &asset;
   return asset;
+}
+
+std::size_t AssetStore::ReleaseUnreferenced(const TypeInfo& type) {
+  std::set<const Tracked*> unreferenced;
+  for (const auto& asset : owned) {
+    const TypeInfo* own = FindType(typeid(*asset));
+    if (!asset->path.empty() && own && own->IsA(type)) unreferenced.insert(asset.get());
+  }
+  ReferenceFinder finder(unreferenced);
+  for (const auto& scene : Scenes::All()) finder.InObject(scene->Root());
+  // What a kept asset refers to is kept too, also when it was kept only by another candidate.
+  std::set<const Asset*> searched;
+  for (bool found = true; found && !unreferenced.empty();) {
+    found = false;
+    for (const auto& asset : owned) {
+      if (unreferenced.contains(asset.get()) || !searched.insert(asset.get()).second) continue;
+      if (const TypeInfo* own = FindType(typeid(*asset))) finder.InRecord(*own, dynamic_cast<const void*>(asset.get()));
+      found = true;
+    }
+  }
+  if (unreferenced.empty()) return 0;
+
+  std::erase_if(loaded, [&](const Asset* asset) { return unreferenced.contains(asset); });
+  std::erase_if(byPath, [&](const auto& entry) { return unreferenced.contains(entry.second); });
+  std::erase_if(owned, [&](const auto& asset) { return unreferenced.contains(asset.get()); });
+  return unreferenced.size();
 }
 
 Asset& AssetStore::Keep(std::unique_ptr<Asset> asset, const std::string& path) {
@@ -106,6 +218,15 @@ Asset* Assets::Load(std::string_view path, const ReferenceType& wanted) {
     Log::Error(error.what());
   }
   return nullptr;
+}
+
+std::size_t Assets::ReleaseUnused(const TypeInfo& type) {
+  const std::size_t released = AssetStore::Get().ReleaseUnreferenced(type);
+#ifdef __GLIBC__
+  // Their blocks sit among others in the allocator's heap, which keeps free pages until it is asked to return them.
+  if (released > 0) malloc_trim(0);
+#endif
+  return released;
 }
 
 bool Assets::Exists(std::string_view path) {

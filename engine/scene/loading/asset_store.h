@@ -21,6 +21,9 @@ class AssetStore final : public Tracked {
   Asset& Load(const std::string& path, const TypeInfo* declared);
   /// An asset that is written in place in `source`. Every reader of that `json` gets the same one.
   Asset& LoadInPlace(const Json& json, const std::string& source, const TypeInfo& declared);
+  /// Destroys the assets of `type` that were loaded from a file and that no field of an object in an open scene, nor
+  /// of another asset, refers to. A later `Load` reads them again. Returns how many went.
+  std::size_t ReleaseUnreferenced(const TypeInfo& type);
 
   Documents documents;
   /// Those that loaded, oldest first.

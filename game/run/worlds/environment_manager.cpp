@@ -1,5 +1,6 @@
 #include "game/run/worlds/environment_manager.h"
 
+#include "engine/render/assets/model.h"
 #include "engine/scene/prefab.h"
 #include "sdk/core/scene/object_helpers.h"
 
@@ -13,9 +14,17 @@ void EnvironmentManager::Describe(engine::Type<EnvironmentManager>& type) {
 
 void EnvironmentManager::LoadEnvironment() {
   ClearEnvironment();
+  if (shownTheme && *shownTheme != themeToLoad) StartRoutine(ReleaseLeftModels());
+  shownTheme = themeToLoad;
   const auto path = environmentDictionary.find(themeToLoad);
   if (path == environmentDictionary.end() || !engine::Assets::Exists(path->second)) return;
   if (const auto* prefab = engine::Assets::Load<engine::Prefab>(path->second)) prefab->Instantiate(&GetObject());
+}
+
+engine::Routine EnvironmentManager::ReleaseLeftModels() {
+  // The old scenery goes at the end of the frame.
+  co_await engine::NextFrame();
+  engine::Assets::ReleaseUnused<engine::Model>();
 }
 
 void EnvironmentManager::ClearEnvironment() { sdk::DestroyChildren(GetObject()); }

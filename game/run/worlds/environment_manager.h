@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -8,7 +9,8 @@
 
 namespace game {
 
-/// Holds the scenery of the run, as its only child. A theme's prefab is read when it is first needed.
+/// Holds the scenery of the run, as its only child. A theme's prefab is read when it is first needed, and the models of
+/// a theme that the player has left are released once nothing shows them.
 class EnvironmentManager final : public engine::Component {
  public:
   static void Describe(engine::Type<EnvironmentManager>& type);
@@ -20,9 +22,13 @@ class EnvironmentManager final : public engine::Component {
   void ClearEnvironment();
 
  private:
+  engine::Routine ReleaseLeftModels();
+
   /// The path of each theme's prefab.
   std::map<Theme, std::string> environmentDictionary;
   Theme themeToLoad = Theme::Desert;
+  /// The theme of the last `LoadEnvironment`.
+  std::optional<Theme> shownTheme;
 };
 
 }  // namespace game

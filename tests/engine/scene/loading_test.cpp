@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/data/data_files.h"
 #include "engine/scene/data_check.h"
 #include "engine/scene/prefab.h"
@@ -45,12 +47,21 @@ class Switch final : public Component {
   Event<int> onTurned;
 };
 
+/// Holds its recipes in a list, which a search for references must also look into.
+class Menu final : public Component {
+ public:
+  static void Describe(Type<Menu>& type) { type.Field("dishes", &Menu::dishes); }
+
+  std::vector<Ref<Recipe>> dishes;
+};
+
 class Loading : public tests::EngineTest {
  protected:
   Loading() {
     RegisterType<Recipe>("Recipe");
     RegisterType<Lamp>("Lamp");
     RegisterType<Switch>("Switch");
+    RegisterType<Menu>("Menu");
     DataFiles::SetFolders({files.Path()});
     files.Write("layers.json", R"(["Default", "Lit"])");
     files.Write("styles/test.json", R"({"Red": {"Lamp": {"color": "#FF0000", "power": 1}}})");
@@ -93,6 +104,34 @@ TEST_F(Loading, BindingsCallOperationsUntilTheirTargetIsGone) {
   outside.GetObject().Destroy();
   RunFrames();
   EXPECT_FALSE(toggle.onTurned.HasSubscribers());
+}
+
+TEST_F(Loading, UnusedAssetsAreReleasedAndLoadAgain) {
+  files.Write("tables/spare.json", R"({"type": "Recipe", "assets": {"Soup": {"price": 5}, "Tart": {"price": 6}}})");
+  Object& room = Spawn(R"({"prefab": "prefabs/room"})");
+  Spawn(R"({"active": false, "Menu": {"dishes": ["tables/spare#Tart"]}})");
+  const Ref<Recipe> soup = Assets::Load<Recipe>("tables/spare#Soup");
+  const Ref<Recipe> large = room.Get<Switch>()->recipe;
+  const Ref<Recipe> small = large->next;
+
+  // The small one only through the large one, and the tart from a list on an inactive object.
+  EXPECT_EQ(Assets::ReleaseUnused<Recipe>(), 1);
+  EXPECT_EQ(soup, nullptr);
+  EXPECT_NE(large, nullptr);
+  EXPECT_NE(small, nullptr);
+  EXPECT_EQ(Assets::Loaded<Recipe>().size(), 3);
+
+  room.Destroy();
+  EXPECT_EQ(Assets::ReleaseUnused<Recipe>(), 0) << "an object that is still there refers to them";
+  RunFrames();
+  EXPECT_EQ(Assets::ReleaseUnused<Recipe>(), 2);
+  EXPECT_EQ(large, nullptr);
+  EXPECT_EQ(small, nullptr);
+
+  const Recipe* again = Assets::Load<Recipe>("tables/recipes#Large");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->next->price, 3);
+  EXPECT_EQ(Assets::ReleaseUnused<Lamp>(), 0) << "no asset is a lamp";
 }
 
 TEST_F(Loading, EveryFaultNamesItsFileAndPath) {
