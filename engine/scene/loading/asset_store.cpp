@@ -154,7 +154,8 @@ Asset& AssetStore::LoadInPlace(const Json& json, const std::string& source, cons
 std::size_t AssetStore::ReleaseUnreferenced(const TypeInfo& type) {
   std::set<const Tracked*> unreferenced;
   for (const auto& asset : owned) {
-    const TypeInfo* own = FindType(typeid(*asset));
+    const Asset& held = *asset;
+    const TypeInfo* own = FindType(typeid(held));
     if (!asset->path.empty() && own && own->IsA(type)) unreferenced.insert(asset.get());
   }
   ReferenceFinder finder(unreferenced);
@@ -165,7 +166,8 @@ std::size_t AssetStore::ReleaseUnreferenced(const TypeInfo& type) {
     found = false;
     for (const auto& asset : owned) {
       if (unreferenced.contains(asset.get()) || !searched.insert(asset.get()).second) continue;
-      if (const TypeInfo* own = FindType(typeid(*asset))) finder.InRecord(*own, dynamic_cast<const void*>(asset.get()));
+      const Asset& held = *asset;
+      if (const TypeInfo* own = FindType(typeid(held))) finder.InRecord(*own, dynamic_cast<const void*>(&held));
       found = true;
     }
   }
