@@ -7,6 +7,10 @@
 #include <new>
 #include <utility>
 
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25  // Older headers lack it; older systems refuse it, which costs only the large pages.
+#endif
+
 namespace engine::slab {
 namespace {
 
@@ -34,12 +38,15 @@ class Slabs {
     if (Free*& head = heads[list]) return std::exchange(head, head->next);
     if (bytes >= kAlignedFrom) cursor = (cursor + kCacheLine - 1) & ~(kCacheLine - 1);
     if (cursor + bytes > end) {
+      cursor = end;  // The few bytes left at the end of a run are not worth a list.
+      AdviseFullPages();
       auto* run = static_cast<std::byte*>(::operator new (kRun, std::align_val_t{kLargePage}));
-      madvise(run, kRun, MADV_HUGEPAGE);  // Only advice: small pages work too.
-      cursor = reinterpret_cast<std::uintptr_t>(run);
+      cursor = unadvised = reinterpret_cast<std::uintptr_t>(run);
       end = cursor + kRun;
     }
-    return reinterpret_cast<void*>(std::exchange(cursor, cursor + bytes));
+    void* block = reinterpret_cast<void*>(std::exchange(cursor, cursor + bytes));
+    AdviseFullPages();
+    return block;
   }
 
   void Give(void* block, std::size_t size) {
@@ -53,9 +60,20 @@ class Slabs {
     Free* next;
   };
 
+  /// A run becomes large pages one at a time, as each is wholly handed out. Were the run's page asked for when it
+  /// was first touched, the system would give all of it at once, and a game that needs a few blocks more than it
+  /// did would take a whole large page more: memory would grow in steps that have nothing to do with its use.
+  void AdviseFullPages() {
+    for (; unadvised + kLargePage <= cursor; unadvised += kLargePage) {
+      auto* page = reinterpret_cast<void*>(unadvised);
+      madvise(page, kLargePage, MADV_HUGEPAGE);  // Only advice: small pages work too, ...
+      madvise(page, kLargePage, MADV_COLLAPSE);  // ... and a system that cannot yet make them now leaves them so.
+    }
+  }
+
   std::mutex mutex;
   std::array<Free*, kLargest / kGrain + 1> heads{};
-  std::uintptr_t cursor = 0, end = 0;
+  std::uintptr_t cursor = 0, end = 0, unadvised = 0;
 };
 
 Slabs& Shared() {

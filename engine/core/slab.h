@@ -5,9 +5,9 @@
 
 namespace engine::slab {
 
-/// Memory for the small things that every frame visits by the thousand: objects and components. Blocks come from
-/// large runs in the order in which they are asked for, so that what is made together lies together, as it does
-/// from the system's allocator, but without headers in between. A run asks for large pages, so that a walk through
+/// Memory for the small things that every frame visits by the thousand: objects and components. Blocks come from large
+/// runs in the order in which they are asked for, so that what is made together lies together, as it does from the
+/// system's allocator, but without headers in between. A run asks for large pages as it fills, so that a walk through
 /// thousands of objects does not also miss the address cache at every step. Freed blocks are kept for their size.
 /// Blocks of 256 bytes and more start on a cache line. Any thread.
 void* Take(std::size_t size);
