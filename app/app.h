@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/core/global.h"
 #include "engine/scene/world.h"
 #include "platform/desktop/desktop_platform.h"
 
@@ -25,6 +26,8 @@ class App {
   platform::desktop::DesktopPlatform& Platform() { return *platform; }
 
  private:
+  /// Owns the state that the app's modules share; it goes last, after every thread has ended.
+  engine::GlobalScope globals;
   std::unique_ptr<platform::desktop::DesktopPlatform> platform;
   std::unique_ptr<engine::World> world;
   bool hasStarted = false;

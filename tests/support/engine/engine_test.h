@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -66,6 +67,8 @@ class EngineTest : public testing::Test {
   /// Instantiates a prefab that is written in the test. The test ends if it is faulty.
   engine::Object& Spawn(std::string_view prefabJson, engine::Object* parent = nullptr);
 
+  /// Owns the global state that the test makes, so that none is left for the next.
+  engine::GlobalScope globals;
   TemporaryFolder files;
   LogCapture log;
   std::shared_ptr<engine::SimulatedTime> time;

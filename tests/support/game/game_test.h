@@ -93,6 +93,8 @@ class GameTest : public testing::Test {
 
   void AllowErrors() { allowsErrors = true; }
 
+  /// Owns the global state that the test makes outside the app, so that none is left for the next.
+  engine::GlobalScope globals;
   /// The persistent data folder.
   TemporaryFolder data;
   /// Searched before the game's own data.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <source_location>
+
+// State that the whole process shares has an owner: a `GlobalScope`. The app makes one when it starts and destroys it
+// when it ends, and so does every test, so that nothing that one app made is still there for the next. A state is a
+// plain class, made by its default constructor the first time that `Global<T>()` asks for it, and destroyed with its
+// scope, the latest made first.
+//
+//   struct BalancingState { std::vector<World> worlds; };
+//   Global<BalancingState>().worlds = Parse(text);
+
+namespace engine {
+
+namespace detail {
+inline constexpr std::size_t kMaxGlobals = 512;
+std::size_t NextGlobalIndex();
+template <class T>
+inline const std::size_t globalIndex = NextGlobalIndex();
+}  // namespace detail
+
+/// The owner of the states made while it is the innermost scope. Make and destroy it on the main thread, while no
+/// other thread runs that uses its states. Scopes nest: an inner one sees what the outer ones hold, and makes what
+/// none holds.
+class GlobalScope {
+ public:
+  GlobalScope();
+  GlobalScope(const GlobalScope&) = delete;
+  GlobalScope& operator=(const GlobalScope&) = delete;
+  /// Destroys its states, the latest made first; one that is asked for meanwhile is made and destroyed too.
+  ~GlobalScope();
+
+  /// Whether any scope exists.
+  static bool Exists();
+
+  /// For `Global`: the state at `index`, made by `make` in the innermost scope if no scope holds one.
+  static void* Find(std::size_t index, void* (*make)(), void (*destroy)(void*), std::source_location caller);
+
+ private:
+  struct Made;
+  void* Take(std::size_t index) const;
+
+  GlobalScope* outer;
+  std::unique_ptr<std::atomic<void*>[]> slots;
+  std::unique_ptr<Made> made;
+};
+
+/// The one `T` of the app that runs. Any thread, as far as `T` allows. Stops the program with a message when no scope
+/// exists.
+template <class T>
+T& Global(std::source_location caller = std::source_location::current()) {
+  static_assert(sizeof(T) > 0);
+  void* const state = GlobalScope::Find(
+      detail::globalIndex<T>, [] { return static_cast<void*>(new T()); },
+      [](void* made) { delete static_cast<T*>(made); }, caller);
+  return *static_cast<T*>(state);
+}
+
+}  // namespace engine
