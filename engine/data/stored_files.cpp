@@ -179,7 +179,7 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
       failed = !written && !silent;
       if (!written) {
         for (const FileBytes& file : commit) Forget(file.name);
-        changed = true;
+        changed = urgent = true;
         if (!silent) retryAt = Clock::RealTime() + kRetrySeconds;
       }
     }
@@ -208,6 +208,9 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
   double retryAt = 0;
   /// Set without `mutex`, since `Changed` may come from under a snapshot's own lock.
   std::atomic<bool> changed = false;
+  std::atomic<bool> urgent = false;
+  /// When a frame first saw `changed`. Main thread.
+  std::optional<double> changedSince;
 };
 
 StoredFiles::StoredFiles(std::filesystem::path folder) {
@@ -216,7 +219,9 @@ StoredFiles::StoredFiles(std::filesystem::path folder) {
   Application::OnPersist().Subscribe(&owner, [this] { CommitAndWait(); });
 }
 
-StoredFiles::~StoredFiles() { CommitAndWait(); }
+StoredFiles::~StoredFiles() {
+  if (state->changed.load()) CommitAndWait();
+}
 
 void StoredFiles::Add(std::string name, Snapshot snapshot) {
   const std::lock_guard lock(state->mutex);
@@ -224,18 +229,25 @@ void StoredFiles::Add(std::string name, Snapshot snapshot) {
 }
 
 void StoredFiles::Remove(std::string_view name) {
-  CommitAndWait();
+  if (state->changed.load()) CommitAndWait();
   const std::lock_guard lock(state->mutex);
   std::erase_if(state->documents, [name](const State::Document& document) { return document.name == name; });
 }
 
-void StoredFiles::Changed() { state->changed = true; }
+void StoredFiles::Changed(bool thisFrame) {
+  state->changed = true;
+  if (thisFrame) state->urgent = true;
+}
 
 void StoredFiles::CommitChanges() {
   if (!state->changed.load()) return;
+  const double now = Clock::RealTime();
+  if (!state->changedSince) state->changedSince = now;
+  if (!state->urgent.load() && now < *state->changedSince + kPatienceSeconds) return;
   const std::lock_guard lock(state->mutex);
-  if (state->writing || Clock::RealTime() < state->retryAt) return;
-  state->changed = false;
+  if (state->writing || now < state->retryAt) return;
+  state->changed = state->urgent = false;
+  state->changedSince.reset();
   Commit commit = state->Collect();
   if (!commit.empty()) state->Hand(std::move(commit));
 }
@@ -243,7 +255,8 @@ void StoredFiles::CommitChanges() {
 bool StoredFiles::CommitAndWait() {
   std::unique_lock lock(state->mutex);
   state->settled.wait(lock, [this] { return !state->writing; });
-  state->changed = false;
+  state->changed = state->urgent = false;
+  state->changedSince.reset();
   const Commit commit = state->Collect();
   if (commit.empty()) return !state->failed;
   state->writing = true;

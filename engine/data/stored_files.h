@@ -24,6 +24,8 @@ namespace engine {
 /// any.
 class StoredFiles {
  public:
+  /// The longest that a change waits for its commit unless it asks for one this frame.
+  static constexpr double kPatienceSeconds = 1;
   /// The journal's name in the folder.
   static constexpr std::string_view kJournalName = "pending-commit";
 
@@ -34,22 +36,25 @@ class StoredFiles {
   /// Completes a commit that a kill interrupted, so make it before anything reads the folder's files.
   explicit StoredFiles(std::filesystem::path folder);
   StoredFiles(const StoredFiles&) = delete;
-  /// Commits what changed, and waits for the disk.
+  /// Commits what is pending, and waits for the disk.
   ~StoredFiles();
 
   /// A file of the folder, by its plain name.
   void Add(std::string name, Snapshot snapshot);
-  /// Commits what changed, and forgets the file.
+  /// Commits what is pending, and forgets the file.
   void Remove(std::string_view name);
 
-  /// Any thread: a file has changed, and the next commit looks at them all. It looks at every file, so that the files
-  /// that it writes agree with each other.
-  void Changed();
-  /// Once a frame: when something changed and no commit is being written, snapshots every file and hands those that
-  /// differ to the pool. Allocates nothing when nothing changed.
+  /// Any thread: a file has changed. The commit at the end of this frame takes it when `thisFrame` says that the
+  /// player is about to see it, such as a grant or a spend; otherwise one within `kPatienceSeconds` does, so that a
+  /// value that changes every frame costs one commit a while. A commit looks at every file, so that the files that it
+  /// writes agree with each other.
+  void Changed(bool thisFrame = false);
+  /// Once a frame: when a commit is due and none is being written, snapshots every file and hands those that differ
+  /// to the pool. Allocates nothing when no commit is due.
   void CommitChanges();
-  /// `CommitChanges`, and then waits until every commit is on the disk, writing on this thread if need be. Returns
-  /// whether all was written; a failure is logged, and the files that it left out are written again next time.
+  /// Commits every file whose bytes differ from its last commit, whether or not a change was announced, and waits
+  /// until every commit is on the disk, writing on this thread if need be. Returns whether all was written; a failure
+  /// is logged, and the files that it left out are written again next time.
   bool CommitAndWait();
 
  private:

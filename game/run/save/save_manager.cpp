@@ -38,7 +38,7 @@ bool SaveManager::Save(bool forceSave, bool saveTime) {
   return platform::GetPlayerFiles().CommitAndWait();
 }
 
-void SaveManager::Commit() { platform::GetPlayerFiles().Changed(); }
+void SaveManager::Commit() { platform::GetPlayerFiles().Changed(/*thisFrame=*/true); }
 
 void SaveManager::Clear() { Container() = NewContainer(); }
 

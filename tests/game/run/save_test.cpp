@@ -16,15 +16,20 @@ std::string SaveWith(std::string_view progression, std::string_view version = "0
 
 class SaveTest : public tests::SdkTest {
  protected:
-  /// As a launch of the app does.
+  /// As a launch of the app does, after the last one ended.
   void Load() {
-    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
-    RunFrames();
+    Quit();
     engine::Object::Create("Save").Add<SaveManager>();
   }
   void Load(std::string_view file) {
+    Quit();
     dataFolder.Write("Save.s", file);
     Load();
+  }
+  /// The manager commits what is pending as it goes.
+  void Quit() {
+    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
+    RunFrames();
   }
   /// Without line breaks and indentation.
   std::string Written() const {
