@@ -27,8 +27,8 @@ constexpr SaveRange kPowerUpLevel{0, 10};
 /// The attack, fire-rate and health boosts are offered again and again, once a wave at most.
 constexpr SaveRange kBoostLevel{0, 100};
 constexpr SaveRange kOnboardingStep{0, 19};
-/// The seven days of the daily reward.
-constexpr SaveRange kRewardDay{1, 7};
+/// The seven days of the daily reward. A day beyond the calendar starts it again, as the daily rewards do with one.
+constexpr SaveRange kRewardDay{1, 7, 1, 1};
 constexpr SaveRange kClaimedRewardDay{0, 7};
 /// More than the tray has slots.
 constexpr SaveBound kTraySlots{8};

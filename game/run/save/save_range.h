@@ -14,6 +14,8 @@ struct SaveRange {
   double min;
   double max;
   std::optional<double> otherwise{};
+  /// What a number beyond the range takes, when its feature starts such a value afresh rather than at the nearest end.
+  std::optional<double> outside{};
 };
 
 /// The most items that the game can write in a list or a map of the save; a file that holds more keeps the first ones.

@@ -286,7 +286,7 @@ class Reader {
   /// Within the range, and the problem told when it was not.
   double Clamp(double number, const std::string& path, const SaveRange* range) {
     if (!range || (number >= range->min && number <= range->max)) return number;
-    const double mended = std::clamp(number, range->min, range->max);
+    const double mended = range->outside.value_or(std::clamp(number, range->min, range->max));
     Problem(path,
             fmt::format("is {}, beyond {} to {}: it is now {}", engine::NumberText(number),
                         engine::NumberText(range->min), engine::NumberText(range->max), engine::NumberText(mended)));
