@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -22,8 +23,10 @@ namespace {
 
 constexpr std::string_view kJournalHeader = "stored-files commit 1\n";
 constexpr std::string_view kJournalEnd = "end ";
-/// After a failed write, the time before a frame tries again; a pause or a quit tries at once.
+/// After a failed write, the time before a frame tries again, doubled after each failure in a row up to the most; a
+/// pause or a quit tries at once.
 constexpr double kRetrySeconds = 5;
+constexpr double kMostRetrySeconds = 320;
 
 struct FileBytes {
   std::string name;
@@ -168,7 +171,11 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
       written = ReplaceFile(folder / commit[i].name, commit[i].bytes, &error);
     }
     if (written && commit.size() >= 2) ::unlink(journal.c_str());
-    if (!written) Log::Error("The player's files cannot be written to {}: {}", folder.string(), error.message());
+    if (!written) {
+      std::string names;
+      for (const FileBytes& file : commit) names += (names.empty() ? "" : ", ") + file.name;
+      Log::Error("Could not write {}: {}", names, error.message());
+    }
     return written;
   }
 
@@ -177,10 +184,14 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
       const std::lock_guard lock(mutex);
       writing = false;
       failed = !written && !silent;
+      if (written) retrySeconds = kRetrySeconds;
       if (!written) {
         for (const FileBytes& file : commit) Forget(file.name);
         changed = urgent = true;
-        if (!silent) retryAt = Clock::RealTime() + kRetrySeconds;
+        if (!silent) {
+          retryAt = Clock::RealTime() + retrySeconds;
+          retrySeconds = std::min(2 * retrySeconds, kMostRetrySeconds);
+        }
       }
     }
     settled.notify_all();
@@ -206,6 +217,7 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
   bool writing = false;
   bool failed = false;
   double retryAt = 0;
+  double retrySeconds = kRetrySeconds;
   /// Set without `mutex`, since `Changed` may come from under a snapshot's own lock.
   std::atomic<bool> changed = false;
   std::atomic<bool> urgent = false;
