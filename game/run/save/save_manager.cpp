@@ -1,5 +1,7 @@
 #include "game/run/save/save_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -22,6 +24,21 @@ struct SaveState {
 SaveState& State() { return engine::Global<SaveState>(); }
 
 std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice().GetFolders().persistent / name; }
+
+/// A file that holds no save of this form may come from a later version: it moves to a name that nothing writes, and is
+/// kept for a version that can read it.
+void SetAside(std::string_view name) {
+  constexpr int kMostKept = 100;
+  std::error_code error;
+  for (int number = 1; number <= kMostKept; ++number) {
+    const std::string aside = fmt::format("{}.unreadable-{}", name, number);
+    if (std::filesystem::exists(PathOf(aside), error) || error) continue;
+    std::filesystem::rename(PathOf(name), PathOf(aside), error);
+    if (!error) return engine::Log::Warning("{} cannot be read: it is kept as {}", name, aside);
+    break;
+  }
+  engine::Log::Error("{} cannot be read, nor kept aside: {}", name, error.message());
+}
 
 }  // namespace
 
@@ -81,7 +98,9 @@ void SaveManager::Load() {
 }
 
 bool SaveManager::TryLoad(std::string_view name) {
-  std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name));
+  bool isForeign = false;
+  std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name), &isForeign);
+  if (isForeign) SetAside(name);
   if (!loaded) return false;
   SaveContainer& container = Container();
   container = std::move(*loaded);
