@@ -9,7 +9,9 @@
 namespace platform::desktop {
 
 /// Preferences in one flat JSON object of texts and numbers. Make it on the main thread.
-/// A file that cannot be understood is moved aside, with ".damaged" after its name.
+/// A member that is no text or number, or out of the range of its kind, is left out with a warning. A file that
+/// cannot be read whole is moved aside, with ".damaged" after its name (and a number when that is taken), and the
+/// members before the damage are kept.
 class FilePreferences final : public Preferences, public engine::Tracked {
  public:
   /// The longest that a change stays in memory alone.
