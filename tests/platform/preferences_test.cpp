@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/data/files.h"
+#include "engine/data/stored_files.h"
 #include "platform/desktop/file_preferences.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -11,11 +12,12 @@ using testing::HasSubstr;
 
 class StoredPreferences : public tests::EngineTest {
  protected:
-  std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(folder.Path() / kName); }
+  std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(folder.Path() / kName, stored); }
   std::string File(const std::string& name) const { return engine::ReadFile(folder.Path() / name).value_or(""); }
 
   static constexpr const char* kName = "preferences.json";
   tests::TemporaryFolder folder;
+  engine::StoredFiles stored{folder.Path()};
 };
 
 TEST_F(StoredPreferences, AMemberOfTheWrongKindOrRangeIsLeftOutAlone) {
