@@ -5,11 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
-#include "engine/core/tasks/task.h"
-#include "engine/core/tasks/timer.h"
+#include "engine/core/tasks/main_thread.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 
@@ -51,9 +49,10 @@ std::string ToText(const Values& values) {
 
 }  // namespace
 
-class FilePreferences::Store : public std::enable_shared_from_this<Store> {
+class FilePreferences::Store {
  public:
-  explicit Store(std::filesystem::path path) : file(std::move(path)), values(Load(file)) {}
+  Store(std::filesystem::path path, engine::StoredFiles& files)
+      : file(std::move(path)), files(files), values(Load(file)) {}
 
   bool Has(std::string_view key) {
     std::lock_guard lock(mutex);
@@ -77,71 +76,40 @@ class FilePreferences::Store : public std::enable_shared_from_this<Store> {
     } else {
       return;
     }
-    NoteChange();
+    files.Changed();
   }
 
   void Erase(std::string_view key) {
     std::lock_guard lock(mutex);
-    if (values.erase(std::string(key)) > 0) NoteChange();
+    if (values.erase(std::string(key)) > 0) files.Changed();
   }
 
   void Clear() {
     std::lock_guard lock(mutex);
     values.clear();
-    NoteChange();
+    files.Changed();
   }
 
-  /// Flushes on the pool, which keeps the order of the flushes: each writes the values as they are at its turn.
-  void FlushSoon() {
-    {
-      std::lock_guard lock(mutex);
-      if (!pendingFlush) return;
-    }
-    engine::RunOnPool([store = shared_from_this()] { store->Flush(); });
-  }
-
-  void Flush() {
-    std::unique_lock writing(fileMutex);
-    const std::optional<Values> snapshot = TakeChanges();
-    std::error_code error;
-    if (!snapshot || engine::ReplaceFile(file, ToText(*snapshot), &error)) return;
-    {
-      std::lock_guard lock(mutex);
-      NoteChange();
-    }
-    writing.unlock();
-    engine::Log::Error("The preferences cannot be written to {}: {}", file.string(), error.message());
-  }
-
- private:
-  void NoteChange() {
-    if (pendingFlush) return;
-    pendingFlush.emplace(engine::TimeSpan::FromSeconds(kFlushSeconds), [weak = weak_from_this()] {
-      if (const auto store = weak.lock()) engine::RunOnPool([store] { store->Flush(); });
-    });
-  }
-
-  std::optional<Values> TakeChanges() {
+  /// The file's bytes, for the commit.
+  std::string Text() {
     std::lock_guard lock(mutex);
-    if (!pendingFlush) return std::nullopt;
-    pendingFlush.reset();
-    return values;
+    return ToText(values);
   }
 
   const std::filesystem::path file;
-  /// Taken before `mutex`, which is never held while the disk works.
-  std::mutex fileMutex;
+
+ private:
+  engine::StoredFiles& files;
   std::mutex mutex;
   Values values;
-  /// Set while the values differ from the file.
-  std::optional<engine::Timer> pendingFlush;
 };
 
-FilePreferences::FilePreferences(std::filesystem::path file) : store(std::make_shared<Store>(std::move(file))) {
-  engine::Application::OnPersist().Subscribe(this, &FilePreferences::Flush);
+FilePreferences::FilePreferences(std::filesystem::path file, engine::StoredFiles& files)
+    : store(std::make_unique<Store>(std::move(file), files)), files(files) {
+  files.Add(store->file.filename().string(), [store = store.get()] { return std::optional(store->Text()); });
 }
 
-FilePreferences::~FilePreferences() { store->Flush(); }
+FilePreferences::~FilePreferences() { files.Remove(store->file.filename().string()); }
 
 bool FilePreferences::HasKey(std::string_view key) const { return store->Has(key); }
 
@@ -166,7 +134,14 @@ void FilePreferences::SetInt(std::string_view key, int value) { store->Set(key, 
 void FilePreferences::SetFloat(std::string_view key, float value) { store->Set(key, value); }
 void FilePreferences::DeleteKey(std::string_view key) { store->Erase(key); }
 void FilePreferences::DeleteAll() { store->Clear(); }
-void FilePreferences::Flush() { store->Flush(); }
-void FilePreferences::FlushSoon() { store->FlushSoon(); }
+void FilePreferences::Flush() {
+  if (engine::MainThread::IsCurrent()) {
+    files.CommitAndWait();
+  } else {
+    files.Changed();
+  }
+}
+
+void FilePreferences::FlushSoon() { files.Changed(); }
 
 }  // namespace platform::desktop

@@ -57,14 +57,21 @@ std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& pa
 }
 
 bool SaveContainer::Save(const std::filesystem::path& path) const {
-  try {
-    std::error_code error;
-    if (engine::ReplaceFile(path, WriteXml(engine::TypeOf<SaveContainer>(), this), &error)) return true;
-    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
-  } catch (const std::runtime_error& error) {
-    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.what());
-  }
+  const std::optional<std::string> text = ToXml();
+  if (!text) return false;
+  std::error_code error;
+  if (engine::ReplaceFile(path, *text, &error)) return true;
+  engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
   return false;
+}
+
+std::optional<std::string> SaveContainer::ToXml() const {
+  try {
+    return WriteXml(engine::TypeOf<SaveContainer>(), this);
+  } catch (const std::runtime_error& error) {
+    engine::Log::Error("Could not write the save: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 engine::Json SaveContainer::ToJson() const {

@@ -173,6 +173,8 @@ struct SaveContainer {
   static std::optional<SaveContainer> Load(const std::filesystem::path& path);
   /// Replaces the file in one step. On failure it stays as it was, and the reason is in the log.
   bool Save(const std::filesystem::path& path) const;
+  /// The file's bytes; nothing, with the reason in the log, when they cannot be made.
+  std::optional<std::string> ToXml() const;
   /// The same tree as the file, under its element names.
   engine::Json ToJson() const;
 

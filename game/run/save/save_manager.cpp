@@ -1,12 +1,25 @@
 #include "game/run/save/save_manager.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/data/stored_files.h"
 #include "game/run/save/migrations.h"
 #include "platform/device.h"
+#include "platform/player_files.h"
 
 namespace game {
 namespace {
+
+struct SaveState {
+  SaveContainer container;
+  /// `Clock::RealTime` of the last save, for the delay of unforced ones.
+  double lastTimeSaved = 0;
+  /// `Clock::RealTime` of the last commit of a run in progress.
+  double lastRunCommit = 0;
+};
+
+SaveState& State() { return engine::Global<SaveState>(); }
 
 std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice().GetFolders().persistent / name; }
 
@@ -14,22 +27,39 @@ std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice
 
 void SaveManager::Describe(engine::Type<SaveManager>& type) { type.Order(-2000); }
 
+SaveContainer& SaveManager::Container() { return State().container; }
+
 bool SaveManager::Save(bool forceSave, bool saveTime) {
   const double now = engine::Clock::RealTime();
-  if (!forceSave && now <= lastTimeSaved + delayBetweenSaves) return true;
-  lastTimeSaved = now;
+  if (!forceSave && now <= State().lastTimeSaved + delayBetweenSaves) return true;
+  State().lastTimeSaved = now;
   if (saveTime) Progress().lastRecordedTime = engine::Clock::Now();
-  return saveContainer.Save(PathOf(filename));
+  platform::GetPlayerFiles().Changed();
+  return platform::GetPlayerFiles().CommitAndWait();
 }
 
-void SaveManager::Clear() { saveContainer = NewContainer(); }
+void SaveManager::Commit() { platform::GetPlayerFiles().Changed(/*thisFrame=*/true); }
+
+void SaveManager::Clear() { Container() = NewContainer(); }
 
 void SaveManager::OnCreateInstance() {
   GetObject().KeepAcrossScenes();
   Load();
+  platform::GetPlayerFiles().Add(std::string(filename), [] { return Container().ToXml(); });
 }
 
-void SaveManager::OnUpdate() { Progress().levelDuration += engine::Clock::DeltaTime(); }
+void SaveManager::OnDestroy() {
+  if (Instance() == this) platform::GetPlayerFiles().Remove(filename);
+}
+
+void SaveManager::OnUpdate() {
+  Progress().levelDuration += engine::Clock::DeltaTime();
+  const double now = engine::Clock::RealTime();
+  if (Progress().IsInGame() && now - State().lastRunCommit >= kRunCommitSeconds) {
+    State().lastRunCommit = now;
+    Commit();
+  }
+}
 
 SaveContainer SaveManager::NewContainer() {
   SaveContainer container;
@@ -53,11 +83,12 @@ void SaveManager::Load() {
 bool SaveManager::TryLoad(std::string_view name) {
   std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name));
   if (!loaded) return false;
-  saveContainer = std::move(*loaded);
-  PatchLoadedSave(saveContainer);
-  saveContainer.appVersion = platform::GetDevice().App().version;
-  saveContainer.isFirstLaunch = false;
-  saveContainer.Save(PathOf(filenameBackup));
+  SaveContainer& container = Container();
+  container = std::move(*loaded);
+  PatchLoadedSave(container);
+  container.appVersion = platform::GetDevice().App().version;
+  container.isFirstLaunch = false;
+  container.Save(PathOf(filenameBackup));
   return true;
 }
 

@@ -16,15 +16,20 @@ std::string SaveWith(std::string_view progression, std::string_view version = "0
 
 class SaveTest : public tests::SdkTest {
  protected:
-  /// As a launch of the app does.
+  /// As a launch of the app does, after the last one ended.
   void Load() {
-    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
-    RunFrames();
+    Quit();
     engine::Object::Create("Save").Add<SaveManager>();
   }
   void Load(std::string_view file) {
+    Quit();
     dataFolder.Write("Save.s", file);
     Load();
+  }
+  /// The manager commits what is pending as it goes.
+  void Quit() {
+    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
+    RunFrames();
   }
   /// Without line breaks and indentation.
   std::string Written() const {
@@ -36,15 +41,15 @@ class SaveTest : public tests::SdkTest {
 
 TEST_F(SaveTest, AFirstLaunchWritesNothingUntilAsked) {
   Load();
-  EXPECT_TRUE(SaveManager::saveContainer.isFirstLaunch);
-  EXPECT_EQ(SaveManager::saveContainer.appVersion, "0.14");
+  EXPECT_TRUE(SaveManager::Container().isFirstLaunch);
+  EXPECT_EQ(SaveManager::Container().appVersion, "0.14");
   EXPECT_EQ(Progress().firstLaunchDate, engine::Clock::Now());
   EXPECT_FALSE(ReadDataFile("Save.s") || ReadDataFile("SaveBackup.s"));
 
   ASSERT_TRUE(SaveManager::Save(true, false));
   EXPECT_FALSE(ReadDataFile("SaveBackup.s"));
   Load();
-  EXPECT_FALSE(SaveManager::saveContainer.isFirstLaunch);
+  EXPECT_FALSE(SaveManager::Container().isFirstLaunch);
   EXPECT_TRUE(ReadDataFile("SaveBackup.s"));
 }
 
@@ -59,7 +64,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
   Progress().turretsOwnedDic[{Model::Classic, Rarity::Common}].revivedThisRun = true;
   Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 3, 1.5f};
   Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 10, 30)};
-  SaveManager::saveContainer.isFirstLaunch = false;
+  SaveManager::Container().isFirstLaunch = false;
   ASSERT_TRUE(SaveManager::Save(true, true));
 
   for (const char* part : {
@@ -81,10 +86,10 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
     EXPECT_THAT(Written(), HasSubstr(part));
   }
 
-  const engine::Json before = SaveManager::saveContainer.ToJson();
+  const engine::Json before = SaveManager::Container().ToJson();
   EXPECT_EQ(before["progression"]["turretsOwned"][0]["Item1"]["model"], "Sniper");
   Load();
-  EXPECT_EQ(SaveManager::saveContainer.ToJson(), before);
+  EXPECT_EQ(SaveManager::Container().ToJson(), before);
 }
 
 TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
@@ -122,7 +127,7 @@ TEST_F(SaveTest, ADamagedFileFallsBackToTheBackup) {
 
   dataFolder.Write("SaveBackup.s", "garbage");
   Load("garbage");
-  EXPECT_TRUE(SaveManager::saveContainer.isFirstLaunch);
+  EXPECT_TRUE(SaveManager::Container().isFirstLaunch);
   EXPECT_EQ(Progress().gems, 0);
   EXPECT_EQ(ReadDataFile("SaveBackup.s"), "garbage");
 }
