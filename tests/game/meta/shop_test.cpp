@@ -202,7 +202,7 @@ TEST_F(ShopTest, ThePackPopupsTakeThePlaceOfTheMenuUntilTheyAreAnswered) {
   Manager().ShowStarterPackPopup("FirstDeath");
   Do("wait 1.5");
   EXPECT_FALSE(Shows("PLAY"));
-  Do("tap StarterPackPopup/Panel/NoThanks\nwait 1");
+  Do("tap StarterPackPopup/SafeArea/Panel/NoThanks\nwait 1");
   EXPECT_TRUE(Shows("PLAY"));
   Manager().ShowStarterPackPopup("FirstDeath");
   ExpectToGain({300, 0, 200, 200, 200}, [this] { Do("wait 1\ntap BuyStarterPack"); });
