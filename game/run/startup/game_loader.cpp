@@ -36,7 +36,7 @@ void GameLoader::OnStart() { StartRoutine(LoadGame()); }
 
 engine::Routine GameLoader::LoadGame() {
   TimeToLoadGameLoaderScene = static_cast<float>(engine::Clock::RealTime());
-  if (SaveManager::saveContainer.isFirstLaunch) {
+  if (SaveManager::saveContainer().isFirstLaunch) {
     sdk::PelkoKorvel::Bridge().TrackDesignEvent("Miscellaneous:FirstLaunch", engine::Scenes::TimeSinceLoad());
   }
   co_await engine::NextFrame();
