@@ -216,7 +216,7 @@ class Trial:
                 continue
             bounds = [promised] if landed or self.only_after else [was, promised]
             if all(isinstance(value, (int, float)) for value in (now, *bounds)):
-                verdict = "lost" if now < min(bounds) else "doubled" if now > max(bounds) else "mixed"
+                verdict = "too low" if now < min(bounds) else "too high" if now > max(bounds) else "mixed"
             else:
                 verdict = "neither"
             wrong.append(f"{key} {verdict}: {json.dumps(now)} (before {json.dumps(was)}, after {json.dumps(promised)})")
