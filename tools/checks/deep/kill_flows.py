@@ -3,8 +3,9 @@
 A flow is played three ways from one prepared folder and seed: stopped by an orderly quit at its start (`before`),
 played whole and quit (`after`), and killed at a random moment inside it, either by the driver's `kill` between frames
 or by a SIGKILL at a random instant. After a kill the next start must own exactly `before` or exactly `after`, and
-after a kill once the flow has visibly landed, exactly `after`. A flow that ends a run accepts only `after`: its pay
-may come at the next start, or its run-end screen may come back and be finished by touch.
+after a kill once the flow has visibly landed, exactly `after`. A flow of several grants or spends, one after another,
+also accepts what each of them leaves, whole. A flow that ends a run must be paid at the next start even when the app
+quit on its run-end screen, or that screen must come back and be finished by touch: its `before` must keep its promise.
 """
 import copy
 import dataclasses
@@ -34,7 +35,8 @@ PREFERENCE_OWNED = ("Area", "DailyMissionsSave", "_Claimed", "_Completed", "Clai
 
 @dataclasses.dataclass
 class Flow:
-    """`reach(game)` drives a launch to the flow's start; `act(game)` gives the flow's commands from there."""
+    """`reach(game)` drives a launch to the flow's start; `act(game)` gives the flow's commands from there: a list of
+    commands, or a list of such lists, one for each grant or spend that lands on its own."""
     progression: dict = dataclasses.field(default_factory=dict)
     iap: dict = dataclasses.field(default_factory=dict)
     # Remote switches, as the live-ops defaults that come with the assets.
@@ -133,7 +135,7 @@ class Trial:
 
     @property
     def only_after(self):
-        return self.flow.ends_run or not self.flow.pause_at_start
+        return not self.flow.pause_at_start
 
     def launch(self, folder, date=None):
         shutil.rmtree(folder, ignore_errors=True)
@@ -141,12 +143,14 @@ class Trial:
         return Game(folder, "--seed", self.seed, "--date", date or self.flow.date, patience=120)
 
     def start(self, folder):
-        """A launch at the flow's start, which a pause has saved, and the flow's commands from there."""
+        """A launch at the flow's start, which a pause has saved, and the flow's commands from there, by grant."""
         game = self.launch(folder)
         self.flow.reach(game)
         if self.flow.pause_at_start:
             game.send("pause", "resume", "frames 2")
-        return game, self.flow.act(game)
+        commands = self.flow.act(game)
+        groups = commands if commands and isinstance(commands[0], list) else [commands]
+        return game, [command for group in groups for command in group], groups
 
     def next_start(self, folder):
         """What the player owns at the next start in this folder."""
@@ -160,7 +164,7 @@ class Trial:
         return owned(save, preferences, self.flow)
 
     def references(self):
-        game, commands = self.start(self.folder / "after")
+        game, commands, groups = self.start(self.folder / "after")
         with game:
             began = time.monotonic()
             game.send(*commands, f"frames {LANDED_FRAMES}")
@@ -169,17 +173,27 @@ class Trial:
             game.quit()
         self.commands = commands
         self.after = self.next_start(self.folder / "after")
-        game, _ = self.start(self.folder / "before")
+        game, _, _ = self.start(self.folder / "before")
         with game:
             game.quit()
         self.before = self.next_start(self.folder / "before")
+        # What each grant or spend but the last leaves, once it has landed.
+        self.between = []
+        for done in range(1, len(groups)):
+            game, _, _ = self.start(self.folder / f"after{done}")
+            with game:
+                game.send(*[command for group in groups[:done] for command in group], f"frames {LANDED_FRAMES}")
+                game.quit()
+            self.between.append(self.next_start(self.folder / f"after{done}"))
         if self.flow.promise:
             require(self.flow.promise(self.after), f"{self.name} gives what it promises")
         else:
             require(self.before != self.after, f"{self.name} changes what the player owns")
+        if self.flow.ends_run:
+            require(self.flow.promise(self.before), f"a run that ended before {self.name} is paid at the next start")
 
     def kill_between_frames(self, folder, chance):
-        game, commands = self.start(folder)
+        game, commands, _ = self.start(folder)
         steps = frames_of(commands) + ["frames 1"] * LANDED_FRAMES
         cut = chance.randint(0, len(steps))
         with game:
@@ -188,7 +202,7 @@ class Trial:
         return cut == len(steps), f"killed after step {cut} of {len(steps)}"
 
     def kill_at_random(self, folder, chance):
-        game, commands = self.start(folder)
+        game, commands, _ = self.start(folder)
         delay = chance.uniform(0, self.seconds)
         with game:
             threading.Timer(delay, game.process.kill).start()
@@ -206,7 +220,7 @@ class Trial:
 
     def judge(self, found, landed):
         """What is wrong with `found`, or None."""
-        allowed = [self.after] if landed or self.only_after else [self.before, self.after]
+        allowed = [self.after] if landed or self.only_after else [self.before, *self.between, self.after]
         if any(self.same(found, reference) for reference in allowed):
             return None
         wrong = []

@@ -107,8 +107,8 @@ def mission_claim():
 
 
 def mission_skip():
-    return missions(act=lambda game: [f"tap {find(game, 'Actions/Skip', 0)}", "wait 3",
-                                      f"tap {find(game, 'Actions/Skip', 1)}", "wait 3"])
+    return missions(act=lambda game: [[f"tap {find(game, 'Actions/Skip', 0)}", "wait 3"],
+                                      [f"tap {find(game, 'Actions/Skip', 1)}", "wait 3"]])
 
 
 def daily_chests():
@@ -146,7 +146,7 @@ def upgrades():
         game.send("tap Fire_Epic/Anchor/Card", "wait 1", "tap SelectedTurret/Anchor/Actions/Info", "wait 1")
 
     rows = ["Damage", "Damage", "FireRate", "Health"]
-    return Flow(VETERAN, reach=reach, act=lambda game: [f"tap {row}Row/Pay/Upgrade" for row in rows] + ["wait 1"])
+    return Flow(VETERAN, reach=reach, act=lambda game: [[f"tap {row}Row/Pay/Upgrade", "wait 0.2"] for row in rows])
 
 
 def revive():
