@@ -64,7 +64,7 @@ void AdvanceTutorialOnDrop(int tier, const Tile& tile) {
 }  // namespace
 
 void GridObject::OnPointerDown(const engine::ui::PointerEvent& event) {
-  if (!PlayAreaInterraction::m_interraction || IsMoving() || ToyManager::Instance()->IsDraggingObject) return;
+  if (!PlayAreaInterraction::m_interraction() || IsMoving() || ToyManager::Instance()->IsDraggingObject) return;
   pressPosition = event.position;
   BeginDrag();
 }

@@ -68,7 +68,7 @@ void GridBlocker::SetOfferEnabled(bool enabled) {
 }
 
 void GridBlocker::OnPointerDown(const engine::ui::PointerEvent&) {
-  if (PlayAreaInterraction::m_interraction && !unlockedWithRV) TryUnlockWithMoney();
+  if (PlayAreaInterraction::m_interraction() && !unlockedWithRV) TryUnlockWithMoney();
 }
 
 void GridBlocker::TryUnlockWithMoney() {
@@ -92,7 +92,7 @@ engine::Routine GridBlocker::ShowNoMoney() {
 }
 
 void GridBlocker::UnlockWithRV() {
-  if (AdsManager::adName == PlacementName()) Unlock();
+  if (AdsManager::adName() == PlacementName()) Unlock();
 }
 
 void GridBlocker::Unlock() {

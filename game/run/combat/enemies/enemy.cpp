@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
@@ -31,6 +32,17 @@
 #include "sdk/core/scene/pool/pelko_pool.h"
 
 namespace game {
+
+namespace {
+
+struct EnemyState {
+  float distanceLastEnnemyKilled = 0;
+};
+
+}  // namespace
+
+float& Enemy::distanceLastEnnemyKilled() { return engine::Global<EnemyState>().distanceLastEnnemyKilled; }
+
 namespace {
 
 constexpr float kDefenceLineZ = 9.13f;
@@ -283,7 +295,7 @@ void Enemy::Die(bool giveMoney) {
   SlowCoroutine.Stop();
   DoTCoroutine.Stop();
   killingTurretIndex = lastAttackingTurretIndex;
-  distanceLastEnnemyKilled = std::abs(GetObject().Position().z - kDefenceLineZ);
+  distanceLastEnnemyKilled() = std::abs(GetObject().Position().z - kDefenceLineZ);
 
   PayKillPrice(giveMoney);
   DropTokens();
