@@ -37,6 +37,8 @@ namespace {
 
 struct EnemyState {
   float distanceLastEnnemyKilled = 0;
+  /// Named by the app's data.
+  engine::LayerMask layers = engine::LayerMask::Of({"Enemy"});
 };
 
 }  // namespace
@@ -96,10 +98,7 @@ void Enemy::Describe(engine::Type<Enemy>& type) {
   type.Field("poisonIcon", &Enemy::poisonIcon);
 }
 
-engine::LayerMask Enemy::Layers() {
-  static const engine::LayerMask layers = engine::LayerMask::Of({"Enemy"});
-  return layers;
-}
+engine::LayerMask Enemy::Layers() { return engine::Global<EnemyState>().layers; }
 
 void Enemy::OnLoaded() { m_aliveMaterial = mesh->GetMaterial(); }
 
