@@ -23,7 +23,8 @@ class App {
 
   /// False when the first scene is faulty; the log says why.
   bool HasStarted() const { return hasStarted; }
-  void Step() { world->Step(); }
+  /// One frame, and then the commit of the player's files that it changed.
+  void Step();
   platform::desktop::DesktopPlatform& Platform() { return *platform; }
 
  private:

@@ -1,12 +1,15 @@
 #include <sys/wait.h>
 
 #include "engine/core/application.h"
+#include "engine/core/tasks/tasks.h"
 #include "engine/data/files.h"
+#include "engine/data/stored_files.h"
 #include "platform/browser.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/network.h"
+#include "platform/player_files.h"
 #include "platform/preferences.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -86,13 +89,21 @@ TEST_F(DesktopDevice, PreferencesAndIdentitySurviveARelaunch) {
   EXPECT_FALSE(GetPreferences().HasKey("gone"));
 }
 
-TEST_F(DesktopDevice, PreferencesAreWrittenNowAndThenAndAfterPauseHandlers) {
+TEST_F(DesktopDevice, PreferencesAreCommittedWithinASecondAndAfterPauseHandlers) {
   Launch();
+  // What the app does at the end of each frame.
+  const auto frame = [] {
+    GetPlayerFiles().CommitChanges();
+    engine::Tasks::WaitUntilIdle();
+  };
   GetPreferences().SetInt("early", 1);
-  RunSeconds(29);
+  frame();
+  RunSeconds(0.5);
   GetPreferences().SetInt("early", 2);
+  frame();
   EXPECT_EQ(File("preferences.json"), "");
-  RunSeconds(2);
+  RunSeconds(0.6);
+  frame();
   EXPECT_THAT(File("preferences.json"), HasSubstr("\"early\": 2"));
 
   const engine::Tracked owner;

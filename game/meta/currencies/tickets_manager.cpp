@@ -34,12 +34,14 @@ bool TicketsManager::IsCounterWanted() { return DVR::ENABLE_010_FEATURES() || Pr
 void TicketsManager::AddTickets(int amount, std::string_view itemType, std::string_view itemID) {
   Progress().tickets = engine::SaturatingAdd(Progress().tickets, amount);
   Report(sdk::ResourceFlowType::Source, amount, itemType, itemID);
+  SaveManager::Commit();
   onTicketsChanged().Raise();
 }
 
 void TicketsManager::SpendTickets(int amount, std::string_view itemType, std::string_view itemID) {
   Progress().tickets = engine::SaturatingSubtract(Progress().tickets, amount);
   Report(sdk::ResourceFlowType::Sink, amount, itemType, itemID);
+  SaveManager::Commit();
   onTicketsChanged().Raise();
 }
 

@@ -97,6 +97,7 @@ bool ExpeditionElement::Completed() const { return Data().expeditionLaunched && 
 void ExpeditionElement::OnClick_Launch() {
   Data().expeditionLaunched = true;
   Data().startTime = engine::Clock::Now();
+  SaveManager::Commit();
   onNumberOfOngoingExpeditionsChanged().Raise();
   RefreshTimeRemaining();
   StudioAnalytics::TrackExpeditionStatus(kLaunched[static_cast<int>(length)]);
@@ -106,6 +107,7 @@ void ExpeditionElement::OnClick_Launch() {
 
 void ExpeditionElement::OnClick_ClaimRewards() {
   Data().expeditionLaunched = false;
+  SaveManager::Commit();
   onNumberOfOngoingExpeditionsChanged().Raise();
   ExpeditionRewardPopup->OpenPopup(rewards.Claim());
   ExpeditionManager::Instance()->UpdateExpeditionsCount();

@@ -188,6 +188,7 @@ void InventoryManager::OnClick_EquipTurretToSlot(int slotIndex) {
 void InventoryManager::SetTurretToIndex(TurretType turretType, int index) {
   if (!IsSlot(index)) return;
   Progress().turretsEquiped[index] = turretType;
+  SaveManager::Commit();
   StudioAnalytics::TrackDesignEventWithPlaytime(
       fmt::format("Turret:Equipped:{}:World_{}", turretType.EventName(), Progress().currentChapterNumber));
   Pedestals()[index]->SetVisual();
@@ -196,6 +197,7 @@ void InventoryManager::SetTurretToIndex(TurretType turretType, int index) {
 void InventoryManager::UnequipTurret(int slotIndex) {
   if (!IsSlot(slotIndex)) return;
   Progress().turretsEquiped[slotIndex] = TurretType::None;
+  SaveManager::Commit();
   Pedestals()[slotIndex]->SelectionAnimation();
   Pedestals()[slotIndex]->SetVisual();
   ReorderOwnedButtons();

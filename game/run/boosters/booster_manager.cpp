@@ -16,6 +16,7 @@
 #include "game/run/boosters/booster_so.h"
 #include "game/run/combat/enemies/enemy_pool.h"
 #include "game/run/combat/turrets/turret_manager.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
 
 namespace game {
@@ -75,6 +76,7 @@ void BoosterManager::AddBooster(BoosterType boosterType, int quantity) {
   BoosterSaveData& stock = Progress().boostersOwnedDic[boosterType];
   stock.type = boosterType;
   stock.quantity = engine::SaturatingAdd(stock.quantity, quantity);
+  SaveManager::Commit();
   onBoosterQuantityChanged().Raise(boosterType);
 }
 

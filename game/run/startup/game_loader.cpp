@@ -48,7 +48,7 @@ void GameLoader::OnStart() { StartRoutine(LoadGame()); }
 
 engine::Routine GameLoader::LoadGame() {
   TimeToLoadGameLoaderScene() = static_cast<float>(engine::Clock::RealTime());
-  if (SaveManager::saveContainer.isFirstLaunch) {
+  if (SaveManager::Container().isFirstLaunch) {
     sdk::PelkoKorvel::Bridge().TrackDesignEvent("Miscellaneous:FirstLaunch", engine::Scenes::TimeSinceLoad());
   }
   co_await engine::NextFrame();

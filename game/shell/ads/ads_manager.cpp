@@ -71,8 +71,8 @@ HeavyViewerRule ParseHeavyViewerRule(std::string_view text) {
 }
 
 double interstitialAdsDelayFromAwake() {
-  return SaveManager::saveContainer.isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION()
-                                                  : DVR::IS_DELAY_FROM_REPEATED_SESSION();
+  return SaveManager::Container().isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION()
+                                                : DVR::IS_DELAY_FROM_REPEATED_SESSION();
 }
 
 bool IsFastPlacement(std::string_view placementName) {

@@ -65,7 +65,10 @@ TEST_F(OnboardingTest, TheBoardsHandWaitsForABox) {
 }
 
 TEST_F(OnboardingTest, AStepOutsideTheTutorialIsOnlyLogged) {
+  // A save cannot hold one: it loads as the end of the tutorial.
   StartAt(20);
+  EXPECT_EQ(Step(), Tutorial::OnboardingComplete);
+  Progress().onboardingStep = 20;
   References().newOnboarding->NextStep(false, true);
   EXPECT_TRUE(log.Contains("DefaultNewOnboarding20"));
   EXPECT_EQ(Step(), 20);

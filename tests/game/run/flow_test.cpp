@@ -155,6 +155,40 @@ TEST_F(FlowTest, OutsideARunTimeIsNormal) {
   EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(FlowTest, ARunResumesOnlyWhenTheLastHolderOfItsPauseLetsGo) {
+  StartInRun();
+  SpeedManager& speed = *References().speedManager;
+  speed.SetBaseSpeed(2);
+  const engine::Tracked popup, ad;
+  speed.PauseFor(&popup);
+  PauseGameHelper::PauseGame(true, &speed);
+  speed.PauseFor(&ad);
+  speed.PauseFor(&ad);
+  speed.Pause();
+
+  const std::pair<std::string_view, std::function<void()>> kLettingGo[] = {
+      {"template", [&] { PauseGameHelper::PauseGame(false, &speed); }},
+      {"popup", [&] { speed.UnPauseFor(&popup); }},
+      {"bindings", [&] { speed.UnPause(); }},
+      {"ad", [&] { speed.UnPauseFor(&ad); }}};
+  for (const auto& [holder, letGo] : kLettingGo) {
+    EXPECT_EQ(Clock::TimeScale(), 0) << "before " << holder;
+    letGo();
+  }
+  EXPECT_FALSE(PauseGameHelper::IsPaused());
+  EXPECT_EQ(Clock::TimeScale(), 2) << "the last holder let go";
+
+  for (const bool helperFirst : {true, false}) {
+    speed.PauseFor(&popup);
+    PauseGameHelper::PauseGame(true, &speed);
+    if (helperFirst) PauseGameHelper::PauseGame(false, &speed);
+    speed.UnPauseFor(&popup);
+    EXPECT_EQ(Clock::TimeScale(), helperFirst ? 2 : 0) << helperFirst;
+    PauseGameHelper::ForceUnpauseGame();
+    EXPECT_EQ(Clock::TimeScale(), 2);
+  }
+}
+
 TEST_F(FlowTest, TheFrameRateMeterLeavesPausesOut) {
   StartInMenu();
   FPS& meter = *FPS::Instance();

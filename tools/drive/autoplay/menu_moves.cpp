@@ -124,9 +124,12 @@ bool Equip(Finger& finger, const Team& team, TurretType turret) {
   if (!InventoryWeaponButton::SlotSelectionOngoing() || !selected || selected->turretType != turret) {
     return UseCard(finger, turret, "Equip");
   }
-  int slot = 0;
-  while (std::ranges::count(team, game::EquippedTurret(slot)) > 0) ++slot;
-  return finger.Tap(kPedestals[slot]);
+  // A slot that holds none of the team; a save may repeat one turret in every slot, and then there is none.
+  for (std::size_t slot = 0; slot < std::size(kPedestals); ++slot) {
+    if (std::ranges::count(team, game::EquippedTurret(static_cast<int>(slot))) == 0)
+      return finger.Tap(kPedestals[slot]);
+  }
+  return false;
 }
 
 /// An early defeat pays next to nothing, so while a world ends that way, every other run earns in the one before.

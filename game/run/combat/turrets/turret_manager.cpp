@@ -171,6 +171,7 @@ void TurretManager::AddTurret(TurretType type, int damageLevel, int fireRateLeve
     return;
   }
   Own(*definition, damageLevel, fireRateLevel, healthLevel);
+  SaveManager::Commit();
   StudioAnalytics::TrackDesignEventWithPlaytime(
       fmt::format("Turret:Acquired:{}:World_{}", type.EventName(), Progress().currentChapterNumber));
 

@@ -309,6 +309,7 @@ void EnemyGenerator::Win() {
   }
   EnableRewardedBox(false);
   ChapterCompleted = true;
+  SaveManager::Commit();
 }
 
 void EnemyGenerator::SpawnChest(bool veryFirst) {
@@ -336,6 +337,8 @@ void EnemyGenerator::ResetWaveInfo(std::string_view reason) {
   wave_reports::RunLost();
   GoToWave(1);
   sdk::Analytics::LevelFailed(std::string(reason));
+  // The run is over: a start after a kill pays it, and does not resume it.
+  SaveManager::Commit();
   if (!Progress().firstNaturalDeath && Progress().onboardingStep > NewOnboardingManager::AskToStartNewRun) {
     Progress().firstNaturalDeath = true;
     References().MenuUIManager->displayPopupOnOpenMenu = true;
