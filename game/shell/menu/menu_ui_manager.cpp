@@ -322,7 +322,7 @@ void MenuUiManager::OnClick_CloseSettings() { ShowSettings(false); }
 
 void MenuUiManager::ShowSettings(bool shown) {
   settingsPopup->SetActive(shown);
-  PlayAreaInterraction::turretSlotInteraction = !shown;
+  PlayAreaInterraction::turretSlotInteraction() = !shown;
 }
 
 void MenuUiManager::OnClick_ManageDataSettings() {

@@ -168,7 +168,7 @@ TEST_F(ShopTest, TheProfileCanCancelOrFailEveryPurchase) {
 TEST_F(ShopTest, ASubscriptionIsReportedUntilItRunsOut) {
   StartInMenu();
   std::vector<std::pair<bool, ProductState>> notices;
-  PurchaseManager::onVipSubscriptionsBinded.Subscribe(
+  PurchaseManager::onVipSubscriptionsBinded().Subscribe(
       &Manager(),
       [&](bool active, ProductState state, const auto&, const auto&) { notices.emplace_back(active, state); });
   for (const auto& [sku, days] :

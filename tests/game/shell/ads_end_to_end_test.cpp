@@ -162,7 +162,7 @@ const Placement kPlacements[] = {
      [](auto& test) {
        test.StartInRun();
        test.WaitToSee("Welcome back!");
-       test.WaitFor([] { return AdsManager::fastRewardedAdAvailable; });
+       test.WaitFor([] { return AdsManager::fastRewardedAdAvailable(); });
      },
      "ComebackOffer/Panel/Content/Accept", [] { return int{PowerUpManager::Instance()->RVComebackDamageBoost > 1}; }},
     {"TurretUpgrade", "{}",
