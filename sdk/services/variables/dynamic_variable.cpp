@@ -1,5 +1,7 @@
 #include "sdk/services/variables/dynamic_variable.h"
 
+#include "engine/core/global.h"
+
 #include <utility>
 
 #include "sdk/foundation/logging/logger_factory.h"
@@ -15,7 +17,10 @@ DvrCollection<T> values;
 
 /// Once a key, since the game may go on reading every frame while a consent form holds up the boot.
 void WarnOfEarlyRead(std::string_view key) {
-  static DvrCollection<bool> warned;
+  struct KeptWarned {
+    DvrCollection<bool> warned;
+  };
+  DvrCollection<bool>& warned = engine::Global<KeptWarned>().warned;
   if (!warned.AddOrSet(key, true, /*allowNew=*/true)) return;
   LoggerFactory::Create("PelkoGames.Tarvik.DynamicVariable")
       ->LogWarning("You're trying to access {} LiveOps value before LiveOps is initialised.", key);
