@@ -49,7 +49,7 @@ const engine::CompletionSource<bool>& FirstPhaseResult() {
 void CreatePrivacyService() {
   DependencyActivator& activator = DependencyActivator::Instance();
   IPrivacyService::Instance = activator.CreateImplementation<IPrivacyService>("IPrivacyService");
-  activator.DependencyProviders.push_back(ProvideSingleton(IPrivacyService::Instance));
+  activator.DependencyProviders.push_back(ProvideSingleton(IPrivacyService::Instance.Get()));
 }
 
 engine::Task<> WaitForSemaphores() {
