@@ -75,9 +75,8 @@ class GlobalMember {
   T& operator->() const requires std::is_class_v<T> { return Get(); }
   decltype(auto) operator*() const requires std::is_class_v<T> { return *Get(); }
   explicit operator bool() const requires std::is_class_v<T> { return static_cast<bool>(Get()); }
-  template <class Value>
-  const GlobalMember& operator=(Value&& value) const {
-    Get() = std::forward<Value>(value);
+  const GlobalMember& operator=(T value) const {
+    Get() = std::move(value);
     return *this;
   }
   auto get() const requires std::is_class_v<T> { return Get().get(); }
