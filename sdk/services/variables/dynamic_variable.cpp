@@ -13,7 +13,14 @@ namespace {
 
 /// Apart from the `DvrDatabase`, whose entries also hold the defaults of those who subscribe.
 template <class T>
-DvrCollection<T> values;
+struct Values {
+  DvrCollection<T> all;
+};
+
+template <class T>
+DvrCollection<T>& ValuesOf() {
+  return engine::Global<Values<T>>().all;
+}
 
 /// Once a key, since the game may go on reading every frame while a consent form holds up the boot.
 void WarnOfEarlyRead(std::string_view key) {
@@ -36,19 +43,19 @@ auto DynamicVariable<T>::Get(std::string_view key, View defaultValue) -> View {
 
 template <RemoteValue T>
 auto DynamicVariable<T>::TryGet(std::string_view key) -> std::optional<View> {
-  const Observable<T>* entry = values<T>.TryGet(key);
+  const Observable<T>* entry = ValuesOf<T>().TryGet(key);
   if (!entry) return std::nullopt;
   return entry->Value();
 }
 
 template <RemoteValue T>
 void DynamicVariable<T>::Set(std::string_view key, T value) {
-  values<T>.AddOrSet(key, std::move(value), /*allowNew=*/true);
+  ValuesOf<T>().AddOrSet(key, std::move(value), /*allowNew=*/true);
 }
 
 template <RemoteValue T>
 void DynamicVariable<T>::Clear() {
-  values<T>.Clear();
+  ValuesOf<T>().Clear();
 }
 
 template class DynamicVariable<bool>;
