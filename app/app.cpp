@@ -5,7 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/data/data_files.h"
+#include "engine/data/stored_files.h"
 #include "engine/scene/scene.h"
+#include "platform/player_files.h"
 
 namespace app {
 
@@ -24,6 +26,11 @@ App::App(const Options& options, std::string browserProgram) {
   RunPhase(StartUpPhase::kBeforeSceneLoad);
   hasStarted = engine::Scenes::Load(0).Succeeded();
   if (hasStarted) RunPhase(StartUpPhase::kAfterSceneLoad);
+}
+
+void App::Step() {
+  world->Step();
+  platform::GetPlayerFiles().CommitChanges();
 }
 
 App::~App() {

@@ -10,7 +10,8 @@
 
 namespace app {
 
-/// The whole game without its window: what `boltrush`, the test driver and the tests all run. One per process.
+/// The whole game without its window: what `boltrush`, the test driver and the tests all run. One at a time: an app
+/// made after another has gone starts as afresh as in a new process.
 class App {
  public:
   /// Runs the five start-up phases around the loading of the first scene.
@@ -22,7 +23,8 @@ class App {
 
   /// False when the first scene is faulty; the log says why.
   bool HasStarted() const { return hasStarted; }
-  void Step() { world->Step(); }
+  /// One frame, and then the commit of the player's files that it changed.
+  void Step();
   platform::desktop::DesktopPlatform& Platform() { return *platform; }
 
  private:

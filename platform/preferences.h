@@ -11,7 +11,8 @@ namespace platform {
 
 /// Small values that outlive the process, by key. Any thread.
 ///
-/// Setting is cheap enough for every frame: values reach the disk on `Flush`, on a pause, at quit, and now and then.
+/// Setting is cheap enough for every frame. Values reach the disk with the other files of the player's state (see
+/// "platform/player_files.h") at the end of the frame in which they change, and at once on `Flush`.
 /// A getter gives its fallback when the key is absent or holds another kind of value.
 class Preferences {
  public:
@@ -33,10 +34,10 @@ class Preferences {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
-  /// Writes what has changed before it returns. A failure is logged, and the next flush tries again.
+  /// On the main thread, writes what has changed, with the rest of the player's state, before it returns; on another
+  /// thread, it leaves that to the end of the frame. A failure is logged, and the next commit tries again.
   virtual void Flush() = 0;
-  /// The same in the background, for values that are saved often: the caller does not wait for the disk, and flushes
-  /// keep their order. What a kill in the meantime loses is what it would have lost a moment earlier.
+  /// Leaves the write to the end of the frame, for values that are saved often: the caller does not wait for the disk.
   virtual void FlushSoon() = 0;
 };
 

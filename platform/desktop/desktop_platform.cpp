@@ -20,9 +20,11 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
     : dataFolder(std::filesystem::absolute(folder)),
       profile(std::move(deviceProfile)),
       journal(profile.journal ? std::optional(dataFolder / Journal::kFileName) : std::nullopt),
+      playerFiles(dataFolder),
+      playerFilesInstallation(playerFiles),
       endpoints(profile.endpoints) {
   Install<Device, DesktopDevice>(dataFolder, profile);
-  Install<Preferences, FilePreferences>(dataFolder / "preferences.json");
+  Install<Preferences, FilePreferences>(dataFolder / "preferences.json", playerFiles);
   network = &Install<Network, DesktopNetwork>(profile.online);
   Install<AdvertisingIdClient, DesktopAdvertisingIdClient>(profile, journal);
   Install<AppSetIdClient, DesktopAppSetIdClient>(journal);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/stored_files.h"
 #include "platform/desktop/device_profile.h"
 #include "platform/desktop/journal.h"
 #include "platform/services.h"
@@ -41,6 +42,9 @@ class DesktopPlatform {
   std::filesystem::path dataFolder;
   DeviceProfile profile;
   Journal journal;
+  /// Before the preferences, which are one of its files, and after everything that may change them.
+  engine::StoredFiles playerFiles;
+  Installation<engine::StoredFiles> playerFilesInstallation;
   Installation<const Endpoints> endpoints;
   DesktopNetwork* network = nullptr;
   std::vector<std::shared_ptr<void>> owned;

@@ -3,19 +3,23 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/data/stored_files.h"
 #include "platform/preferences.h"
 
 namespace platform::desktop {
 
-/// Preferences in one flat JSON object of texts and numbers. Make it on the main thread.
-/// A file that cannot be understood is moved aside, with ".damaged" after its name.
-class FilePreferences final : public Preferences, public engine::Tracked {
+/// Preferences in one flat JSON object of texts and numbers, in a file of `files`, which commits them together with
+/// the other files of the player's state. Make it on the main thread.
+/// A member that is no text or number, or out of the range of its kind, is left out with a warning. A file that
+/// cannot be read whole is moved aside, with ".damaged" after its name (and a number when that is taken), and the
+/// members before the damage are kept.
+///
+/// A change reaches the disk with the commit at the end of the frame. `Flush` on the main thread commits at once and
+/// waits; on another thread, it leaves the change to the end of the frame.
+class FilePreferences final : public Preferences {
  public:
-  /// The longest that a change stays in memory alone.
-  static constexpr double kFlushSeconds = 30;
-
-  explicit FilePreferences(std::filesystem::path file);
+  /// `file` is in the folder of `files`, which outlives this.
+  FilePreferences(std::filesystem::path file, engine::StoredFiles& files);
   ~FilePreferences() override;
 
   bool HasKey(std::string_view key) const override;
@@ -33,9 +37,9 @@ class FilePreferences final : public Preferences, public engine::Tracked {
   void FlushSoon() override;
 
  private:
-  /// Shared with the background flush.
   class Store;
-  std::shared_ptr<Store> store;
+  std::unique_ptr<Store> store;
+  engine::StoredFiles& files;
 };
 
 }  // namespace platform::desktop

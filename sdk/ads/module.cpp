@@ -2,6 +2,7 @@
 
 #include "sdk/ads/adverts.h"
 #include "sdk/ads/contracts/ad_provider_selection_config.h"
+#include "sdk/ads/mediation/application_events.h"
 #include "sdk/ads/mediation/mediation_policies.h"
 #include "sdk/ads/mediation/mediation_service_provider.h"
 #include "sdk/ads/monitors/ad_quality_monitors.h"
@@ -31,6 +32,8 @@ void RegisterCore() {
 
 void RegisterMediation() {
   RegisterConfig<AdLoadAnalyticsConfig>("Pelko.Sdk.MediationMax.AdLoadAnalyticsConfig");
+  RegisterType<ApplicationEvents::ApplicationEventBroadcaster>(
+      "Pelko.Sdk.MediationMax.ApplicationEvents.ApplicationEventBroadcaster");
   AdServiceProvider::Register<MaxServiceProvider>("Pelko.Sdk.MediationMax.MaxServiceProvider");
   RegisterType<MaxSdkPolicy, privacy::IPolicy>("Pelko.Sdk.MediationMax.MaxSdkPolicy");
   RegisterType<MaxSdkPolicyResolver, privacy::IPolicyResolver>("Pelko.Sdk.MediationMax.MaxSdkPolicyResolver");

@@ -2,12 +2,15 @@
 
 #include "engine/core/application.h"
 #include "engine/core/global.h"
+#include "engine/core/tasks/tasks.h"
 #include "engine/data/files.h"
+#include "engine/data/stored_files.h"
 #include "platform/browser.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/network.h"
+#include "platform/player_files.h"
 #include "platform/preferences.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -21,7 +24,7 @@ TEST(DeviceProfile, ReadsEveryMember) {
   std::string error;
   const auto profile = DeviceProfile::Parse(R"({"region": "ch", "model": "P", "online": false,
       "trackingEnabled": false, "developmentBuild": true, "consent": "error", "ads": "no-fill", "store": "cancel",
-      "journal": true, "endpoints": {"liveOps": "http://127.0.0.1:80/", "logs": "https://logs.example"}})",
+      "bannerHeight": 250, "journal": true, "endpoints": {"liveOps": "http://127.0.0.1:80/", "logs": "https://logs.example"}})",
                                             error);
   ASSERT_TRUE(profile) << error;
   EXPECT_TRUE(profile->RegionRequiresConsent());
@@ -30,6 +33,8 @@ TEST(DeviceProfile, ReadsEveryMember) {
   EXPECT_TRUE(!profile->online && !profile->trackingEnabled && profile->developmentBuild && profile->journal);
   EXPECT_EQ(profile->consent, ConsentBehaviour::kError);
   EXPECT_EQ(profile->ads, AdBehaviour::kNoFill);
+  EXPECT_EQ(profile->bannerHeight, 250);
+  EXPECT_EQ(DeviceProfile().bannerHeight, 170);
   EXPECT_EQ(profile->store, StoreBehaviour::kCancel);
   EXPECT_EQ(profile->endpoints.liveOps, "http://127.0.0.1:80");
   EXPECT_TRUE(Endpoints::IsSet(profile->endpoints.logs));
@@ -45,6 +50,9 @@ TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
       {R"({"online": "yes"})", "true or false"},
       {R"({"ads": "never"})", "no-fill"},
       {R"({"region": "USA"})", "two letters"},
+      {R"({"bannerHeight": 0})", "canvas units"},
+      {R"({"bannerHeight": "tall"})", "canvas units"},
+      {R"({"bannerHeight": 2000})", "canvas units"},
       {R"({"endpoints": {"cdn": "https://a"}})", "endpoints.cdn"},
       {R"({"endpoints": {"logs": "http://logs.example"}})", "loopback"},
       {R"({"endpoints": {"logs": "http://127.0.0.1.example"}})", "loopback"},
@@ -89,13 +97,21 @@ TEST_F(DesktopDevice, PreferencesAndIdentitySurviveARelaunch) {
   EXPECT_FALSE(GetPreferences().HasKey("gone"));
 }
 
-TEST_F(DesktopDevice, PreferencesAreWrittenNowAndThenAndAfterPauseHandlers) {
+TEST_F(DesktopDevice, PreferencesAreCommittedWithinASecondAndAfterPauseHandlers) {
   Launch();
+  // What the app does at the end of each frame.
+  const auto frame = [] {
+    GetPlayerFiles().CommitChanges();
+    engine::Tasks::WaitUntilIdle();
+  };
   GetPreferences().SetInt("early", 1);
-  RunSeconds(29);
+  frame();
+  RunSeconds(0.5);
   GetPreferences().SetInt("early", 2);
+  frame();
   EXPECT_EQ(File("preferences.json"), "");
-  RunSeconds(2);
+  RunSeconds(0.6);
+  frame();
   EXPECT_THAT(File("preferences.json"), HasSubstr("\"early\": 2"));
 
   const engine::Tracked owner;

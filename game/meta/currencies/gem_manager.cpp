@@ -20,6 +20,7 @@ void Report(sdk::ResourceFlowType flow, int amount, std::string_view itemType, s
 void GemManager::AddGems(int amount, std::string_view itemType, std::string_view itemID) {
   Progress().gems = engine::SaturatingAdd(Progress().gems, amount);
   Report(sdk::ResourceFlowType::Source, amount, itemType, itemID);
+  SaveManager::Commit();
   OnGemChanged();
 }
 
@@ -27,6 +28,7 @@ bool GemManager::TrySpendGems(int amount, std::string_view itemType, std::string
   if (Progress().gems < amount) return false;
   Progress().gems = engine::SaturatingSubtract(Progress().gems, amount);
   Report(sdk::ResourceFlowType::Sink, amount, itemType, itemID);
+  SaveManager::Commit();
   OnGemChanged();
   References().DailyMissionEventsManager->TriggerMissionEvent_OnGemConsumed(amount);
   return true;

@@ -88,6 +88,7 @@ void TokenManager::OnTokenChanged(int changeAmount, sdk::ResourceFlowType flow, 
                                   std::string_view itemID, Token token) {
   if (!IsKind(token)) return;
   AddTokens(changeAmount, token);
+  SaveManager::Commit();
   if (changeAmount != 0) {
     sdk::PelkoKorvel::Analytics().TrackResourceEvent(flow, fmt::format("Token{}", engine::EnumName(token)),
                                                      std::abs(static_cast<float>(changeAmount)), itemType, itemID);
@@ -123,6 +124,7 @@ void TokenManager::EndOfWaveEarnTokens() {
     const Counters counters = CountersOf(token);
     Add(counters.run, std::exchange(counters.wave, 0));
   }
+  SaveManager::Commit();
 }
 
 void TokenManager::AddTokenToWaveReward(Token token, engine::Vec3 position, int count) {

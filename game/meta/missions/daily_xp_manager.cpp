@@ -76,11 +76,13 @@ void DailyXPManager::Describe(engine::Type<DailyXPManager>& type) {
 
 void DailyXPManager::SetXP(int amount) {
   Progress().dailyXP = amount;
+  SaveManager::Commit();
   ShowXP(0);
 }
 
 void DailyXPManager::AddXP(int amount) {
   Progress().dailyXP = engine::SaturatingAdd(Progress().dailyXP, amount);
+  SaveManager::Commit();
   ShowXP(kFillingTime);
 }
 
@@ -94,6 +96,7 @@ void DailyXPManager::ClaimRewardPopup(int chestIndex) {
   const std::vector<Reward> rewards = RewardsOf(chestRewardsLists[chestIndex]);
   std::vector<BoosterType> randomBoosters;
   for (const Reward reward : rewards) Grant(reward, randomBoosters);
+  SaveManager::Commit();
   rewardPopup->OpenPopup(rewards, std::move(randomBoosters));
   if (chestIndex < std::ssize(kChestCounters)) StudioAnalytics::TrackDailyMissionStatus(kChestCounters[chestIndex]);
 }

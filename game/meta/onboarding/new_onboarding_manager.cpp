@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/text/text.h"
@@ -95,6 +97,38 @@ void NewOnboardingManager::OnStart() {
   NextStep(false, true);
 }
 
+// Before the menu and the board show the save.
+void NewOnboardingManager::OnCreate() { ResumeWhereTheSaveAllows(); }
+
+void NewOnboardingManager::ResumeWhereTheSaveAllows() {
+  SaveContainer::Progression& saved = Progress();
+  const int step = saved.onboardingStep;
+
+  // The board's lessons belong to the first run of the first world, where the tray makes the smallest boxes. A save
+  // from further on (another world, a later run) would wait for boxes that its tray never makes.
+  const bool isPastFirstRun = saved.runCount > 1 || saved.currentChapterNumber > 1 || saved.bestChapterWave.chapter > 1;
+  if (step < WaitForPlayerDeath && isPastFirstRun) {
+    engine::Log::Warning("The saved tutorial step {} belongs to the first run: it moves on to {}", step,
+                         static_cast<int>(WaitForPlayerDeath));
+    saved.onboardingStep = WaitForPlayerDeath;
+    return;
+  }
+
+  // The Nuke lessons equip it in the first slot, then use it there.
+  if (step != WaitForOpenBoosterTab && step != AskToUseBooster) return;
+  if (BoosterManager::Quantity(BoosterType::NukeAll) == 0) {
+    engine::Log::Warning("The saved tutorial step {} needs a Nuke, and there is none: it goes back to the offer", step);
+    saved.onboardingStep = EndOfSecondRunOfferBooster;
+    return;
+  }
+  auto& slots = saved.boostersEquiped;
+  if (slots[1] == BoosterType::NukeAll) std::swap(slots[0], slots[1]);
+  if (step == WaitForOpenBoosterTab && slots[0] == BoosterType::NukeAll) {
+    engine::Log::Warning("The Nuke is equipped already: the tutorial moves on to using it");
+    saved.onboardingStep = AskToUseBooster;
+  }
+}
+
 void NewOnboardingManager::EnemyDied() {
   if (onboardingStep() == AskToKillFirstEnnemy) NextStep();
 }
@@ -126,9 +160,9 @@ void NewOnboardingManager::EnterBoardStep(Entry entry) {
     return;
   }
   ValidatePreviousBoardStep(entry.step);
-  PlayAreaInterraction::m_interraction = false;
+  PlayAreaInterraction::m_interraction() = false;
   engine::tween::DelayedCall(this, entry.onStart ? 0 : kDoneTextTime, [this, entry] {
-    PlayAreaInterraction::m_interraction = true;
+    PlayAreaInterraction::m_interraction() = true;
     ShowBoardStep(entry);
   }).Unscaled();
 }

@@ -74,6 +74,7 @@ class NewOnboardingManager final : public engine::Component {
     bool onStart;
   };
 
+  void OnCreate() override;
   void OnStart() override;
 
   void EnemyDied();
@@ -91,6 +92,8 @@ class NewOnboardingManager final : public engine::Component {
   void LeavePreviousMenuStep(int step);
   engine::Routine ReopenUpgradePopup();
   void GrantFirstBoosters();
+  /// Moves a saved step that the save's board or inventory cannot complete on to one that they can.
+  static void ResumeWhereTheSaveAllows();
 
   void Track(std::string_view name, int order) const;
 

@@ -171,6 +171,7 @@ void UpgradeManager::Upgrade(Token token, TurretOrSlot turret) {
   const int level = LevelOf(*track, turret.type) + 1;
   record->*track->level = level;
   if (token == Token::Health) record->currentHealth = MaxHealth(turret);
+  SaveManager::Commit();
 
   onUpgrade.Raise(token);
   onTurretUpgraded.Raise(turret.type);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/motion/tween.h"
@@ -15,9 +16,23 @@
 #include "game/run/boosters/booster_so.h"
 #include "game/run/combat/enemies/enemy_pool.h"
 #include "game/run/combat/turrets/turret_manager.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
 
 namespace game {
+
+namespace {
+
+struct BoosterManagerState {
+  engine::Event<BoosterType> onBoosterQuantityChanged;
+};
+
+}  // namespace
+
+engine::Event<BoosterType>& BoosterManager::onBoosterQuantityChanged() {
+  return engine::Global<BoosterManagerState>().onBoosterQuantityChanged;
+}
+
 namespace {
 
 /// The flash is on screen before the enemies fall.
@@ -61,7 +76,8 @@ void BoosterManager::AddBooster(BoosterType boosterType, int quantity) {
   BoosterSaveData& stock = Progress().boostersOwnedDic[boosterType];
   stock.type = boosterType;
   stock.quantity = engine::SaturatingAdd(stock.quantity, quantity);
-  onBoosterQuantityChanged.Raise(boosterType);
+  SaveManager::Commit();
+  onBoosterQuantityChanged().Raise(boosterType);
 }
 
 std::vector<BoosterType> BoosterManager::AddRandomBoosters(int quantity) {

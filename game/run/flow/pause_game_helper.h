@@ -1,26 +1,24 @@
 #pragma once
 
-#include "engine/core/ref.h"
-
 namespace engine {
 class Component;
 }  // namespace engine
 
 namespace game {
 
-/// A pause that only its source can end. The run's own pause is `SpeedManager`'s.
+/// A pause that one source holds at a time, for the game template's windows. It is a hold on the run's pause,
+/// `SpeedManager::PauseFor`, so it never resumes a game that a popup or an ad still holds. Main thread only.
 class PauseGameHelper {
  public:
-  static void OnInitialize() { ForceUnpauseGame(); }
+  /// Before the first scene: not paused, and time at its normal speed.
+  static void OnInitialize();
 
-  static bool IsPaused() { return m_isPaused; }
-  /// While another source has paused the game, this logs a warning and changes nothing.
+  static bool IsPaused();
+  /// While another source holds the pause, this logs a warning and changes nothing. Without a run scene there is no
+  /// game to pause: it warns and stays unpaused.
   static void PauseGame(bool pause, const engine::Component* pauseSource);
+  /// Lets go of the pause, whoever holds it.
   static void ForceUnpauseGame();
-
- private:
-  static inline bool m_isPaused = false;
-  static inline engine::Ref<const engine::Component> m_pauseSource;
 };
 
 }  // namespace game

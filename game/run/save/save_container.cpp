@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/data/files.h"
 #include "engine/data/json_mapping.h"
+#include "game/run/save/save_checks.h"
 #include "game/run/save/save_xml.h"
 
 namespace game {
@@ -31,40 +32,55 @@ class SaveJsonWriter final : public engine::JsonWriter {
   }
 };
 
-std::optional<SaveContainer> Parse(std::string_view text) {
+/// What is mended is told, one warning for each field, as "Save.s: progression.gems ...".
+std::optional<SaveContainer> Parse(std::string_view text, const std::string& name, bool* isForeign) {
   if (text.size() <= kLargestEmptyFile) {
     engine::Log::Warning("Save File is Empty");
     return std::nullopt;
   }
+  std::vector<std::string> problems;
+  std::optional<SaveContainer> container;
   try {
-    SaveContainer container;
-    container.progression.firstLaunchDate = engine::Clock::Now();
-    ReadXml(text, engine::TypeOf<SaveContainer>(), &container);
-    return container;
+    container.emplace();
+    container->progression.firstLaunchDate = engine::Clock::Now();
+    ReadXml(text, engine::TypeOf<SaveContainer>(), &*container, problems);
+    CheckLoadedSave(*container, problems);
   } catch (const std::runtime_error& error) {
     engine::Log::Warning("File Is Not Serializable: {}", error.what());
+    if (isForeign) *isForeign = true;
     return std::nullopt;
   }
+  for (const std::string& problem : problems) engine::Log::Warning("{}: {}", name, problem);
+  return container;
 }
 
 }  // namespace
 
-std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path) {
+std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path, bool* isForeign) {
+  if (isForeign) *isForeign = false;
+  const std::string name = path.filename().string();
   const std::optional<std::string> text = engine::ReadFile(path);
-  std::optional<SaveContainer> container = text ? Parse(*text) : std::nullopt;
-  if (!container) engine::Log::Warning("Load Save Failed: {}", path.filename().string());
+  std::optional<SaveContainer> container = text ? Parse(*text, name, isForeign) : std::nullopt;
+  if (!container) engine::Log::Warning("Load Save Failed: {}", name);
   return container;
 }
 
 bool SaveContainer::Save(const std::filesystem::path& path) const {
-  try {
-    std::error_code error;
-    if (engine::ReplaceFile(path, WriteXml(engine::TypeOf<SaveContainer>(), this), &error)) return true;
-    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
-  } catch (const std::runtime_error& error) {
-    engine::Log::Error("Could not write {}: {}", path.filename().string(), error.what());
-  }
+  const std::optional<std::string> text = ToXml();
+  if (!text) return false;
+  std::error_code error;
+  if (engine::ReplaceFile(path, *text, &error)) return true;
+  engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
   return false;
+}
+
+std::optional<std::string> SaveContainer::ToXml() const {
+  try {
+    return WriteXml(engine::TypeOf<SaveContainer>(), this);
+  } catch (const std::runtime_error& error) {
+    engine::Log::Error("Could not write the save: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 engine::Json SaveContainer::ToJson() const {

@@ -169,10 +169,14 @@ struct SaveContainer {
 
   static void Describe(engine::Type<SaveContainer>& type);
 
-  /// Nothing, with the reason in the log, when the file is missing or damaged.
-  static std::optional<SaveContainer> Load(const std::filesystem::path& path);
+  /// Nothing, with the reason in the log, when the file is missing, empty or no save at all. A value that it cannot
+  /// read, or that the game could not have written, is mended, with a warning that names the field; the rest loads.
+  /// `isForeign` tells that the file holds something other than a save of this form, which a later version may read.
+  static std::optional<SaveContainer> Load(const std::filesystem::path& path, bool* isForeign = nullptr);
   /// Replaces the file in one step. On failure it stays as it was, and the reason is in the log.
   bool Save(const std::filesystem::path& path) const;
+  /// The file's bytes; nothing, with the reason in the log, when they cannot be made.
+  std::optional<std::string> ToXml() const;
   /// The same tree as the file, under its element names.
   engine::Json ToJson() const;
 

@@ -1,35 +1,82 @@
 #include "game/run/save/save_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/data/stored_files.h"
 #include "game/run/save/migrations.h"
 #include "platform/device.h"
+#include "platform/player_files.h"
 
 namespace game {
 namespace {
 
+struct SaveState {
+  SaveContainer container;
+  /// `Clock::RealTime` of the last save, for the delay of unforced ones.
+  double lastTimeSaved = 0;
+  /// `Clock::RealTime` of the last commit of a run in progress.
+  double lastRunCommit = 0;
+};
+
+SaveState& State() { return engine::Global<SaveState>(); }
+
 std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice().GetFolders().persistent / name; }
+
+/// A file that holds no save of this form may come from a later version: it moves to a name that nothing writes, and is
+/// kept for a version that can read it.
+void SetAside(std::string_view name) {
+  constexpr int kMostKept = 100;
+  std::error_code error;
+  for (int number = 1; number <= kMostKept; ++number) {
+    const std::string aside = fmt::format("{}.unreadable-{}", name, number);
+    if (std::filesystem::exists(PathOf(aside), error) || error) continue;
+    std::filesystem::rename(PathOf(name), PathOf(aside), error);
+    if (!error) return engine::Log::Warning("{} cannot be read: it is kept as {}", name, aside);
+    break;
+  }
+  engine::Log::Error("{} cannot be read, nor kept aside: {}", name, error.message());
+}
 
 }  // namespace
 
 void SaveManager::Describe(engine::Type<SaveManager>& type) { type.Order(-2000); }
 
+SaveContainer& SaveManager::saveContainer() { return State().container; }
+
 bool SaveManager::Save(bool forceSave, bool saveTime) {
   const double now = engine::Clock::RealTime();
-  if (!forceSave && now <= lastTimeSaved + delayBetweenSaves) return true;
-  lastTimeSaved = now;
+  if (!forceSave && now <= State().lastTimeSaved + delayBetweenSaves) return true;
+  State().lastTimeSaved = now;
   if (saveTime) Progress().lastRecordedTime = engine::Clock::Now();
-  return saveContainer.Save(PathOf(filename));
+  platform::GetPlayerFiles().Changed();
+  return platform::GetPlayerFiles().CommitAndWait();
 }
 
-void SaveManager::Clear() { saveContainer = NewContainer(); }
+void SaveManager::Commit() { platform::GetPlayerFiles().Changed(/*thisFrame=*/true); }
+
+void SaveManager::Clear() { saveContainer() = NewContainer(); }
 
 void SaveManager::OnCreateInstance() {
   GetObject().KeepAcrossScenes();
   Load();
+  platform::GetPlayerFiles().Add(std::string(filename), [] { return saveContainer().ToXml(); });
 }
 
-void SaveManager::OnUpdate() { Progress().levelDuration += engine::Clock::DeltaTime(); }
+void SaveManager::OnDestroy() {
+  if (Instance() == this) platform::GetPlayerFiles().Remove(filename);
+}
+
+void SaveManager::OnUpdate() {
+  Progress().levelDuration += engine::Clock::DeltaTime();
+  const double now = engine::Clock::RealTime();
+  if (Progress().IsInGame() && now - State().lastRunCommit >= kRunCommitSeconds) {
+    State().lastRunCommit = now;
+    Commit();
+  }
+}
 
 SaveContainer SaveManager::NewContainer() {
   SaveContainer container;
@@ -51,13 +98,16 @@ void SaveManager::Load() {
 }
 
 bool SaveManager::TryLoad(std::string_view name) {
-  std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name));
+  bool isForeign = false;
+  std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name), &isForeign);
+  if (isForeign) SetAside(name);
   if (!loaded) return false;
-  saveContainer = std::move(*loaded);
-  PatchLoadedSave(saveContainer);
-  saveContainer.appVersion = platform::GetDevice().App().version;
-  saveContainer.isFirstLaunch = false;
-  saveContainer.Save(PathOf(filenameBackup));
+  SaveContainer& container = saveContainer();
+  container = std::move(*loaded);
+  PatchLoadedSave(container);
+  container.appVersion = platform::GetDevice().App().version;
+  container.isFirstLaunch = false;
+  container.Save(PathOf(filenameBackup));
   return true;
 }
 

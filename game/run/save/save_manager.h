@@ -7,38 +7,46 @@
 
 namespace game {
 
-/// Loads the save when it is created, and writes it when asked. It outlives scene loads.
+/// Loads the save when it is created, and commits it when asked. It outlives scene loads.
+///
+/// The save and the preferences reach the disk together, as one commit of the player's files (see
+/// "platform/player_files.h"): a kill at any moment leaves both as they were before a commit or both as after it.
 class SaveManager final : public engine::SingleInstance<SaveManager> {
  public:
   static constexpr std::string_view filename = "Save.s";
   static constexpr std::string_view filenameBackup = "SaveBackup.s";
   static constexpr double delayBetweenSaves = 10;
+  /// The longest that a run in progress goes without a commit.
+  static constexpr double kRunCommitSeconds = 3;
 
   static void Describe(engine::Type<SaveManager>& type);
 
-  /// An unforced save is skipped within `delayBetweenSaves` seconds of the last one, or of the start. `saveTime` stamps
-  /// `lastRecordedTime`. False when the file could not be written: that is logged, and the old file stands.
+  /// Commits now and waits for the disk. An unforced save is skipped within `delayBetweenSaves` seconds of the last
+  /// one, or of the start. `saveTime` stamps `lastRecordedTime`. False when the file could not be written: that is
+  /// logged, and the old file stands.
   static bool Save(bool forceSave, bool saveTime);
+  /// A grant or a spend has landed: the end of this frame commits it, with whatever else changed. Call it once the
+  /// whole change is made, and before the player sees it.
+  static void Commit();
   /// Starts afresh, without writing.
   static void Clear();
 
-  /// The live state, which everything reads and changes in place.
-  static inline SaveContainer saveContainer;
+  /// The live state, which everything reads and changes in place. It belongs to the app that runs.
+  static SaveContainer& saveContainer();
 
  private:
   void OnCreateInstance() override;
+  void OnDestroy() override;
   void OnUpdate() override;
 
   static SaveContainer NewContainer();
   static void Load();
   static bool TryLoad(std::string_view name);
-
-  static inline double lastTimeSaved = 0;
 };
 
 // The three parts of the live save: `Progress().gems += 5`.
-inline SaveContainer::Progression& Progress() { return SaveManager::saveContainer.progression; }
-inline SaveContainer::Settings& PlayerSettings() { return SaveManager::saveContainer.settings; }
-inline SaveContainer::IAP& Purchases() { return SaveManager::saveContainer.iAP; }
+inline SaveContainer::Progression& Progress() { return SaveManager::saveContainer().progression; }
+inline SaveContainer::Settings& PlayerSettings() { return SaveManager::saveContainer().settings; }
+inline SaveContainer::IAP& Purchases() { return SaveManager::saveContainer().iAP; }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "game/run/save/save_range.h"
 
 namespace game {
 namespace {
@@ -19,8 +21,6 @@ namespace {
 using engine::DateTime;
 using engine::ValueType;
 using Kind = ValueType::Kind;
-
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 /// The element of each item of a list or a map.
 std::string ItemName(const ValueType& type) {
@@ -45,11 +45,11 @@ std::string FloatText(float value) {
   return engine::NumberText(value);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-  if (text == "INF") return kInfinity;
-  if (text == "-INF") return -kInfinity;
-  if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-  return engine::ParseNumber<float>(text);
+std::optional<double> ParseReal(std::string_view text) {
+  if (text == "INF") return std::numeric_limits<double>::infinity();
+  if (text == "-INF") return -std::numeric_limits<double>::infinity();
+  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  return engine::ParseNumber<double>(text);
 }
 
 std::string DateText(DateTime local) {
@@ -82,25 +82,6 @@ std::string LeafText(const ValueType& type, const void* value) {
   const std::string_view name = enumeration.Info().NameOf(enumeration.Get(value));
   if (name.empty()) throw std::runtime_error(fmt::format("A {} is out of range.", enumeration.Info().Name()));
   return std::string(name);
-}
-
-template <class T>
-bool Assign(void* value, const std::optional<T>& parsed) {
-  if (parsed) *static_cast<T*>(value) = *parsed;
-  return parsed.has_value();
-}
-
-bool ReadLeaf(std::string_view rawText, const ValueType& type, void* value) {
-  if (type.Is<std::string>()) return Assign<std::string>(value, std::string(rawText));
-  const std::string_view text = engine::Trim(rawText);
-  if (type.Is<bool>()) return Assign(value, ParseBoolean(text));
-  if (type.Is<float>()) return Assign(value, ParseFloat(text));
-  if (type.Is<DateTime>()) return Assign(value, ParseDate(text));
-
-  std::optional<std::int64_t> number;
-  if (type.GetKind() == Kind::kInteger) number = engine::ParseNumber<std::int64_t>(text);
-  if (type.GetKind() == Kind::kEnum) number = type.As<engine::EnumType>().Info().ValueOf(text);
-  return number && type.As<engine::IntegerType>().Set(value, *number);
 }
 
 void WriteElement(pugi::xml_node parent, const std::string& name, const ValueType& type, const void* value);
@@ -144,66 +125,189 @@ void WriteElement(pugi::xml_node parent, const std::string& name, const ValueTyp
   }
 }
 
-void ReadElement(pugi::xml_node element, const ValueType& type, void* value);
-
-/// A default value when `element` is missing.
-std::shared_ptr<void> ReadNew(pugi::xml_node element, const ValueType& type) {
-  std::shared_ptr<void> value = type.New();
-  if (element) ReadElement(element, type, value.get());
-  return value;
-}
-
-void ReadRecord(pugi::xml_node element, const engine::TypeInfo& type, void* record) {
-  for (const engine::FieldInfo& field : type.fields) {
-    const pugi::xml_node child = element.child(std::string(field.name).c_str());
-    if (!child) continue;
-    field.Change(record, [&](void* value) {
-      ReadElement(child, *field.type, value);
-      return true;
-    });
+/// The values of a key's leaves, as in "Sniper Rare".
+void AppendLeaves(pugi::xml_node element, std::string& text) {
+  if (!element.first_child() || element.first_child().type() == pugi::node_pcdata) {
+    text += text.empty() ? "" : " ";
+    text += element.child_value();
+    return;
   }
+  for (const pugi::xml_node child : element.children()) AppendLeaves(child, text);
 }
 
-/// An array keeps its declared length, whatever the file holds.
-void ReadList(pugi::xml_node element, const engine::ListType& type, void* list) {
-  const std::string itemName = ItemName(type.Item());
-  type.Clear(list);
-  std::size_t index = 0;
-  for (const pugi::xml_node child : element.children(itemName.c_str())) {
-    type.Put(list, index++, ReadNew(child, type.Item()).get());
-  }
+std::string KeyText(const ValueType& type, const void* key) {
+  pugi::xml_document scratch;
+  WriteElement(scratch, "Item1", type, key);
+  std::string text;
+  AppendLeaves(scratch.first_child(), text);
+  return text;
 }
 
-void ReadMap(pugi::xml_node element, const engine::MapType& type, void* map) {
-  const std::string pairName = PairName(type);
-  type.Clear(map);
-  int pairs = 0;
-  for (const pugi::xml_node pair : element.children(pairName.c_str())) {
-    type.Put(map, ReadNew(pair.child("Item1"), type.Key()).get(), ReadNew(pair.child("Item2"), type.Item()).get());
-    ++pairs;
-  }
-  int entries = 0;
-  type.ForEach(map, [&entries](const void*, const void*) { ++entries; });
-  if (entries != pairs) throw std::runtime_error(element.path() + " holds a key twice.");
+/// A stored text as the log may show it: short, and in plain characters.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown;
+  for (const char c : text.substr(0, kLongest)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > kLongest) shown += "...";
+  return shown;
 }
 
-void ReadElement(pugi::xml_node element, const ValueType& type, void* value) {
-  switch (type.GetKind()) {
-    case Kind::kRecord:
-      return ReadRecord(element, type.As<engine::RecordType>().Info(), value);
-    case Kind::kList:
-      return ReadList(element, type.As<engine::ListType>(), value);
-    case Kind::kMap:
-      return ReadMap(element, type.As<engine::MapType>(), value);
-    case Kind::kOptional: {
-      const auto& optional = type.As<engine::OptionalType>();
-      return optional.Set(value, ReadNew(element, optional.Item()).get());
+/// Reads what it can, and mends the rest: each value that it cannot read or that is out of its field's range, each
+/// item beyond a list's bound and each key that comes again is one problem, and leaves the other values alone.
+class Reader {
+ public:
+  explicit Reader(std::vector<std::string>& problems) : problems(problems) {}
+
+  void ReadRecord(pugi::xml_node element, const engine::TypeInfo& type, void* record, const std::string& path) {
+    for (const engine::FieldInfo& field : type.fields) {
+      const pugi::xml_node child = element.child(std::string(field.name).c_str());
+      if (!child) continue;
+      const std::string fieldPath = path.empty() ? std::string(field.name) : path + "." + std::string(field.name);
+      field.Change(record, [&](void* value) {
+        ReadElement(child, *field.type, value, fieldPath, field.marks);
+        return true;
+      });
     }
-    default:
-      if (!ReadLeaf(element.child_value(), type, value)) throw std::runtime_error(element.path() + " is unreadable.");
   }
-}
 
+ private:
+  void ReadElement(pugi::xml_node element, const ValueType& type, void* value, const std::string& path,
+                   const engine::Marks& marks) {
+    switch (type.GetKind()) {
+      case Kind::kRecord:
+        return ReadRecord(element, type.As<engine::RecordType>().Info(), value, path);
+      case Kind::kList:
+        return ReadList(element, type.As<engine::ListType>(), value, path, marks);
+      case Kind::kMap:
+        return ReadMap(element, type.As<engine::MapType>(), value, path, marks);
+      case Kind::kOptional: {
+        const auto& optional = type.As<engine::OptionalType>();
+        return optional.Set(value, ReadNew(element, optional.Item(), path, marks).get());
+      }
+      default:
+        return ReadLeaf(element.child_value(), type, value, path, marks.Find<SaveRange>());
+    }
+  }
+
+  /// A default value when `element` is missing.
+  std::shared_ptr<void> ReadNew(pugi::xml_node element, const ValueType& type, const std::string& path,
+                                const engine::Marks& marks) {
+    std::shared_ptr<void> value = type.New();
+    if (element) ReadElement(element, type, value.get(), path, marks);
+    return value;
+  }
+
+  /// An array keeps its declared length, whatever the file holds. The items of a list of numbers share its range.
+  void ReadList(pugi::xml_node element, const engine::ListType& type, void* list, const std::string& path,
+                const engine::Marks& marks) {
+    const std::string itemName = ItemName(type.Item());
+    type.Clear(list);
+    const std::size_t most = Most(element, itemName, path, marks);
+    std::size_t index = 0;
+    for (const pugi::xml_node child : element.children(itemName.c_str())) {
+      if (index == most) break;
+      const std::string itemPath = fmt::format("{}[{}]", path, index);
+      type.Put(list, index++, ReadNew(child, type.Item(), itemPath, marks).get());
+    }
+  }
+
+  /// A key that comes again keeps its first item.
+  void ReadMap(pugi::xml_node element, const engine::MapType& type, void* map, const std::string& path,
+               const engine::Marks& marks) {
+    const std::string pairName = PairName(type);
+    type.Clear(map);
+    const std::size_t most = Most(element, pairName, path, marks);
+    std::vector<std::string> keys;
+    for (const pugi::xml_node pair : element.children(pairName.c_str())) {
+      if (keys.size() == most) break;
+      const std::string pairPath = fmt::format("{}[{}]", path, keys.size());
+      const std::shared_ptr<void> key = ReadNew(pair.child("Item1"), type.Key(), pairPath + ".Item1", {});
+      std::string keyText = KeyText(type.Key(), key.get());
+      if (std::ranges::find(keys, keyText) != keys.end()) {
+        Problem(path, fmt::format("holds the key {} again: the first one is kept", keyText));
+        continue;
+      }
+      keys.push_back(std::move(keyText));
+      type.Put(map, key.get(), ReadNew(pair.child("Item2"), type.Item(), pairPath + ".Item2", {}).get());
+    }
+  }
+
+  /// How many of the items named `itemName` to read.
+  std::size_t Most(pugi::xml_node element, const std::string& itemName, const std::string& path,
+                   const engine::Marks& marks) {
+    const SaveBound* bound = marks.Find<SaveBound>();
+    if (!bound) return std::numeric_limits<std::size_t>::max();
+    std::size_t count = 0;
+    for (const pugi::xml_node child : element.children(itemName.c_str())) {
+      static_cast<void>(child);
+      if (++count > bound->most) {
+        Problem(path, fmt::format("holds more than {} items: the first {} are kept", bound->most, bound->most));
+        break;
+      }
+    }
+    return bound->most;
+  }
+
+  void ReadLeaf(std::string_view rawText, const ValueType& type, void* value, const std::string& path,
+                const SaveRange* range) {
+    const std::string_view text = engine::Trim(rawText);
+    if (type.Is<std::string>()) {
+      *static_cast<std::string*>(value) = std::string(rawText);
+    } else if (type.Is<bool>()) {
+      const std::optional<bool> parsed = ParseBoolean(text);
+      if (!parsed) return Unreadable(text, type, value, path, range);
+      *static_cast<bool*>(value) = *parsed;
+    } else if (type.Is<float>()) {
+      const std::optional<double> parsed = ParseReal(text);
+      if (!parsed || std::isnan(*parsed)) return Unreadable(text, type, value, path, range);
+      if (!range && std::isfinite(*parsed) && std::abs(*parsed) > std::numeric_limits<float>::max()) {
+        return Unreadable(text, type, value, path, range);
+      }
+      *static_cast<float*>(value) = static_cast<float>(Clamp(*parsed, path, range));
+    } else if (type.Is<DateTime>()) {
+      const std::optional<DateTime> parsed = ParseDate(text);
+      if (!parsed) return Unreadable(text, type, value, path, range);
+      *static_cast<DateTime*>(value) = *parsed;
+    } else if (type.GetKind() == Kind::kEnum) {
+      const std::optional<std::int64_t> member = type.As<engine::EnumType>().Info().ValueOf(text);
+      if (!member || !type.As<engine::IntegerType>().Set(value, *member)) {
+        return Unreadable(text, type, value, path, range);
+      }
+    } else if (type.GetKind() == Kind::kInteger) {
+      const auto& integer = type.As<engine::IntegerType>();
+      const std::optional<std::int64_t> parsed = engine::ParseNumber<std::int64_t>(text);
+      if (!parsed || !integer.Set(value, *parsed)) return Unreadable(text, type, value, path, range);
+      if (range) integer.Set(value, static_cast<std::int64_t>(Clamp(static_cast<double>(*parsed), path, range)));
+    } else {
+      throw std::logic_error("The save file has no form for such a value.");
+    }
+  }
+
+  /// Within the range, and the problem told when it was not.
+  double Clamp(double number, const std::string& path, const SaveRange* range) {
+    if (!range || (number >= range->min && number <= range->max)) return number;
+    const double mended = range->outside.value_or(std::clamp(number, range->min, range->max));
+    Problem(path,
+            fmt::format("is {}, beyond {} to {}: it is now {}", engine::NumberText(number),
+                        engine::NumberText(range->min), engine::NumberText(range->max), engine::NumberText(mended)));
+    return mended;
+  }
+
+  void Unreadable(std::string_view text, const ValueType& type, void* value, const std::string& path,
+                  const SaveRange* range) {
+    if (range && range->otherwise) {
+      if (type.Is<float>()) *static_cast<float*>(value) = static_cast<float>(*range->otherwise);
+      if (type.GetKind() == Kind::kInteger) {
+        type.As<engine::IntegerType>().Set(value, static_cast<std::int64_t>(*range->otherwise));
+      }
+    }
+    Problem(path, fmt::format("holds \"{}\", which it cannot: it is now {}", Shown(text), LeafText(type, value)));
+  }
+
+  void Problem(const std::string& path, std::string what) { problems.push_back(path + " " + std::move(what)); }
+
+  std::vector<std::string>& problems;
+};
 }  // namespace
 
 std::string WriteXml(const engine::TypeInfo& type, const void* record) {
@@ -222,12 +326,12 @@ std::string WriteXml(const engine::TypeInfo& type, const void* record) {
   return std::move(text).str();
 }
 
-void ReadXml(std::string_view text, const engine::TypeInfo& type, void* record) {
+void ReadXml(std::string_view text, const engine::TypeInfo& type, void* record, std::vector<std::string>& problems) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) throw std::runtime_error(fmt::format("{} at byte {}.", parsed.description(), parsed.offset));
   if (document.document_element().name() != type.name) throw std::runtime_error("Its root is not " + type.name + ".");
-  ReadRecord(document.document_element(), type, record);
+  Reader{problems}.ReadRecord(document.document_element(), type, record, "");
 }
 
 }  // namespace game

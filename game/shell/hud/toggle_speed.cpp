@@ -18,10 +18,9 @@ int NextSpeed(int speed) {
       return SpeedManager::DefaultSpeedMultiplier;
     case SpeedManager::DefaultSpeedMultiplier:
       return Purchases().clickSpeedRunBonusPurchased ? SpeedManager::RunBoostSpeedMultiplier : 1;
-    case SpeedManager::RunBoostSpeedMultiplier:
-      return 1;
     default:
-      return speed;
+      // The fastest step, or a speed that no step gives, which the toggle must still be able to leave.
+      return 1;
   }
 }
 

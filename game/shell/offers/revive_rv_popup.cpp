@@ -10,6 +10,7 @@
 #include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/flow/speed_manager.h"
 #include "game/run/flow/state_transition_manager.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/run_end/fail_ui_manager.h"
@@ -54,6 +55,7 @@ void ReviveRVPopup::ReviveAllTurrets() {
   References().turretHealth->ResetHealth(/*resetReviveFlags=*/false);
   References().enemyGenerator->RestartWave();
   Progress().reviveAllRVUsedThisRun = true;
+  SaveManager::Commit();
   Close();
 }
 

@@ -20,6 +20,7 @@
 #include "game/run/save/save_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/run_end/ammo_reward_multiplier.h"
+#include "platform/preferences.h"
 #include "sdk/core/scene/data_bank/scriptable_data.h"
 #include "sdk/services/tracking/analytics.h"
 
@@ -28,6 +29,17 @@ namespace {
 
 /// The tutorial's step at the end of the first run.
 constexpr int kFirstPayoutStep = 7;
+
+/// The turret whose `ToString` is `name`.
+std::optional<TurretType> TurretNamed(std::string_view name) {
+  for (int model = 0; model <= static_cast<int>(Model::VIP); ++model) {
+    for (int rarity = 0; rarity <= static_cast<int>(Rarity::Legendary); ++rarity) {
+      const TurretType type{static_cast<Model>(model), static_cast<Rarity>(rarity)};
+      if (type.ToString() == name) return type;
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -77,6 +89,37 @@ void FailUIManager::OnCreateInstance() {
 void FailUIManager::OnStart() {
   failWindow->SetActive(false);
   ticketButton->Initialize(PlacementName, [this] { EarnCoinWithRV(); });
+  PayUnpaidRun();
+}
+
+void FailUIManager::SetTurretToDrop(TurretSO* turret) {
+  turretToDrop = turret;
+  platform::Preferences& preferences = platform::GetPreferences();
+  if (turret) {
+    preferences.SetString(kPendingTurretDropKey, turret->type.ToString());
+  } else {
+    preferences.DeleteKey(kPendingTurretDropKey);
+  }
+}
+
+void FailUIManager::PayUnpaidRun() {
+  const SaveContainer::Progression& run = Progress();
+  if (run.IsInGame()) return;
+  TurretSO* drop = nullptr;
+  if (const std::string saved = platform::GetPreferences().GetString(kPendingTurretDropKey); !saved.empty()) {
+    const std::optional<TurretType> type = TurretNamed(saved);
+    drop = type ? References().turretManager->Definition(*type) : nullptr;
+    if (!drop) engine::Log::Warning("preferences.json: {} names no turret: {}", kPendingTurretDropKey, saved);
+  }
+  const bool tokensDue =
+      run.tokenDamage_CurrentRun > 0 || run.tokenFireRate_CurrentRun > 0 || run.tokenHealth_CurrentRun > 0;
+  if (!tokensDue && !drop) {
+    SetTurretToDrop(nullptr);
+    return;
+  }
+  engine::Log::Info("The last run ended without its payout: paying it now.");
+  turretToDrop = drop;
+  Grant(1, "gameplay");
 }
 
 void FailUIManager::ActivateFailUI(bool waveWon, bool turretDropped) {
@@ -152,6 +195,13 @@ void FailUIManager::PayOut(int factor, std::string_view itemType) {
   // A video's reward can arrive after the player has moved on, even in the next run.
   if (!std::exchange(payoutDue, false)) return;
 
+  FlyTokensToBalances();
+  Grant(factor, itemType);
+  StateTransitionManager::Instance()->SetState(StateTransitionManager::States::Menu);
+  References().SingleTurret3DPreviewManager->Close();
+}
+
+void FailUIManager::Grant(int factor, std::string_view itemType) {
   CheckOnboardingEarnings();
   const auto pay = [&](Token token, int count) {
     TokenManager::Instance()->OnTokenChanged(engine::SaturatingMultiply(count, factor), sdk::ResourceFlowType::Source,
@@ -160,12 +210,10 @@ void FailUIManager::PayOut(int factor, std::string_view itemType) {
   pay(Token::Damage, Progress().tokenDamage_CurrentRun);
   pay(Token::FireRate, Progress().tokenFireRate_CurrentRun);
   pay(Token::Health, Progress().tokenHealth_CurrentRun);
-  FlyTokensToBalances();
   TokenManager::Instance()->ResetRunGains();
-
   if (turretToDrop) References().turretManager->AddTurret(turretToDrop->type, 0, 0, 0, /*warnIfOwned=*/true);
-  StateTransitionManager::Instance()->SetState(StateTransitionManager::States::Menu);
-  References().SingleTurret3DPreviewManager->Close();
+  SetTurretToDrop(nullptr);
+  SaveManager::Commit();
 }
 
 }  // namespace game

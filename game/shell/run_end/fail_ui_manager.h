@@ -31,7 +31,12 @@ class FailUIManager final : public engine::SingleInstance<FailUIManager> {
   /// After the tutorial's first run, raises the run's tokens to the price of the first upgrades.
   static void CheckOnboardingEarnings();
 
-  /// Set by the chest; null when it dropped tokens.
+  /// The chest's turret, or null when it dropped tokens. Until the payout grants it, it is kept in the preferences
+  /// under `kPendingTurretDropKey`, so that a run whose last screens the app did not survive still grants it once.
+  void SetTurretToDrop(TurretSO* turret);
+
+  static constexpr std::string_view kPendingTurretDropKey = "PendingTurretDrop";
+
   engine::Ref<TurretSO> turretToDrop;
 
  private:
@@ -53,6 +58,10 @@ class FailUIManager final : public engine::SingleInstance<FailUIManager> {
   void ShowTokens();
   void ShowDroppedTurret(bool waveWon);
   void PayOut(int factor, std::string_view itemType);
+  /// The run's tokens and turret into the balances and the inventory, in one commit.
+  void Grant(int factor, std::string_view itemType);
+  /// Pays, as without a video, a run that ended without its payout: the app died on its last screens.
+  void PayUnpaidRun();
   /// Sends icons of each kind of token that the run gained from its tile to its balance.
   void FlyTokensToBalances() const;
 

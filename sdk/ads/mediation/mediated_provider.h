@@ -7,6 +7,7 @@
 
 #include "platform/ads/ad_mediation.h"
 #include "sdk/ads/contracts/ad_providers.h"
+#include "sdk/ads/mediation/event_safe_invoker.h"
 #include "sdk/ads/monitors/ad_monitor_bundle.h"
 #include "sdk/ads/reporting/ad_analytics.h"
 #include "sdk/foundation/logging/logger.h"
@@ -35,14 +36,10 @@ class MediatedProvider : public engine::Tracked {
   /// for the monitors' verdict. Then it raises `AdLoaded` or `AdLoadFailed`.
   engine::Task<bool> Load(std::string adUnitId, std::function<void()> request, IReadOnlyBannerStyle bannerStyle = {});
 
-  /// A handler's exception is logged, skips the later handlers, and never reaches the mediation.
+  /// `EventSafeInvoker::SafeInvoke` with this provider's logger.
   template <class... Args>
   void SafeInvoke(const engine::Event<Args...>& event, const std::type_identity_t<Args>&... args) const {
-    try {
-      event.Raise(args...);
-    } catch (const std::exception&) {
-      _logger->LogError(std::current_exception());
-    }
+    EventSafeInvoker::SafeInvoke(event, args..., *_logger);
   }
 
   const platform::AdFormat format;

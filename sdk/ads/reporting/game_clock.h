@@ -2,22 +2,20 @@
 
 namespace sdk::ads {
 
-/// Play time in this process, without the time in the background. Main thread only.
+/// Play time in this app, without the time in the background. Main thread only.
 class GameClock {
  public:
-  /// Called once, at start-up.
+  /// Called once, after the first scene is loaded; again changes nothing.
   static void Init();
 
-  /// Seconds, whatever the time scale.
+  /// Seconds since start-up, whatever the time scale, less the time in the background.
   static float UnpausedUnscaledTime();
-  static double BackgroundTime() { return backgroundTime; }
+  /// The seconds spent in the background since the app started. It only grows.
+  static double BackgroundTime();
 
- private:
+  /// Hears `ApplicationEvents::ApplicationPaused`. A return without a pause before it, as when the app starts, adds
+  /// nothing.
   static void HandleApplicationPause(bool pauseStatus);
-
-  static inline double backgroundTime = 0;
-  static inline double _lastPauseTimestamp = 0;
-  static inline bool _isPausedCalled = false;
 };
 
 }  // namespace sdk::ads

@@ -12,6 +12,7 @@ using Result = AnalyticsRequestDispatchResult;
 using Outcome = Result::Outcome;
 
 constexpr std::size_t kMaxRequestLength = 32768;
+constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;
 
 Result Cancelled() {
@@ -89,9 +90,12 @@ Result HttpAnalyticsRequestDispatcher::Classify(const HttpRequestExecutionExcept
       return {Outcome::NetworkFailure, "Client timeout"};
     case HttpRequestFailureCause::ConnectionError:
       return {Outcome::NetworkFailure, "No connection"};
-    case HttpRequestFailureCause::NonSuccessStatusCode:
-      return {failure.StatusCode() >= kFirstServerError ? Outcome::NetworkFailure : Outcome::InvalidRequest,
+    case HttpRequestFailureCause::NonSuccessStatusCode: {
+      // A redirect that could not be followed says nothing against the request, as little as a server error does.
+      const bool isTheServers = failure.StatusCode() >= kFirstServerError || failure.StatusCode() < kFirstClientError;
+      return {isTheServers ? Outcome::NetworkFailure : Outcome::InvalidRequest,
               fmt::format("Can't post request to server. Code: {0} Message: {1}.", status, failure.what())};
+    }
     case HttpRequestFailureCause::UnsupportedResponsePayload:
       _logger->LogError("Unsupported response payload, but request sent properly with status code {0}", status);
       return {};

@@ -49,14 +49,14 @@ class HttpRequestExecutionException : public SdkException {
   std::shared_ptr<const sdk::HttpResponseMessage> response;
 };
 
-/// No usable response came: the name, the connection or the certificate failed, or the response was too large.
+/// No response came: the name, the connection or the certificate failed, or the address could not be followed.
 class HttpTransportException : public SdkException {
  public:
   explicit HttpTransportException(const std::string& message)
       : SdkException("Pelko.Sdk.Foundation.HttpTransportException", message) {}
 };
 
-/// A response's body is not the JSON that was expected.
+/// A response came that cannot be used: its body is not the JSON that was expected, or it is too large.
 class HttpPayloadException : public SdkException {
  public:
   explicit HttpPayloadException(const std::string& message)

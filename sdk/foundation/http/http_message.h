@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct HttpRequestMessage {
   Uri RequestUri;
   HttpHeaders Headers;
   std::optional<std::string> Content{};
+  /// The most of the response's body that the caller reads. The rest is not downloaded, and the response says
+  /// `ContentTruncated`. Without it, only the handler's own limit applies.
+  std::optional<std::size_t> MaxContentBytes{};
 };
 
 struct HttpResponseMessage {
@@ -42,6 +46,9 @@ struct HttpResponseMessage {
   HttpHeaders Headers;
   /// The body's bytes, decompressed.
   std::string Content;
+  /// The body went on past the limit of the request, or past the handler's limit in a response that is not 2xx, and
+  /// `Content` has only its start.
+  bool ContentTruncated = false;
 };
 
 /// A 2xx response whose JSON body has been read into a `T`. A body that is empty or null leaves `T`'s default.

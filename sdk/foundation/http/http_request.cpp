@@ -6,6 +6,7 @@
 #include "engine/data/json_mapping.h"
 #include "sdk/foundation/http/http_request_builder.h"
 #include "sdk/foundation/http/http_request_runner.h"
+#include "sdk/foundation/logging/log_text.h"
 
 namespace sdk::detail {
 namespace {
@@ -36,17 +37,19 @@ void ReadJsonBody(const HttpResponseMessage& response, int attemptsMade, const e
   if (response.Content.empty()) return;
   const std::string contentType = response.Header("Content-Type").value_or("");
   if (!engine::ContainsIgnoreCase(engine::Split(contentType + ';', ';').front(), "json")) {
-    throw HttpRequestExecutionException("Could not find a suitable deserializer for content type '" + contentType + "'",
-                                        HttpRequestFailureCause::UnsupportedResponsePayload, attemptsMade,
-                                        std::make_shared<HttpResponseMessage>(response));
+    throw HttpRequestExecutionException(
+        "Could not find a suitable deserializer for content type '" + EscapeForLog(contentType) + "'",
+        HttpRequestFailureCause::UnsupportedResponsePayload, attemptsMade,
+        std::make_shared<HttpResponseMessage>(response));
   }
 
   std::string error;
   const std::optional<engine::Json> json = engine::ParseJson(response.Content, &error);
-  if (!json) throw HttpPayloadException(error);
+  // The reader's messages quote the body.
+  if (!json) throw HttpPayloadException(EscapeForLog(error));
   PayloadReader reader;
   if (!reader.ReadValue(*json, type, value) || !reader.Problems().empty()) {
-    throw HttpPayloadException(engine::Join(reader.Problems(), "; "));
+    throw HttpPayloadException(EscapeForLog(engine::Join(reader.Problems(), "; ")));
   }
 }
 

@@ -77,6 +77,8 @@ class RequestBuilder {
     if constexpr (requires(Result result) { result.Response; }) {
       built.Headers.emplace_back("Accept", "application/json");
       built.Headers.emplace_back("Accept", "text/json");
+    } else if constexpr (std::same_as<Result, HttpResponse<>>) {
+      built.MaxContentBytes = kUnreadContentBytes;
     }
     return HttpRequest<Result>(std::move(built));
   }

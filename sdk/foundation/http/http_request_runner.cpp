@@ -166,6 +166,7 @@ Task<HttpResponseMessage> HttpRequestRunner::RunAttempt(const Execution* executi
 Task<HttpResponseMessage> HttpRequestRunner::SendRequestAsync(bool isFirstAttempt,
                                                               const CancellationToken& token) const {
   HttpRequestMessage message{settings.Method, settings.Uri, settings.Headers};
+  message.MaxContentBytes = settings.MaxContentBytes;
   if (settings.ContentSource) {
     const HttpContent& content = settings.ContentSource->Get();
     message.Content = content.Bytes;

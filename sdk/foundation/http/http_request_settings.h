@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ struct HttpRequestSettings {
   std::optional<engine::TimeSpan> TotalTimeout{};
   HttpRequestMetricsOptions MetricsOptions{};
   std::shared_ptr<ILogger> Logger{};
+  /// See `HttpRequestMessage`.
+  std::optional<std::size_t> MaxContentBytes{};
 };
+
+/// What is downloaded of a body that nothing reads, as that of a request that wants only the status.
+constexpr std::size_t kUnreadContentBytes = 4 << 10;
 
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #include "sdk/liveops/protocol/documents.h"
 
+#include "sdk/foundation/logging/log_text.h"
 #include "sdk/liveops/exceptions.h"
 
 namespace sdk::liveops {
@@ -74,7 +75,8 @@ engine::Json ParseDocument(std::string_view text) {
 void ReadDocument(const engine::Json& json, const engine::ValueType& type, void* document) {
   engine::JsonReader reader;
   reader.ReadValue(json, type, document);
-  if (!reader.Problems().empty()) throw InvalidDataException(reader.Problems().front());
+  // A problem may quote the server's names, and it gets logged.
+  if (!reader.Problems().empty()) throw InvalidDataException(EscapeForLog(reader.Problems().front()));
 }
 
 }  // namespace sdk::liveops

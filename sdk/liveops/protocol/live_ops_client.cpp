@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "sdk/foundation/http/http_exceptions.h"
 #include "sdk/foundation/http/http_request_builder.h"
+#include "sdk/foundation/logging/log_text.h"
 #include "sdk/liveops/exceptions.h"
 
 namespace sdk::liveops {
@@ -18,8 +19,8 @@ LiveOpsRequestException WrapException(const std::exception_ptr& failure) {
   const HttpResponseMessage* response = http->HttpResponseMessage();
   const auto body = response ? LiveOpsErrorResponse::Parse(response->Content) : std::nullopt;
   if (!body) return {fmt::format("Server returned code: {0}.", code), failure};
-  return {fmt::format("Server returned code: {0}, Status {1} Message: {2}.", code, *body->Status,
-                      body->Message.value_or("")),
+  return {fmt::format("Server returned code: {0}, Status {1} Message: {2}.", code, EscapeForLog(*body->Status),
+                      EscapeForLog(body->Message.value_or(""))),
           failure};
 }
 

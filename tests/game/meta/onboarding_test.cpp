@@ -65,7 +65,10 @@ TEST_F(OnboardingTest, TheBoardsHandWaitsForABox) {
 }
 
 TEST_F(OnboardingTest, AStepOutsideTheTutorialIsOnlyLogged) {
+  // A save cannot hold one: it loads as the end of the tutorial.
   StartAt(20);
+  EXPECT_EQ(Step(), Tutorial::OnboardingComplete);
+  Progress().onboardingStep = 20;
   References().newOnboarding->NextStep(false, true);
   EXPECT_TRUE(log.Contains("DefaultNewOnboarding20"));
   EXPECT_EQ(Step(), 20);
@@ -116,7 +119,8 @@ TEST_F(OnboardingTest, TheFingerShowsOnlyWhilePressedAndTrailsThePointer) {
   engine::Input::PressPointer(pointer);
   Do("frames 1");
   EXPECT_TRUE(image.IsEnabled());
-  const engine::Vec3 goal(pointer / engine::ui::Canvas::ScaleFactor(), 0);
+  // Its parent is centred on the canvas.
+  const engine::Vec3 goal((pointer - engine::Screen::Size() / 2.0f) / engine::ui::Canvas::ScaleFactor(), 0);
   const float before = glm::distance(cursor.LocalPosition(), goal);
   Do("frames 30");
   // Each frame covers 4.5 / 65 of what is left.

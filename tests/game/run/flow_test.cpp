@@ -99,8 +99,8 @@ TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
   StartInRun([](SaveContainer& save) {
     save.progression.currentChapterNumber = save.progression.bestChapterWave.chapter = 2;
   });
-  EXPECT_EQ(TurretManager::SecondTurretWave, (ChapterWavePair{1, 5}));
-  EXPECT_EQ(TurretManager::ThirdTurretWave, (ChapterWavePair{2, 3}));
+  EXPECT_EQ(TurretManager::SecondTurretWave(), (ChapterWavePair{1, 5}));
+  EXPECT_EQ(TurretManager::ThirdTurretWave(), (ChapterWavePair{2, 3}));
   EXPECT_FLOAT_EQ(engine::Assets::Load<BoosterSO>("tables/boosters#NukeAll")->Cooldown(), 120);
   EXPECT_EQ(ButtonToy::SpawnManager::GetStartBoxIndex(), 0) << "the easy first boxes last a world longer";
 
@@ -153,6 +153,40 @@ TEST_F(FlowTest, OutsideARunTimeIsNormal) {
   EXPECT_EQ(Clock::TimeScale(), 0) << "Only its source ends the helper's pause";
   PauseGameHelper::PauseGame(false, &speed);
   EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(FlowTest, ARunResumesOnlyWhenTheLastHolderOfItsPauseLetsGo) {
+  StartInRun();
+  SpeedManager& speed = *References().speedManager;
+  speed.SetBaseSpeed(2);
+  const engine::Tracked popup, ad;
+  speed.PauseFor(&popup);
+  PauseGameHelper::PauseGame(true, &speed);
+  speed.PauseFor(&ad);
+  speed.PauseFor(&ad);
+  speed.Pause();
+
+  const std::pair<std::string_view, std::function<void()>> kLettingGo[] = {
+      {"template", [&] { PauseGameHelper::PauseGame(false, &speed); }},
+      {"popup", [&] { speed.UnPauseFor(&popup); }},
+      {"bindings", [&] { speed.UnPause(); }},
+      {"ad", [&] { speed.UnPauseFor(&ad); }}};
+  for (const auto& [holder, letGo] : kLettingGo) {
+    EXPECT_EQ(Clock::TimeScale(), 0) << "before " << holder;
+    letGo();
+  }
+  EXPECT_FALSE(PauseGameHelper::IsPaused());
+  EXPECT_EQ(Clock::TimeScale(), 2) << "the last holder let go";
+
+  for (const bool helperFirst : {true, false}) {
+    speed.PauseFor(&popup);
+    PauseGameHelper::PauseGame(true, &speed);
+    if (helperFirst) PauseGameHelper::PauseGame(false, &speed);
+    speed.UnPauseFor(&popup);
+    EXPECT_EQ(Clock::TimeScale(), helperFirst ? 2 : 0) << helperFirst;
+    PauseGameHelper::ForceUnpauseGame();
+    EXPECT_EQ(Clock::TimeScale(), 2);
+  }
 }
 
 TEST_F(FlowTest, TheFrameRateMeterLeavesPausesOut) {

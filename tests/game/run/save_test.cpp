@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "engine/core/text.h"
 #include "game/run/save/save_manager.h"
 #include "tests/support/sdk/sdk_test.h"
@@ -16,15 +18,20 @@ std::string SaveWith(std::string_view progression, std::string_view version = "0
 
 class SaveTest : public tests::SdkTest {
  protected:
-  /// As a launch of the app does.
+  /// As a launch of the app does, after the last one ended.
   void Load() {
-    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
-    RunFrames();
+    Quit();
     engine::Object::Create("Save").Add<SaveManager>();
   }
   void Load(std::string_view file) {
+    Quit();
     dataFolder.Write("Save.s", file);
     Load();
+  }
+  /// The manager commits what is pending as it goes.
+  void Quit() {
+    if (SaveManager::Instance()) SaveManager::Instance()->GetObject().Destroy();
+    RunFrames();
   }
   /// Without line breaks and indentation.
   std::string Written() const {
@@ -36,15 +43,15 @@ class SaveTest : public tests::SdkTest {
 
 TEST_F(SaveTest, AFirstLaunchWritesNothingUntilAsked) {
   Load();
-  EXPECT_TRUE(SaveManager::saveContainer.isFirstLaunch);
-  EXPECT_EQ(SaveManager::saveContainer.appVersion, "0.14");
+  EXPECT_TRUE(SaveManager::saveContainer().isFirstLaunch);
+  EXPECT_EQ(SaveManager::saveContainer().appVersion, "0.14");
   EXPECT_EQ(Progress().firstLaunchDate, engine::Clock::Now());
   EXPECT_FALSE(ReadDataFile("Save.s") || ReadDataFile("SaveBackup.s"));
 
   ASSERT_TRUE(SaveManager::Save(true, false));
   EXPECT_FALSE(ReadDataFile("SaveBackup.s"));
   Load();
-  EXPECT_FALSE(SaveManager::saveContainer.isFirstLaunch);
+  EXPECT_FALSE(SaveManager::saveContainer().isFirstLaunch);
   EXPECT_TRUE(ReadDataFile("SaveBackup.s"));
 }
 
@@ -59,7 +66,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
   Progress().turretsOwnedDic[{Model::Classic, Rarity::Common}].revivedThisRun = true;
   Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 3, 1.5f};
   Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 10, 30)};
-  SaveManager::saveContainer.isFirstLaunch = false;
+  SaveManager::saveContainer().isFirstLaunch = false;
   ASSERT_TRUE(SaveManager::Save(true, true));
 
   for (const char* part : {
@@ -81,10 +88,10 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
     EXPECT_THAT(Written(), HasSubstr(part));
   }
 
-  const engine::Json before = SaveManager::saveContainer.ToJson();
+  const engine::Json before = SaveManager::saveContainer().ToJson();
   EXPECT_EQ(before["progression"]["turretsOwned"][0]["Item1"]["model"], "Sniper");
   Load();
-  EXPECT_EQ(SaveManager::saveContainer.ToJson(), before);
+  EXPECT_EQ(SaveManager::saveContainer().ToJson(), before);
 }
 
 TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
@@ -100,31 +107,122 @@ TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
   EXPECT_THAT(Progress().damageUpgradeLevel, testing::ElementsAre(1, 2, 3));
 }
 
-TEST_F(SaveTest, ADamagedFileFallsBackToTheBackup) {
+TEST_F(SaveTest, AFileThatIsNoSaveFallsBackToTheBackupAndIsKeptAside) {
   const std::string good = SaveWith("<gems>50</gems>");
-  const std::string pair =
-      "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1></ValueTupleOfBoosterTypeBoosterSaveData>";
   Load(good);
   for (const std::string& damaged : {
            std::string(),
            "<SaveContainer />" + std::string(23, ' '),
            good.substr(0, good.size() - 5),
            "<Other>" + good + "</Other>",
-           SaveWith("<gems>many</gems>"),
-           SaveWith("<gems>4294967296</gems>"),
-           SaveWith("<boostersEquiped><BoosterType>Laser</BoosterType></boostersEquiped>"),
-           SaveWith("<boostersOwned>" + pair + pair + "</boostersOwned>"),
        }) {
     Load(damaged);
     EXPECT_EQ(Progress().gems, 50) << damaged;
   }
   EXPECT_TRUE(log.Contains("Loaded backup save file"));
+  // The two that are more than empty wait for a version that can read them, and nothing writes over them.
+  EXPECT_EQ(ReadDataFile("Save.s.unreadable-1"), good.substr(0, good.size() - 5));
+  EXPECT_EQ(ReadDataFile("Save.s.unreadable-2"), "<Other>" + good + "</Other>");
+  EXPECT_FALSE(ReadDataFile("Save.s"));
 
-  dataFolder.Write("SaveBackup.s", "garbage");
-  Load("garbage");
-  EXPECT_TRUE(SaveManager::saveContainer.isFirstLaunch);
+  dataFolder.Write("SaveBackup.s", "garbage that is long enough to be more than an empty file");
+  Load("garbage that is long enough to be more than an empty file, too");
+  EXPECT_TRUE(SaveManager::saveContainer().isFirstLaunch);
   EXPECT_EQ(Progress().gems, 0);
-  EXPECT_EQ(ReadDataFile("SaveBackup.s"), "garbage");
+  EXPECT_TRUE(ReadDataFile("SaveBackup.s.unreadable-1"));
+  ASSERT_TRUE(SaveManager::Save(true, false));
+  EXPECT_TRUE(ReadDataFile("Save.s.unreadable-3"));
+}
+
+TEST_F(SaveTest, AValueThatCannotBeReadOrWasNeverWrittenIsMendedAndTheRestLoads) {
+  const std::string pair =
+      "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1><Item2><quantity>{}</quantity></Item2>"
+      "</ValueTupleOfBoosterTypeBoosterSaveData>";
+  const std::string turret =
+      "<ValueTupleOfTurretTypeTurretSaveData><Item1><model>Sniper</model><rarity>Rare</rarity></Item1>"
+      "<Item2><damageLevel>{}</damageLevel><currentHealth>{}</currentHealth></Item2>"
+      "</ValueTupleOfTurretTypeTurretSaveData>";
+  struct Case {
+    std::string progression;
+    std::string warning;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"<money>many</money>", "Save.s: progression.money holds \"many\"", [] { EXPECT_EQ(Progress().money, 1); }},
+      {"<tickets></tickets>", "progression.tickets holds \"\"", [] { EXPECT_EQ(Progress().tickets, 0); }},
+      {"<tickets>9000000000000000000</tickets>", "progression.tickets holds", [] { EXPECT_EQ(Progress().tickets, 0); }},
+      {"<playtime>NaN</playtime>", "progression.playtime holds \"NaN\"", [] { EXPECT_EQ(Progress().playtime, 0); }},
+      {"<playtime>1e300</playtime>", "progression.playtime is 1E+300",
+       [] { EXPECT_EQ(Progress().playtime, std::numeric_limits<float>::max()); }},
+      {"<boostersEquiped><BoosterType>Laser</BoosterType></boostersEquiped>",
+       "progression.boostersEquiped[0] holds \"Laser\"",
+       [] { EXPECT_EQ(Progress().boostersEquiped[0], BoosterType::None); }},
+      {"<onboardingStep>25</onboardingStep>", "progression.onboardingStep is 25, beyond 0 to 19: it is now 19",
+       [] { EXPECT_EQ(Progress().onboardingStep, 19); }},
+      {"<slowDebuffUpgradeIndex>2147483647</slowDebuffUpgradeIndex>", "progression.slowDebuffUpgradeIndex is",
+       [] { EXPECT_EQ(Progress().slowDebuffUpgradeIndex, 10); }},
+      {"<tokenDamage>-5</tokenDamage>", "progression.tokenDamage is -5", [] { EXPECT_EQ(Progress().tokenDamage, 0); }},
+      {"<currentChapterNumber>0</currentChapterNumber>", "progression.currentChapterNumber is 0",
+       [] { EXPECT_EQ(Progress().currentChapterNumber, 1); }},
+      {"<damageUpgradeLevel><int>1</int><int>99</int></damageUpgradeLevel>", "progression.damageUpgradeLevel[1] is 99",
+       [] { EXPECT_THAT(Progress().damageUpgradeLevel, testing::ElementsAre(1, 60, 0)); }},
+      {"<boostersOwned>" + fmt::format(fmt::runtime(pair), 4) + fmt::format(fmt::runtime(pair), 9) + "</boostersOwned>",
+       "progression.boostersOwned holds the key NukeAll again: the first one is kept",
+       [] { EXPECT_EQ(Progress().boostersOwnedDic.at(BoosterType::NukeAll).quantity, 4); }},
+      {"<turretsOwned>" + fmt::format(fmt::runtime(turret), 8, "NaN") + "</turretsOwned>",
+       "progression.turretsOwned[0].Item2.currentHealth holds \"NaN\", which it cannot: it is now -1",
+       [] {
+         const TurretSaveData& saved = Progress().turretsOwnedDic.at({Model::Sniper, Rarity::Rare});
+         EXPECT_EQ(saved.damageLevel, 8);
+         EXPECT_EQ(saved.currentHealth, -1);
+       }},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.progression);
+    const std::size_t before = log.Warnings().size();
+    Load(SaveWith("<gems>50</gems>" + damaged.progression));
+    EXPECT_EQ(Progress().gems, 50);
+    EXPECT_FALSE(SaveManager::saveContainer().isFirstLaunch);
+    const std::vector<std::string> warnings = log.Warnings();
+    ASSERT_EQ(warnings.size(), before + 1);
+    EXPECT_THAT(warnings.back(), HasSubstr(damaged.warning));
+    damaged.check();
+  }
+}
+
+TEST_F(SaveTest, WhatTheValuesOfAFileCannotSayTogetherIsMended) {
+  std::string boxes;
+  for (int box = 0; box < 50'000; ++box) boxes += "<GridObjectData><X>2</X><Y>1</Y></GridObjectData>";
+  boxes += "<GridObjectData><X>3</X><Y>1</Y></GridObjectData>";
+  const std::string sniper = "<TurretType><model>Sniper</model><rarity>Rare</rarity></TurretType>";
+  Load(SaveWith("<gridData><GridObjectDatas>" + boxes + "</GridObjectDatas></gridData>" +  //
+                "<worldAttemptsDictionary><dic><WorldAttempt><world>0</world><attempt>3</attempt></WorldAttempt>"
+                "<WorldAttempt><world>0</world><attempt>7</attempt></WorldAttempt>"
+                "<WorldAttempt><world>42</world><attempt>1</attempt></WorldAttempt></dic></worldAttemptsDictionary>"
+                "<currentChapterNumber>2</currentChapterNumber><bestChapterWave><chapter>99</chapter><wave>3</wave>"
+                "</bestChapterWave><turretsEquiped>" +
+                sniper + sniper + sniper + "</turretsEquiped>"));
+  // The bound keeps 64 of the boxes, and one tile holds one of them.
+  ASSERT_EQ(Progress().gridData.GridObjectDatas.size(), 1);
+  EXPECT_EQ(Progress().gridData.GridObjectDatas[0].X, 2);
+  EXPECT_THAT(Progress().worldAttemptsDictionary.dic,
+              testing::ElementsAre(
+                  testing::AllOf(testing::Field(&WorldAttempt::world, 0), testing::Field(&WorldAttempt::attempt, 3))));
+  EXPECT_EQ(Progress().bestChapterWave, (ChapterWavePair{2, 1}));
+  EXPECT_EQ(Progress().currentChapterNumber, 2);
+  EXPECT_THAT(Progress().turretsEquiped,
+              testing::ElementsAre(TurretType{Model::Sniper, Rarity::Rare}, TurretType::None, TurretType::None));
+  for (const char* warning : {
+           "progression.gridData.GridObjectDatas holds more than 64 items: the first 64 are kept",
+           "progression.gridData.GridObjectDatas holds 63 more objects on a tile that another one takes",
+           "progression.worldAttemptsDictionary holds 1 worlds that do not exist",
+           "progression.worldAttemptsDictionary holds 1 more entries for a world",
+           "progression.bestChapterWave is world 11, which no run has reached: it is now 2",
+           "progression.turretsEquiped[1] repeats an earlier slot",
+           "progression.turretsEquiped[2] repeats an earlier slot",
+       }) {
+    EXPECT_TRUE(log.Contains(warning)) << warning;
+  }
 }
 
 TEST_F(SaveTest, OlderVersionsMigrate) {

@@ -150,6 +150,47 @@ TEST_F(Sink, DropsWhatTheServerRefusesOrIsTooLong) {
   EXPECT_TRUE(log.Contains("Request size too large: "));
 }
 
+TEST_F(Sink, ARedirectedBatchArrivesWholeOrIsKeptForLater) {
+  tests::LoopbackServer other;
+  std::string gone;
+  {
+    const tests::LoopbackServer closed;
+    gone = closed.Url("/api/v1/appevents");
+  }
+  Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
+  server.Enqueue({{.status = 301, .headers = {{"Location", other.Url("/api/v1/appevents")}}}});
+  Track({"moved"});
+  ASSERT_THAT(other.Requests(), SizeIs(1));
+  EXPECT_EQ(other.Requests()[0].method, "POST");
+  EXPECT_EQ(engine::ParseJson(other.Requests()[0].body)->at("events").at(0).at("name"), "moved");
+
+  server.Enqueue({{.status = 308, .headers = {{"Location", gone}}}, {.status = 302}});
+  Track({"nowhere", "unfollowed"});
+  EXPECT_EQ(StoredLines(), 2u);
+  EXPECT_THAT(other.Requests(), SizeIs(1));
+  EXPECT_EQ(metrics->Samples("sdk.analytics.events_succeeded").size(), 1u);
+  EXPECT_TRUE(
+      log.Contains("Unable to dispatch batch because of a network failure. Network failure. Can't post "
+                   "request to server. Code: Found"));
+}
+
+TEST_F(Sink, AHugeAnswerIsNotDownloaded) {
+  constexpr std::size_t kHuge = 50 << 20;
+  server.AlwaysReply({.contentType = "application/octet-stream", .streamedBytes = kHuge});
+  Start();
+  for (int second = 0; second < 60; ++second) {
+    Track({"tick"});
+    RunSeconds(1);
+  }
+  EXPECT_THAT(Received(), SizeIs(60));
+  EXPECT_EQ(StoredLines(), 0u);
+  // One a batch, as a server gets that answers briefly: the batch timer closes one every 3 seconds.
+  const std::size_t requests = server.Requests().size();
+  EXPECT_LE(requests, 21u);
+  // The connection is closed after a few kilobytes, and the system's buffers take a little more.
+  EXPECT_LT(server.StreamedBytes(), requests * (1u << 20));
+}
+
 TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
   dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/1",
                    "garbage\n"

@@ -4,6 +4,7 @@
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/app/stopwatch.h"
 #include "sdk/foundation/app/thread_info.h"
+#include "sdk/foundation/logging/log_text.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/types/formerly_known_as.h"
@@ -29,6 +30,19 @@ TEST_F(Foundation, TheFallbackLoggerWritesMessagesAndExceptions) {
 
   EXPECT_THAT(log.Errors(), ElementsAre(text, "2 lost"));
   EXPECT_THAT(log.Warnings(), ElementsAre("careful\n" + text));
+}
+
+TEST(EscapeForLog, LeavesOneLineOfValidUtf8ThatStillTellsTheOriginal) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"plain text, ä € 😀", "plain text, ä € 😀"},
+      {"two\nlines\r\tand\x1B[31m", "two\\nlines\\r\\tand\\x1B[31m"},
+      {"C:\\path", "C:\\\\path"},
+      {"bad \xFF, cut \xE2\x82 and long \xC0\xAF", "bad \\xFF, cut \\xE2\\x82 and long \\xC0\\xAF"},
+      {"\xEF\xBF\xBD stays", "\xEF\xBF\xBD stays"},
+      {"next line \xC2\x85, separator \xE2\x80\xA8, delete \x7F", "next line \\u0085, separator \\u2028, delete \\x7F"},
+      {std::string_view("nul\0end", 7), "nul\\x00end"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeForLog(text), escaped) << text;
 }
 
 TEST_F(Foundation, TheAppReportsItselfAsAndroidWithTheDevicesFacts) {

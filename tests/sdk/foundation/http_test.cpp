@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
 #include "platform/desktop/desktop_device.h"
 #include "sdk/foundation/http/http_request_builder.h"
 #include "sdk/foundation/http/transport/dns_resolver.h"
@@ -165,6 +166,25 @@ TEST_F(Http, NamesTheCauseOfEachFailure) {
   }
 }
 
+TEST_F(Http, FailuresQuoteTheServerOnlyEscaped) {
+  const std::pair<Reply, const char*> cases[] = {
+      {{200, "{}", "text/\xFF\xFE"}, "content type 'text/\\xFF\\xFE'"},
+      {{200, "{\"Name\": \"\xC3\"\n\x1B\x07}"}, "\\x"},
+      {{200, R"({"Points": {"\u0085\n": 1}})"}, "Points"},
+  };
+  for (const auto& [reply, quoted] : cases) {
+    SCOPED_TRACE(quoted);
+    server.Enqueue({reply});
+    const std::string message = FailureOf(HttpRequestBuilder::Post<Score>(server.Url())).what();
+    EXPECT_THAT(message, HasSubstr(quoted));
+    std::string_view rest = message;
+    while (!rest.empty()) {
+      const char32_t code = engine::TakeCodePoint(rest);
+      EXPECT_TRUE(code >= ' ' && code != 0x7F && code != 0x85 && code != 0xFFFD) << static_cast<int>(code);
+    }
+  }
+}
+
 TEST_F(Http, FailsToConnectWhenRefusedOfflineOrUnset) {
   const DeadPort closed(/*listens=*/false);
   const auto refused = FailureOf(HttpRequestBuilder::GetRaw(closed.url).SetRetries(1));
@@ -282,6 +302,75 @@ TEST_F(Http, FollowsRedirectsOnlyToTheWeb) {
   for (const std::string& url : {localFile, std::string("ftp://host/"), std::string("/path"), std::string("http://")}) {
     EXPECT_THROW(HttpRequestBuilder::GetRaw(url), std::invalid_argument) << url;
   }
+}
+
+TEST_F(Http, ARedirectedRequestKeepsItsMethodAndBody) {
+  LoopbackServer other;
+  for (const int status : {301, 302, 303, 307, 308}) {
+    SCOPED_TRACE(status);
+    server.Enqueue({{.status = status, .headers = {{"Location", other.Url("/moved")}}}});
+    const auto request = HttpRequestBuilder::Post(server.Url("/events"))
+                             .AddHeader("Authorization", "Bearer key")
+                             .SetJsonRequestBody(std::string(R"({"n":1})"))
+                             .SetCompression<GzipCompression>()
+                             .Build();
+    EXPECT_EQ(Await(request.ExecuteAsync()).StatusCode, 200);
+
+    const tests::ReceivedRequest arrived = other.Requests().back();
+    EXPECT_EQ(arrived.method + ' ' + arrived.path, "POST /moved");
+    EXPECT_EQ(arrived.body, R"({"n":1})");
+    EXPECT_EQ(arrived.Header("Content-Encoding"), "gzip");
+    // The key was for the first server only.
+    EXPECT_EQ(arrived.Header("Authorization"), "");
+  }
+  EXPECT_EQ(other.Requests().size(), 5u);
+
+  const DeadPort closed(/*listens=*/false);
+  server.Enqueue({{.status = 308, .headers = {{"Location", closed.url}}}});
+  EXPECT_EQ(FailureOf(HttpRequestBuilder::Post(server.Url()).SetJsonRequestBody(std::string("{}"))).Cause(),
+            Cause::ConnectionError);
+  server.Enqueue({{.status = 301}});
+  const auto unfollowed = FailureOf(HttpRequestBuilder::Post(server.Url()).SetJsonRequestBody(std::string("{}")));
+  EXPECT_EQ(unfollowed.Cause(), Cause::NonSuccessStatusCode);
+  EXPECT_EQ(unfollowed.StatusCode(), 301);
+}
+
+TEST_F(Http, DownloadsOnlyWhatIsRead) {
+  LoopbackServer other;
+  constexpr std::size_t kHuge = 50 << 20;
+  const Reply cases[] = {
+      {.contentType = "application/octet-stream", .streamedBytes = kHuge},
+      {.status = 301, .headers = {{"Location", other.Url()}}, .streamedBytes = kHuge},
+      // A connection that is to be kept could have the redirect's body read to its end.
+      {.status = 301, .headers = {{"Location", other.Url()}, {"Connection", "keep-alive"}}, .streamedBytes = kHuge},
+  };
+  for (const Reply& reply : cases) {
+    SCOPED_TRACE(reply.status);
+    const std::size_t before = server.StreamedBytes();
+    server.Enqueue({reply});
+    EXPECT_EQ(Await(HttpRequestBuilder::Post(server.Url()).Build().ExecuteAsync()).StatusCode, 200);
+    // The system's buffers take some more before the connection is closed.
+    EXPECT_LT(server.StreamedBytes() - before, 4u << 20);
+  }
+}
+
+TEST_F(Http, AResponseTooLargeToReadIsAServerFaultThatIsRetriedLater) {
+  ConfigureHandler("small", {.MaxResponseBytes = 1 << 20});
+  server.AlwaysReply({.contentType = "application/octet-stream", .streamedBytes = 50 << 20});
+  const auto failure = FailureOf(Get().UseHttpClient("small").SetRetries(1));
+  EXPECT_EQ(failure.Cause(), Cause::UnsupportedResponsePayload);
+  EXPECT_THAT(failure.what(), HasSubstr("too large: more than 1048576 bytes"));
+  EXPECT_EQ(failure.AttemptsMade(), 2);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_NEAR(requests[1].time - requests[0].time, 3.25, 0.05);
+
+  // Only the status of a failure counts.
+  server.AlwaysReply({.status = 503, .contentType = "text/plain", .streamedBytes = 50 << 20});
+  const auto busy = FailureOf(Get().UseHttpClient("small"));
+  EXPECT_EQ(busy.Cause(), Cause::NonSuccessStatusCode);
+  EXPECT_EQ(busy.StatusCode(), 503);
+  EXPECT_TRUE(busy.HttpResponseMessage()->ContentTruncated);
 }
 
 TEST_F(Http, RefusesLineBreaksInHeadersAndOversizedResponses) {

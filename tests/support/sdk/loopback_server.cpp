@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -58,6 +59,12 @@ class LoopbackServer::Implementation {
     // An idle connection would hold up the server's end.
     server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
+    // So that what a client did not take stays in the streamed body, instead of waiting in the system's buffer.
+    server->set_socket_options([](socket_t socket) {
+      httplib::default_socket_options(socket);
+      constexpr int kSendBufferBytes = 64 << 10;
+      ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
+    });
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
       Serve(request, response);
     };
@@ -113,9 +120,25 @@ class LoopbackServer::Implementation {
     }
     response.status = reply.status;
     if (!reply.body.empty()) response.set_content(reply.body, reply.contentType);
+    if (reply.streamedBytes > 0) Stream(reply, response);
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   }
 
+  void Stream(const Reply& reply, httplib::Response& response) {
+    static const std::string piece(64 << 10, 'x');
+    response.set_content_provider(reply.streamedBytes, reply.contentType,
+                                  [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                    const std::size_t size = std::min(length, piece.size());
+                                    if (!sink.write(piece.data(), size)) return false;
+                                    streamedBytes += size;
+                                    return true;
+                                  });
+  }
+
+ public:
+  std::atomic<std::size_t> streamedBytes = 0;
+
+ private:
   TemporaryFolder folder;
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
@@ -153,5 +176,7 @@ std::vector<ReceivedRequest> LoopbackServer::Requests() const {
   std::lock_guard lock(implementation->mutex);
   return implementation->requests;
 }
+
+std::size_t LoopbackServer::StreamedBytes() const { return implementation->streamedBytes; }
 
 }  // namespace tests

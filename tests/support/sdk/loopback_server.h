@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +36,8 @@ struct Reply {
   std::string body{};
   std::string contentType = "application/json";
   sdk::HttpHeaders headers{};
+  /// In place of `body`: that many bytes of "x", uncompressed, handed to the connection as the client takes them.
+  std::size_t streamedBytes = 0;
 };
 
 /// A real HTTP server on a free port of 127.0.0.1 that answers as it is told and remembers what it was asked.
@@ -58,6 +62,9 @@ class LoopbackServer {
   void AlwaysReply(Reply reply);
 
   std::vector<ReceivedRequest> Requests() const;
+  /// The bytes of streamed bodies that the connections took, which is more than the clients read by what the
+  /// system buffers.
+  std::size_t StreamedBytes() const;
 
  private:
   class Implementation;

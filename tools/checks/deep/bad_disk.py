@@ -26,7 +26,8 @@ def play(spoil, folder):
     with Game(folder, launcher=spoil(folder)) as game:
         game.send("autoplay 300 until save.progression.currentWave >= 2", "pause", "resume", "autoplay 30")
         log = game.quit()
-    require("Could not write Save.s" in log, "the log names the failure")
+    require(any(line.startswith("[error] Could not write") and "Save.s" in line for line in log.splitlines()),
+            "the log names the failure")
     for name, contents in kept.items():
         require((folder / "data" / name).read_bytes() == contents, f"{name} is intact")
 

@@ -10,6 +10,7 @@
 #include "game/run/board/play_area_interraction.h"
 #include "game/run/board/toy_manager.h"
 #include "game/run/flow/speed_manager.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/analytics/studio_analytics.h"
@@ -68,7 +69,7 @@ void GridBlocker::SetOfferEnabled(bool enabled) {
 }
 
 void GridBlocker::OnPointerDown(const engine::ui::PointerEvent&) {
-  if (PlayAreaInterraction::m_interraction && !unlockedWithRV) TryUnlockWithMoney();
+  if (PlayAreaInterraction::m_interraction() && !unlockedWithRV) TryUnlockWithMoney();
 }
 
 void GridBlocker::TryUnlockWithMoney() {
@@ -92,7 +93,7 @@ engine::Routine GridBlocker::ShowNoMoney() {
 }
 
 void GridBlocker::UnlockWithRV() {
-  if (AdsManager::adName == PlacementName()) Unlock();
+  if (AdsManager::adName() == PlacementName()) Unlock();
 }
 
 void GridBlocker::Unlock() {
@@ -103,6 +104,8 @@ void GridBlocker::Unlock() {
   anim->SetTrigger("Unlock");
   engine::tween::DelayedCall(this, kUnlockSeconds, [this] { GetObject().SetActive(false); }).Unscaled();
   platform::GetPreferences().SetInt(GetObject().Name(), 1);
+  // With the money that paid for it, which lives in the save.
+  SaveManager::Commit();
   StudioAnalytics::TrackDesignEventWithPlaytime("Upgrade:UnlockingArea:Unlocked_" + GetObject().Name());
   onRemoved.Raise();
 }

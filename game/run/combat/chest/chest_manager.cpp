@@ -80,14 +80,14 @@ void ChestManager::SpawnVeryFirstChest() { GenerateTurret(*References().turretMa
 void ChestManager::AddFirstTurretToInventory() { References().turretManager->AddTurret(kFirstTurret, 0, 0, 0, true); }
 
 void ChestManager::GenerateTurret(TurretSO& definition) {
-  failUIManager->turretToDrop = &definition;
+  failUIManager->SetTurretToDrop(&definition);
   References().ChestRecap->SetTurretVisuals(definition);
   Chest->SpawnWithTurret();
 }
 
 void ChestManager::GenerateTokens(int tokens) {
   References().ChestRecap->SetImageTokenTresor(tokens * kTokenKinds);
-  failUIManager->turretToDrop = nullptr;
+  failUIManager->SetTurretToDrop(nullptr);
   Chest->SpawnWithTokens(tokens);
 }
 

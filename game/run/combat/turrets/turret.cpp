@@ -77,6 +77,8 @@ void Turret::OnStart() {
   HideRV();
 
   if (CurrentHealth() == kUnsetHealth) SetCurrentHealth(MaxHealth());
+  // A saved health above the turret's own would make it last longer than any upgrade can.
+  if (CurrentHealth() > MaxHealth()) SetCurrentHealth(MaxHealth());
   if (CurrentHealth() <= 0) {
     SetCurrentHealth(0);
     Die();

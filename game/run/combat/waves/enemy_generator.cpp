@@ -60,9 +60,9 @@ bool HasJustEarnedFirstTurret() {
 
 void UnlockEarnedSlot(int wave) {
   const ChapterWavePair best = Progress().bestChapterWave;
-  if (best >= TurretManager::ThirdTurretWave) {
+  if (best >= TurretManager::ThirdTurretWave()) {
     References().turretManager->UnlockTurretSlot(2, wave);
-  } else if (best >= TurretManager::SecondTurretWave) {
+  } else if (best >= TurretManager::SecondTurretWave()) {
     References().turretManager->UnlockTurretSlot(1, wave);
   }
 }
@@ -244,7 +244,8 @@ void EnemyGenerator::WaveCompleted() {
   const ChapterWavePair best = Progress().bestChapterWave;
   const WaveOutcome outcome{
       .nextWave = WaveCount(),
-      .unlocksSlot = isNewBest && (best == TurretManager::SecondTurretWave || best == TurretManager::ThirdTurretWave),
+      .unlocksSlot =
+          isNewBest && (best == TurretManager::SecondTurretWave() || best == TurretManager::ThirdTurretWave()),
       .winsWorld = WaveCount() > LastWave(),
       .earnsFirstChest = HasJustEarnedFirstTurret(),
   };
@@ -308,6 +309,7 @@ void EnemyGenerator::Win() {
   }
   EnableRewardedBox(false);
   ChapterCompleted = true;
+  SaveManager::Commit();
 }
 
 void EnemyGenerator::SpawnChest(bool veryFirst) {
@@ -335,6 +337,8 @@ void EnemyGenerator::ResetWaveInfo(std::string_view reason) {
   wave_reports::RunLost();
   GoToWave(1);
   sdk::Analytics::LevelFailed(std::string(reason));
+  // The run is over: a start after a kill pays it, and does not resume it.
+  SaveManager::Commit();
   if (!Progress().firstNaturalDeath && Progress().onboardingStep > NewOnboardingManager::AskToStartNewRun) {
     Progress().firstNaturalDeath = true;
     References().MenuUIManager->displayPopupOnOpenMenu = true;

@@ -1,6 +1,14 @@
 #include "game/run/save/records/grid_data.h"
 
+#include "game/run/save/save_range.h"
+
 namespace game {
+namespace {
+
+/// More than a board has tiles, and each object stands on its own tile.
+constexpr std::size_t kMostBoardObjects = 64;
+
+}  // namespace
 
 void GridObjectData::Describe(engine::Type<GridObjectData>& type) {
   type.Name("GridObjectData");
@@ -11,6 +19,8 @@ void GridObjectData::Describe(engine::Type<GridObjectData>& type) {
   type.Field("rotation", &GridObjectData::rotation);
 }
 
-void GridData::Describe(engine::Type<GridData>& type) { type.Field("GridObjectDatas", &GridData::GridObjectDatas); }
+void GridData::Describe(engine::Type<GridData>& type) {
+  type.Field("GridObjectDatas", &GridData::GridObjectDatas).Mark(SaveBound{kMostBoardObjects});
+}
 
 }  // namespace game

@@ -4,17 +4,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
+#include "game/run/save/save_range.h"
 
 namespace game {
 
 void WorldAttempt::Describe(engine::Type<WorldAttempt>& type) {
   type.Name("WorldAttempt");
   type.Field("world", &WorldAttempt::world);
-  type.Field("attempt", &WorldAttempt::attempt);
+  type.Field("attempt", &WorldAttempt::attempt).Mark(kSavedCount);
 }
 
 void WorldAttemptDictionary::Describe(engine::Type<WorldAttemptDictionary>& type) {
-  type.Field("dic", &WorldAttemptDictionary::dic);
+  // One entry for each of the ten worlds.
+  type.Field("dic", &WorldAttemptDictionary::dic).Mark(SaveBound{10});
 }
 
 int WorldAttemptDictionary::GetAttempt(int worldIndex) { return FindOrAdd(worldIndex).attempt; }

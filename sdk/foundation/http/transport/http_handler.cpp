@@ -1,7 +1,10 @@
 #include "sdk/foundation/http/transport/http_handler.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -12,18 +15,24 @@
 #include "engine/core/text.h"
 #include "platform/network.h"
 #include "sdk/foundation/http/http_exceptions.h"
+#include "sdk/foundation/logging/log_text.h"
 
 namespace sdk {
 namespace {
 
 constexpr long kMaxRedirects = 20;
 constexpr long kConnectionLifetimeSeconds = 15 * 60;
+/// For a request that reads little of the response.
+constexpr std::size_t kReceiveBufferBytes = 16 << 10;
 
 /// One request on its way. It keeps everything that its libcurl handle points to.
 class Transfer {
  public:
   Transfer(HttpRequestMessage message, const HttpHandlerOptions& options)
-      : request(std::move(message)), maxResponseBytes(options.MaxResponseBytes) {
+      : request(std::move(message)),
+        maxResponseBytes(options.MaxResponseBytes),
+        maxContentBytes(std::min(request.MaxContentBytes.value_or(maxResponseBytes), maxResponseBytes)),
+        isLimitedByRequest(request.MaxContentBytes && *request.MaxContentBytes <= maxResponseBytes) {
     SetRoute(options);
     SetRequest();
     Set(CURLOPT_ERRORBUFFER, errorText);
@@ -31,6 +40,10 @@ class Transfer {
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
     Set(CURLOPT_HEADERDATA, this);
+    if (isLimitedByRequest && maxContentBytes < kReceiveBufferBytes) {
+      // The server can then send little more than is read before the connection is closed.
+      Set(CURLOPT_SOCKOPTFUNCTION, &LimitReceiveBuffer);
+    }
   }
   Transfer(const Transfer&) = delete;
   ~Transfer() {
@@ -41,16 +54,23 @@ class Transfer {
   CURL* Handle() const { return handle; }
 
   void Finish(CURLcode result) {
-    if (result != CURLE_OK) {
-      const char* detail = errorText[0] ? errorText : curl_easy_strerror(result);
-      completion.TrySetFailure(
-          std::make_exception_ptr(HttpTransportException(tooLarge ? "The response is too large." : detail)));
-      return;
-    }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.StatusCode = static_cast<int>(status);
-    completion.TrySetResult(std::move(response));
+    if (result == CURLE_WRITE_ERROR && response.ContentTruncated) {
+      // A body that is cut where the request asked, or that belongs to a failure, still leaves a response.
+      if (isLimitedByRequest || !response.IsSuccessStatusCode()) result = CURLE_OK;
+    }
+    if (result == CURLE_OK) {
+      completion.TrySetResult(std::move(response));
+    } else if (tooLarge || response.ContentTruncated) {
+      const std::string detail = fmt::format("The response is too large: more than {} bytes.", maxResponseBytes);
+      completion.TrySetFailure(std::make_exception_ptr(HttpPayloadException(detail)));
+    } else {
+      // It may quote the server, as in a redirect's address.
+      const char* detail = errorText[0] ? errorText : curl_easy_strerror(result);
+      completion.TrySetFailure(std::make_exception_ptr(HttpTransportException(EscapeForLog(detail))));
+    }
   }
 
   const engine::CompletionSource<HttpResponseMessage> completion;
@@ -69,6 +89,9 @@ class Transfer {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, request.RequestUri.IsHttps() ? "https" : "http,https");
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    // A redirected request keeps its method and its body, whatever the status: one that arrived as a bare GET would
+    // be answered as if it had been received.
+    Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
     Set(CURLOPT_PROXY, options.Proxy ? options.Proxy->Text().c_str() : "");
     Set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     Set(CURLOPT_MAXLIFETIME_CONN, kConnectionLifetimeSeconds);
@@ -99,22 +122,32 @@ class Transfer {
 
   void AddHeaderLine(const std::string& line) { headerLines = curl_slist_append(headerLines, line.c_str()); }
 
-  bool Admit(std::size_t size) {
-    receivedBytes += size;
-    tooLarge = receivedBytes > maxResponseBytes;
+  bool AdmitHeader(std::size_t size) {
+    headerBytes += size;
+    tooLarge = headerBytes > maxResponseBytes;
     return !tooLarge;
   }
 
+  static int LimitReceiveBuffer(void*, curl_socket_t socket, curlsocktype) {
+    constexpr int kBytes = kReceiveBufferBytes;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kBytes, sizeof kBytes);
+    return CURL_SOCKOPT_OK;
+  }
+
+  /// Past the limit, the transfer ends: what the server still sends is not downloaded.
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* context) {
     auto& transfer = *static_cast<Transfer*>(context);
-    if (!transfer.Admit(size)) return CURL_WRITEFUNC_ERROR;
-    transfer.response.Content.append(bytes, size);
-    return size;
+    std::string& content = transfer.response.Content;
+    const std::size_t room = transfer.maxContentBytes - content.size();
+    content.append(bytes, std::min(size, room));
+    if (size <= room) return size;
+    transfer.response.ContentTruncated = true;
+    return CURL_WRITEFUNC_ERROR;
   }
 
   static std::size_t OnHeaderLine(char* bytes, std::size_t, std::size_t size, void* context) {
     auto& transfer = *static_cast<Transfer*>(context);
-    if (!transfer.Admit(size)) return CURL_WRITEFUNC_ERROR;
+    if (!transfer.AdmitHeader(size)) return CURL_WRITEFUNC_ERROR;
     const std::string_view line(bytes, size);
     if (line.starts_with("HTTP/")) {
       transfer.response.Headers.clear();  // They belonged to a redirect.
@@ -128,7 +161,9 @@ class Transfer {
   HttpRequestMessage request;
   HttpResponseMessage response;
   std::size_t maxResponseBytes;
-  std::size_t receivedBytes = 0;
+  std::size_t maxContentBytes;
+  bool isLimitedByRequest;
+  std::size_t headerBytes = 0;
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = "";
   CURL* handle = curl_easy_init();
