@@ -166,8 +166,10 @@ void GridManager::SaveGrid() const {
   auto& saved = Progress().gridData.GridObjectDatas;
   saved.clear();
   for (const GridObject* gridObject : ObjectsOnTiles()) {
-    const Tile& tile = *gridObject->CurrentTile();
-    saved.push_back({tile.X, tile.Y, gridObject->Type(), gridObject->Tier(), gridObject->Rotation()});
+    // One that is being released has left its tile already.
+    const Tile* tile = gridObject->CurrentTile();
+    if (!tile) continue;
+    saved.push_back({tile->X, tile->Y, gridObject->Type(), gridObject->Tier(), gridObject->Rotation()});
   }
 }
 
