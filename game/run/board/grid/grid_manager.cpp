@@ -171,6 +171,11 @@ void GridManager::SaveGrid() const {
     if (!tile) continue;
     saved.push_back({tile->X, tile->Y, gridObject->Type(), gridObject->Tier(), gridObject->Rotation()});
   }
+  // The booster that fills the board is spent at once, and its boxes come one after another: the save has them all.
+  if (!filling.IsRunning()) return;
+  for (const Tile* tile : _tiles) {
+    if (tile->IsAvailableAndNotBlocked()) saved.push_back({tile->X, tile->Y, ButtonToyType::BaseButton, 0, 0});
+  }
 }
 
 bool GridManager::OnSlotIsFree() const { return ToyManager::Instance()->SpawnManager().HasAvailableSlot(); }
