@@ -3,17 +3,101 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/number_text.h"
 
 namespace engine {
 namespace {
 
-bool LimitDepth(int depth, Json::parse_event_t event, Json&) {
-  const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-  if (opens && depth >= kMaxJsonDepth) throw std::length_error("nested too deeply");
-  return true;
-}
+/// Builds a value from the parser's events. The library's own builder finds each member of an object by going
+/// through those before it (its objects keep their order in a plain list), and with a depth limit it also looks
+/// through the parent at the end of every object; both make a time that grows with the square of the size, which
+/// a stored file with many entries must not cost. Here a large object gets an index while it is built.
+class Builder : public nlohmann::json_sax<Json> {
+ public:
+  Json root;
+  bool tooDeep = false;
+  std::string failure;
+
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool value) override { return Put(value); }
+  bool number_integer(number_integer_t value) override { return Put(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+  bool string(string_t& value) override { return Put(std::move(value)); }
+  bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    frames.back().key = std::move(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    failure = error.what();
+    return false;
+  }
+
+ private:
+  /// Below this many members a search is quicker than an index.
+  static constexpr std::size_t kIndexedSize = 16;
+
+  struct Frame {
+    Json value;
+    std::string key;
+    std::unordered_map<std::string, std::size_t> index;
+  };
+
+  bool Put(Json value) {
+    if (frames.empty()) {
+      root = std::move(value);
+      return true;
+    }
+    Frame& frame = frames.back();
+    if (frame.value.is_array()) {
+      frame.value.get_ref<Json::array_t&>().push_back(std::move(value));
+      return true;
+    }
+    // A name given twice keeps its first place and its last value, as the library does.
+    auto& members = static_cast<Json::object_t::Container&>(frame.value.get_ref<Json::object_t&>());
+    if (members.size() >= kIndexedSize && frame.index.empty()) {
+      for (std::size_t at = 0; at < members.size(); ++at) frame.index.emplace(members[at].first, at);
+    }
+    std::size_t found = members.size();
+    if (!frame.index.empty()) {
+      if (const auto entry = frame.index.find(frame.key); entry != frame.index.end()) found = entry->second;
+    } else {
+      found = static_cast<std::size_t>(std::ranges::find(members, frame.key, &Json::object_t::value_type::first) -
+                                       members.begin());
+    }
+    if (found < members.size()) {
+      members[found].second = std::move(value);
+      return true;
+    }
+    if (!frame.index.empty()) frame.index.emplace(frame.key, members.size());
+    members.emplace_back(std::move(frame.key), std::move(value));
+    return true;
+  }
+
+  bool Open(Json empty) {
+    tooDeep = frames.size() >= kMaxJsonDepth;
+    if (!tooDeep) frames.push_back({std::move(empty), {}, {}});
+    return !tooDeep;
+  }
+
+  bool Close() {
+    Json done = std::move(frames.back().value);
+    frames.pop_back();
+    return Put(std::move(done));
+  }
+
+  std::vector<Frame> frames;
+};
 
 std::string WithoutErrorCode(std::string_view message) {
   const std::size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
@@ -32,8 +116,12 @@ bool MembersEqual(const Json& a, const Json& b) {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   try {
-    return std::optional<Json>(std::in_place,
-                               Json::parse(text, LimitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
+    Builder builder;
+    if (Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true)) {
+      return std::optional<Json>(std::move(builder.root));
+    }
+    if (error) *error = builder.tooDeep ? "nested too deeply" : WithoutErrorCode(builder.failure);
+    return std::nullopt;
   } catch (const std::exception& failure) {
     if (error) *error = WithoutErrorCode(failure.what());
     return std::nullopt;

@@ -1,12 +1,17 @@
 #include "platform/desktop/file_preferences.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/saturating.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
@@ -17,23 +22,144 @@ namespace {
 using Value = std::variant<std::string, int, float, Preferences::TextSource>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-Values Load(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {};
-  const std::optional<engine::Json> json = engine::ParseJson(engine::ReadFile(file).value_or(""));
-  if (!json || !json->is_object()) {
-    engine::Log::Warning("The preferences in {} cannot be read; starting without them.", file.string());
-    std::filesystem::rename(file, file.native() + ".damaged", error);
-    return {};
+/// Reads the members of the outermost object one by one, so that a file damaged part of the way keeps what came
+/// before the damage. A member counts once what follows it shows that it ended: a number cut short by the end of
+/// the file is not taken for a smaller one.
+class MemberReader : public nlohmann::json_sax<engine::Json> {
+ public:
+  using Member = std::pair<std::string, engine::Json>;
+
+  std::vector<Member> members;
+  /// The outermost value is an object.
+  bool isObject = false;
+  std::string problem;
+
+  bool null() override { return Scalar(nullptr); }
+  bool boolean(bool value) override { return Scalar(value); }
+  bool number_integer(number_integer_t value) override { return Scalar(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
+  bool string(string_t& value) override { return Scalar(std::move(value)); }
+  bool binary(binary_t&) override { return Scalar(nullptr); }
+
+  bool start_object(std::size_t) override {
+    if (depth == 0) isObject = true;
+    return Open(engine::Json::object());
+  }
+  bool end_object() override {
+    if (--depth == 0) Commit();
+    return true;
+  }
+  bool start_array(std::size_t) override { return Open(engine::Json::array()); }
+  bool end_array() override {
+    --depth;
+    return true;
+  }
+  bool key(string_t& name) override {
+    if (depth != 1) return true;
+    Commit();
+    pending.emplace(std::move(name), nullptr);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
+    // Without the library's "[json.exception...] ".
+    problem = failure.what();
+    problem.erase(0, problem.find("] ") == std::string::npos ? 0 : problem.find("] ") + 2);
+    // Nor what it read last, which may be part of an id.
+    if (const std::size_t read = problem.find("; last read:"); read != std::string::npos) {
+      problem.erase(read, problem.find(';', read + 1) - read);
+    }
+    return false;
   }
 
-  Values values;
-  for (const auto& [key, value] : json->items()) {
-    if (value.is_string()) values[key] = value.get<std::string>();
-    if (value.is_number_integer()) values[key] = engine::SaturatingCast<int>(value.get<double>());
-    if (value.is_number_float()) values[key] = value.get<float>();
+ private:
+  bool Scalar(engine::Json value) {
+    if (depth == 1 && pending) pending->second = std::move(value);
+    return true;
   }
-  return values;
+  /// A nested value is of a kind that the preferences never hold: an empty one of its kind stands for it.
+  bool Open(engine::Json empty) {
+    if (depth == 1 && pending) pending->second = std::move(empty);
+    // The parser stops at `engine::kMaxJsonDepth` for every other file; these are flat.
+    if (++depth <= engine::kMaxJsonDepth) return true;
+    problem = "it nests too deep";
+    return false;
+  }
+  void Commit() {
+    if (pending) members.push_back(*std::move(pending));
+    pending.reset();
+  }
+
+  int depth = 0;
+  std::optional<Member> pending;
+};
+
+/// A name beside `file` that nothing has yet, so that an older damaged file is not replaced by a newer one.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path aside = file.native() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    aside = file.native() + ".damaged-" + std::to_string(number);
+  }
+  return aside;
+}
+
+/// Keeps each member that the preferences could have written, and warns once for each other one.
+void Keep(const std::filesystem::path& file, const MemberReader::Member& member, Values& values) {
+  const auto& [key, value] = member;
+  const auto drop = [&](std::string_view why) {
+    engine::Log::Warning("The preference \"{}\" in {} {}: it is left out.", key, file.string(), why);
+    values.erase(key);
+  };
+  if (value.is_string()) {
+    values[key] = value.get<std::string>();
+  } else if (value.is_number_integer()) {
+    const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                                 : std::in_range<int>(value.get<std::int64_t>());
+    if (!fits) return drop("is a whole number out of the range of one");
+    values[key] = static_cast<int>(value.get<std::int64_t>());
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+      return drop("is a number out of the range of one");
+    }
+    values[key] = static_cast<float>(number);
+  } else {
+    drop(fmt::format("is {}, which is none of a text or a number", value.type_name()));
+  }
+}
+
+struct Loaded {
+  Values values;
+  /// The file was set aside, so the values must be written anew.
+  bool setAside = false;
+};
+
+Loaded Load(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  std::string text = engine::ReadFile(file).value_or("");
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  MemberReader reader;
+  const bool whole = engine::Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                             /*ignore_comments=*/true);
+
+  Loaded loaded;
+  if (reader.isObject) {
+    for (const MemberReader::Member& member : reader.members) Keep(file, member, loaded.values);
+  }
+  if (whole && reader.isObject) return loaded;
+
+  // Kept for a later version, or for whoever wants to see what went wrong: it is never written over.
+  const std::filesystem::path aside = AsideName(file);
+  std::filesystem::rename(file, aside, error);
+  const std::string where = error ? "the file stays, since it cannot be moved: " + error.message()
+                                  : "and the file is kept as " + aside.filename().string();
+  const std::string why = reader.isObject ? reader.problem : "it holds no object";
+  engine::Log::Warning("The preferences in {} cannot be read whole ({}): {} members are kept, {}.", file.string(), why,
+                       loaded.values.size(), where);
+  loaded.setAside = !error;
+  return loaded;
 }
 
 std::string ToText(const Values& values) {
@@ -51,8 +177,12 @@ std::string ToText(const Values& values) {
 
 class FilePreferences::Store {
  public:
-  Store(std::filesystem::path path, engine::StoredFiles& files)
-      : file(std::move(path)), files(files), values(Load(file)) {}
+  Store(std::filesystem::path path, engine::StoredFiles& files) : file(std::move(path)), files(files) {
+    Loaded loaded = Load(file);
+    values = std::move(loaded.values);
+    // What was saved from a damaged file must reach a new one, or it is lost with the next start.
+    if (loaded.setAside && !values.empty()) files.Changed();
+  }
 
   bool Has(std::string_view key) {
     std::lock_guard lock(mutex);

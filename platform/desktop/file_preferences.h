@@ -10,7 +10,9 @@ namespace platform::desktop {
 
 /// Preferences in one flat JSON object of texts and numbers, in a file of `files`, which commits them together with
 /// the other files of the player's state. Make it on the main thread.
-/// A file that cannot be understood is moved aside, with ".damaged" after its name.
+/// A member that is no text or number, or out of the range of its kind, is left out with a warning. A file that
+/// cannot be read whole is moved aside, with ".damaged" after its name (and a number when that is taken), and the
+/// members before the damage are kept.
 ///
 /// A change reaches the disk with the commit at the end of the frame. `Flush` on the main thread commits at once and
 /// waits; on another thread, it leaves the change to the end of the frame.

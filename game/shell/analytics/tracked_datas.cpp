@@ -1,13 +1,18 @@
 #include "game/shell/analytics/tracked_datas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
+#include "sdk/services/stored_numbers.h"
 
 namespace game {
 namespace {
@@ -28,6 +33,13 @@ class SavedRecord {
  private:
   std::mutex mutex;
   TrackedDatas record;
+};
+
+/// The app's last saved record, and the source through which the preferences read it when they write.
+struct SavedState {
+  std::shared_ptr<SavedRecord> saved = std::make_shared<SavedRecord>();
+  platform::Preferences::TextSource source =
+      std::make_shared<std::function<std::string()>>(std::bind_front(&SavedRecord::ToText, saved));
 };
 
 }  // namespace
@@ -77,6 +89,82 @@ void TrackedDatas::Describe(engine::Type<TrackedDatas>& type) {
   type.Field("playerDatas", &TrackedDatas::playerDatas);
 }
 
+namespace {
+
+void Warn(std::string_view field, std::string_view what) {
+  engine::Log::Warning("{} of the stored {} in the preferences {}.", field, TrackedDatas::playerPrefKey, what);
+}
+
+/// Seconds of play: a count that only grows from 0, and that a century does not reach.
+void HoldSeconds(std::string_view field, double& seconds, double most) {
+  if (seconds >= 0 && seconds <= most) return;
+  const double held = seconds > most ? most : 0;
+  Warn(field, fmt::format("is {}, out of 0 to {}: it is read as {}", seconds, most, held));
+  seconds = held;
+}
+
+/// Holds what was read to what the game writes, so that no stored value shows in every event as a wrong number.
+void Bound(TrackedDatas& record) {
+  constexpr auto kMostSeconds = static_cast<double>(sdk::kMostPlaySeconds);
+  HoldSeconds("timePlayed", record.timePlayed, kMostSeconds);
+  HoldSeconds("timeSessionPlayed", record.timeSessionPlayed, kMostSeconds);
+  HoldSeconds("playerDatas.lastTimeOfDeath", record.playerDatas.lastTimeOfDeath, record.timePlayed);
+  if (record.lastDateConnection.longTimeTicks < 0) {
+    Warn("lastDateConnection", "lies before the first day: it is read as unknown");
+    record.lastDateConnection.longTimeTicks = 0;
+  }
+
+  using Player = TrackedDatas::PlayerDatas;
+  constexpr int Player::*kCounts[] = {
+      &Player::nbrOfDeaths,
+      &Player::totalTokenBoostsUsed,
+      &Player::totalBoxesBoostsUsed,
+      &Player::totalBurningShotUsed,
+      &Player::totalAttackBoostUsed,
+      &Player::totalRewardedGetAllPowerUpsUsed,
+      &Player::totalRewardedAmmoBoxUsed,
+      &Player::totalOpenMenuTurretUpgrade,
+      &Player::totalShortExpeditionLaunched,
+      &Player::totalMediumExpeditionLaunched,
+      &Player::totalLongExpeditionLaunched,
+      &Player::totalShortExpeditionRewardCollected,
+      &Player::totalMediumExpeditionRewardCollected,
+      &Player::totalLongExpeditionRewardCollected,
+      &Player::totalEasyMissionCompleted,
+      &Player::totalMediumMissionCompleted,
+      &Player::totalHardMissionCompleted,
+      &Player::totalEasyMissionClaimed,
+      &Player::totalMediumMissionClaimed,
+      &Player::totalHardMissionClaimed,
+      &Player::totalSmallChestClaimed,
+      &Player::totalMediumChestClaimed,
+      &Player::totalBigChestClaimed,
+  };
+  int negative = record.totalDailySession < 0 ? 1 : 0;
+  record.totalDailySession = std::max(record.totalDailySession, 0);
+  for (int Player::*count : kCounts) {
+    negative += record.playerDatas.*count < 0 ? 1 : 0;
+    record.playerDatas.*count = std::max(record.playerDatas.*count, 0);
+  }
+  if (negative > 0) Warn("playerDatas", fmt::format("has {} negative counts: they are read as 0", negative));
+
+  // One entry for each level of a strategy that was completed.
+  std::vector<TrackedDatas::StratProgression>& strats = record.li_StratProgression;
+  const std::size_t count = strats.size();
+  std::set<int> levels;
+  std::erase_if(strats, [&](const TrackedDatas::StratProgression& strat) {
+    return strat.stratLvl < 0 || strat.totalTimesCompleted < 1 || !levels.insert(strat.stratLvl).second;
+  });
+  if (strats.size() > TrackedDatas::kMostStratLevels) strats.resize(TrackedDatas::kMostStratLevels);
+  if (strats.size() < count) {
+    Warn("li_StratProgression", fmt::format("has {} entries of which {} are repeated, out of range or more than {}: "
+                                            "they are left out",
+                                            count, count - strats.size(), TrackedDatas::kMostStratLevels));
+  }
+}
+
+}  // namespace
+
 TrackedDatas TrackedDatas::Load() {
   TrackedDatas record;
   const std::string text = platform::GetPreferences().GetString(playerPrefKey);
@@ -86,16 +174,14 @@ TrackedDatas TrackedDatas::Load() {
   if (!json || !engine::FromJson(*json, record)) {
     engine::Log::Warning("The stored {} cannot be read; counting starts afresh.", playerPrefKey);
   }
+  Bound(record);
   return record;
 }
 
 void TrackedDatas::Save() const {
-  static const auto saved = std::make_shared<SavedRecord>();
-  static const platform::Preferences::TextSource source =
-      std::make_shared<std::function<std::string()>>(std::bind_front(&SavedRecord::ToText, saved));
-
-  saved->Set(*this);
-  platform::GetPreferences().SetLazyString(playerPrefKey, source);
+  const SavedState& state = engine::Global<SavedState>();
+  state.saved->Set(*this);
+  platform::GetPreferences().SetLazyString(playerPrefKey, state.source);
 }
 
 int TrackedDatas::StratCompleted(int stratLevel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct SerializableDateTime {
 /// The counters behind the studio's analytics, kept in the preferences as one JSON text.
 struct TrackedDatas {
   static constexpr std::string_view playerPrefKey = "Studio.TrackedDatas";
+  /// The most levels of strategies that are read: far more than the game has.
+  static constexpr std::size_t kMostStratLevels = 1000;
 
   struct StratProgression {
     static void Describe(engine::Type<StratProgression>& type);

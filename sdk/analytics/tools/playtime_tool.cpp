@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/preferences.h"
+#include "sdk/services/stored_numbers.h"
 
 namespace sdk::analytics {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 constexpr std::string_view kSessionKey = "PelkoAnalyticsSessionTime";
 constexpr std::string_view kTotalKey = "PelkoAnalyticsTotalPlaytime";
 
-double Read(std::string_view key) { return std::max(0.0f, platform::GetPreferences().GetFloat(key)); }
+double Read(std::string_view key) {
+  return HeldTo<double>(key, platform::GetPreferences().GetFloat(key), 0, static_cast<double>(kMostPlaySeconds));
+}
 
 }  // namespace
 

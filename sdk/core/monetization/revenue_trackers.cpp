@@ -1,16 +1,30 @@
 #include "sdk/core/monetization/revenue_trackers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numeric>
+#include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "sdk/services/ad_records.h"
 
 namespace sdk {
 namespace {
 
 engine::DateTime TodayDate() { return engine::Clock::UtcNow().Date(); }
+
+constexpr char kFile[] = "PlayerMonetizationData.json";
+
+void Warn(std::string_view field, std::size_t count, std::string_view what) {
+  engine::Log::Warning("{} in {} has {} {}.", field, kFile, count, what);
+}
+
+/// A revenue that the profile records: finite and above 0.
+bool IsRevenue(double value) { return std::isfinite(value) && value > 0; }
 
 }  // namespace
 
@@ -20,9 +34,28 @@ void DayRevenue::Describe(engine::Type<DayRevenue>& type) {
 }
 
 void LtvTracker::Initialize(const std::vector<DayRevenue>& records) {
-  RevenueRecords.insert(RevenueRecords.end(), records.begin(), records.end());
   const engine::DateTime lastOutdated = TodayDate().AddDays(-MaxDaysToKeep);
-  std::erase_if(RevenueRecords, [&](const DayRevenue& record) { return record.Date <= lastOutdated; });
+  // Each day has one record, of a revenue that was recorded; one that is not is left out.
+  std::set<engine::DateTime> days;
+  for (const DayRevenue& record : RevenueRecords) days.insert(record.Date);
+  std::size_t faulty = 0;
+  for (const DayRevenue& record : records) {
+    if (record.Date <= lastOutdated) continue;
+    if (record.Date != record.Date.Date() || !IsRevenue(record.AdRevenue) || !days.insert(record.Date).second) {
+      ++faulty;
+    } else {
+      RevenueRecords.push_back(record);
+    }
+  }
+  if (faulty > 0) Warn("RevenueRecords", faulty, "records of no day, or of a day again, or of no revenue: left out");
+  // Days ahead come from a calendar set back; those nearest to today are kept.
+  if (std::ssize(RevenueRecords) > MaxDaysToRead) {
+    const std::size_t count = RevenueRecords.size();
+    std::ranges::sort(RevenueRecords, {}, &DayRevenue::Date);
+    RevenueRecords.resize(MaxDaysToRead);
+    Warn("RevenueRecords", count,
+         fmt::format("records, more than the {} kept: the latest are left out", MaxDaysToRead));
+  }
 }
 
 void LtvTracker::TrackAdRevenue(double revenue) {
@@ -49,7 +82,30 @@ AbpTracker::AbpTracker()
     : BidPriceRecords{{BannerAdTypeName, {}}, {InterstitialAdTypeName, {}}, {RewardedVideoAdTypeName, {}}} {}
 
 void AbpTracker::Initialize(const BidPrices& records) {
-  for (const auto& [adType, prices] : records) BidPriceRecords[adType] = prices;
+  std::size_t unknown = 0;
+  std::size_t faulty = 0;
+  std::size_t surplus = 0;
+  for (const auto& [adType, prices] : records) {
+    // Only the revenues of the three ad types are recorded.
+    const auto kept = BidPriceRecords.find(adType);
+    if (kept == BidPriceRecords.end()) {
+      ++unknown;
+      continue;
+    }
+    std::vector<double>& list = kept->second;
+    list.clear();
+    for (const double price : prices) {
+      if (IsRevenue(price)) list.push_back(price);
+    }
+    faulty += prices.size() - list.size();
+    if (std::ssize(list) > MaxImpressionsToKeep) {
+      surplus += list.size() - MaxImpressionsToKeep;
+      list.erase(list.begin(), list.end() - MaxImpressionsToKeep);
+    }
+  }
+  if (unknown > 0) Warn("AbpImpressionRecords", unknown, "lists of no known ad type: left out");
+  if (faulty > 0) Warn("AbpImpressionRecords", faulty, "revenues that are not above 0: left out");
+  if (surplus > 0) Warn("AbpImpressionRecords", surplus, "revenues beyond the last 50 of their type: left out");
 }
 
 void AbpTracker::TrackBidPrice(const std::string& adType, double price) {

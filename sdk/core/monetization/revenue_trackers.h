@@ -22,8 +22,11 @@ struct DayRevenue {
 class LtvTracker {
  public:
   static constexpr int MaxDaysToKeep = 8;
+  /// The most records that are read: a calendar set back leaves days ahead of today.
+  static constexpr int MaxDaysToRead = 366;
 
-  /// Adds the stored records, and drops those that are too old.
+  /// Adds the stored records, and drops those that are too old. One that the tracker could not have written (a
+  /// second record of a day, or a revenue that is not above 0) is left out with a warning.
   void Initialize(const std::vector<DayRevenue>& records);
   void TrackAdRevenue(double revenue);
   /// Today and the `days` before it; 0 for a negative count.
@@ -42,6 +45,8 @@ class AbpTracker {
 
   AbpTracker();
 
+  /// Takes the lists of the three ad types, each with its last `MaxImpressionsToKeep` revenues above 0. What else
+  /// is stored is left out with a warning.
   void Initialize(const BidPrices& records);
   void TrackBidPrice(const std::string& adType, double price);
   /// Over the last `count` impressions; 0 when there are fewer, or `count` is outside 1 to `MaxImpressionsToKeep`.

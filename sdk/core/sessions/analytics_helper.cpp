@@ -1,5 +1,6 @@
 #include "sdk/core/sessions/analytics_helper.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/clock.h"
@@ -28,6 +29,12 @@ void StoreInt(std::string_view key, int value) {
   platform::GetPreferences().Flush();
 }
 
+/// The sessions so far, which the SDK counts from 0.
+int SessionNumber() {
+  return HeldTo(SESSION_NUMBER_KEY, platform::GetPreferences().GetInt(SESSION_NUMBER_KEY), 0,
+                std::numeric_limits<int>::max());
+}
+
 void ReportFirstLaunch() {
   if (platform::GetPreferences().GetInt(FIRST_TIME_GAME_LAUNCH_KEY) != 0) return;
   AnalyticsEventTracker::TrackEvent(GameLaunched());
@@ -35,9 +42,9 @@ void ReportFirstLaunch() {
 }
 
 void ReportSessionEnd(std::int64_t lastPause) {
-  const int number = platform::GetPreferences().GetInt(SESSION_NUMBER_KEY);
+  const int number = SessionNumber();
   if (number > AnalyticsHelper::MAX_SESSION_COUNT) return;
-  const std::int64_t lastResume = ReadStoredNumber(LAST_APPLICATION_RESUME_TIMESTAMP_KEY).value_or(Now());
+  const std::int64_t lastResume = ReadStoredMoment(LAST_APPLICATION_RESUME_TIMESTAMP_KEY).value_or(Now());
   AnalyticsEventTracker::TrackEvent(SessionPlayed(number, engine::SaturatingSubtract(lastPause, lastResume)));
 }
 
@@ -45,13 +52,13 @@ void StartSessionIfDue() {
   ReportFirstLaunch();
 
   float offlineMinutes = 0;
-  if (const std::optional<std::int64_t> lastPause = ReadStoredNumber(LAST_APPLICATION_PAUSE_TIMESTAMP_KEY)) {
+  if (const std::optional<std::int64_t> lastPause = ReadStoredMoment(LAST_APPLICATION_PAUSE_TIMESTAMP_KEY)) {
     offlineMinutes = static_cast<float>(engine::SaturatingSubtract(Now(), *lastPause)) / 60;
     if (offlineMinutes <= AnalyticsHelper::OFFLINE_MINUTES_TO_ASSUME_NEW_SESSION) return;
     ReportSessionEnd(*lastPause);
   }
 
-  const int number = engine::SaturatingAdd(platform::GetPreferences().GetInt(SESSION_NUMBER_KEY), 1);
+  const int number = engine::SaturatingAdd(SessionNumber(), 1);
   StoreInt(SESSION_NUMBER_KEY, number);
   if (number <= AnalyticsHelper::MAX_SESSION_COUNT) {
     AnalyticsEventTracker::TrackEvent(SessionStarted(number, offlineMinutes));

@@ -1,12 +1,19 @@
 #include "sdk/services/tracking/analytics_database.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 #include "sdk/foundation/files/file_system.h"
@@ -22,6 +29,82 @@ constexpr char kLegacyTutorialStepKey[] = "dar.urezuzivod.oreroruzari.current_tu
 
 void LogError(const std::string& message, std::exception_ptr failure = std::current_exception()) {
   LoggerFactory::Create("PelkoGames.PelkoKorvel.Internal.Analytics.AnalyticsDatabase")->LogError(message, failure);
+}
+
+void Warn(std::string_view field, std::string_view what) {
+  engine::Log::Warning("{} in {} {}.", field, kFilePath, what);
+}
+
+/// Leaves out the entries whose key is no id that the SDK writes, fixes each entry with `fix` (which says whether it
+/// changed it), and keeps the `most` that started last. One warning for each of the three.
+template <class Entry, class Fix>
+void BoundEntries(std::string_view field, std::map<std::string, Entry>& entries, std::size_t most, Fix fix) {
+  const std::size_t unnamed =
+      std::erase_if(entries, [](const auto& entry) { return !engine::ParseNumber<int>(entry.first); });
+  if (unnamed > 0) Warn(field, fmt::format("has {} entries whose key is no whole number: they are left out", unnamed));
+
+  std::size_t fixed = 0;
+  for (auto& [key, entry] : entries) fixed += fix(entry) ? 1 : 0;
+  if (fixed > 0) Warn(field, fmt::format("has {} entries with a value out of range: it is set to the nearest", fixed));
+
+  if (entries.size() <= most) return;
+  // The older an entry, the less it matters: one that never started goes first.
+  std::vector<std::pair<std::int64_t, std::string>> ages;
+  for (const auto& [key, entry] : entries) ages.emplace_back(entry.StartedAt.value_or(-1), key);
+  std::ranges::nth_element(ages, ages.end() - static_cast<std::ptrdiff_t>(most));
+  for (auto age = ages.begin(); age != ages.end() - static_cast<std::ptrdiff_t>(most); ++age)
+    entries.erase(age->second);
+  Warn(field, fmt::format("has {} entries, more than the {} kept: the oldest are left out", ages.size(), most));
+}
+
+bool FixInterval(PlayInterval& interval) {
+  bool fixed = false;
+  for (std::optional<std::int64_t>* stamp : {&interval.StartedAt, &interval.CompletedAt}) {
+    if (*stamp && **stamp < 0) {
+      stamp->reset();
+      fixed = true;
+    }
+  }
+  return fixed;
+}
+
+/// A counter that only grows from 0.
+bool FixCount(int& count) {
+  if (count >= 0) return false;
+  count = 0;
+  return true;
+}
+
+/// Holds the records to what the SDK could have written, so that no file makes the analytics slow or wrong.
+void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
+  BoundEntries("LevelHistory.Levels", records.LevelHistory.Levels, AnalyticsDatabase::kMostLevels,
+               [](LevelAnalytics& level) {
+                 const bool counts = FixCount(level.Attempts) | FixCount(level.PreviousWins);
+                 return FixInterval(level) | counts;
+               });
+  BoundEntries("TutorialHistory.Steps", records.TutorialHistory.Steps, AnalyticsDatabase::kMostTutorialSteps,
+               FixInterval);
+
+  AdsHistory& ads = records.AdsHistory;
+  if (FixCount(ads.InterstitialAdsWatched) | FixCount(ads.RewardedAdsWatched) |
+      FixCount(records.IapHistory.PurchasesCount)) {
+    Warn("AdsHistory or IapHistory", "has a negative count: it is read as 0");
+  }
+  if (const std::size_t count = ads.AdImpressions.size(); count > AnalyticsDatabase::kMostAdImpressions) {
+    // They are kept in the order of their showing.
+    ads.AdImpressions.erase(
+        ads.AdImpressions.begin(),
+        ads.AdImpressions.end() - static_cast<std::ptrdiff_t>(AnalyticsDatabase::kMostAdImpressions));
+    Warn("AdsHistory.AdImpressions", fmt::format("has {} entries, more than the {} kept: the oldest are left out",
+                                                 count, AnalyticsDatabase::kMostAdImpressions));
+  }
+  if (records.InstallHistory.InstallTimestamp <= 0) {
+    records.InstallHistory.InstallTimestamp = installedNow;
+    Warn("InstallHistory.InstallTimestamp", "lies before 1970: it is read as now");
+  }
+  if (const std::size_t faulty = records.UserProperties.LeaveOutFaulty(); faulty > 0) {
+    Warn("UserProperties", fmt::format("has {} properties that break the limits: they are left out", faulty));
+  }
 }
 
 void DeleteLegacyPreferences() {
@@ -55,8 +138,12 @@ AnalyticsDatabase::AnalyticsDatabase(std::shared_ptr<IFileSystem> files)
           return false;
         }
       }) {
-  InstallHistory.InstallTimestamp = engine::Clock::UtcNow().UnixSeconds();
-  if (const std::optional<std::string> text = ReadStoredText()) Populate(*text);
+  const std::int64_t now = engine::Clock::UtcNow().UnixSeconds();
+  InstallHistory.InstallTimestamp = now;
+  if (const std::optional<std::string> text = ReadStoredText()) {
+    Populate(*text);
+    Bound(*this, now);
+  }
 
   const platform::Preferences& preferences = platform::GetPreferences();
   LevelHistory.CurrentLevelId = preferences.GetInt(kLegacyLevelKey, LevelHistory.CurrentLevelId);
@@ -83,8 +170,14 @@ std::optional<std::string> AnalyticsDatabase::ReadStoredText() const {
 void AnalyticsDatabase::Populate(const std::string& text) {
   std::string problem = "It is not an object.";
   const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
-  if (!json || !engine::FromJson<AnalyticsRecords>(*json, *this)) {
+  engine::JsonReader reader;
+  if (!json || !reader.Read<AnalyticsRecords>(*json, *this)) {
     LogError("Error error populating object from json", std::make_exception_ptr(std::runtime_error(problem)));
+  } else if (const std::vector<std::string>& problems = reader.Problems(); !problems.empty()) {
+    // Each value that cannot be read keeps its default alone.
+    Warn(problems.front().substr(0, problems.front().find(':')),
+         fmt::format("cannot be read ({}), nor can {} more values: they keep their defaults",
+                     problems.front().substr(problems.front().find(':') + 1), problems.size() - 1));
   }
 }
 

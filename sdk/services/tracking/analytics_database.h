@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,14 @@ struct AnalyticsRecords {
 /// Whoever changes a history calls `Save`.
 class AnalyticsDatabase : public AnalyticsRecords {
  public:
-  /// Loads the file, or what older versions kept in the preferences. What cannot be read stays empty.
+  /// The most entries that are read from the file: more than a game reaches, and few enough to save often.
+  static constexpr std::size_t kMostLevels = 1000;
+  static constexpr std::size_t kMostTutorialSteps = 1000;
+  /// Those of 30 days are kept, and the rewarded ones are counted at each ad event.
+  static constexpr std::size_t kMostAdImpressions = 5000;
+
+  /// Loads the file, or what older versions kept in the preferences. What cannot be read stays empty, and what is out
+  /// of the range that the SDK writes is set to the nearest value in it or left out, with a warning.
   explicit AnalyticsDatabase(std::shared_ptr<IFileSystem> fileSystem);
 
   /// Takes the records as they are now, and replaces the file with them on the pool; at once when the app persists.

@@ -29,6 +29,16 @@ void AnalyticsProperties::SetProperty(const std::string& name, std::optional<std
   }
 }
 
+std::size_t AnalyticsProperties::LeaveOutFaulty() {
+  const std::size_t count = properties.size();
+  engine::OrderedMap<std::string, std::string> read = std::move(properties);
+  properties.clear();
+  for (auto& [name, value] : read) {
+    if (!FindFault(name, value)) properties[name] = std::move(value);
+  }
+  return count - properties.size();
+}
+
 std::optional<std::string> AnalyticsProperties::FindFault(const std::string& name,
                                                           const std::optional<std::string>& value) const {
   using Limits = AnalyticsPropertiesConfig;

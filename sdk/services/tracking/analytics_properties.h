@@ -28,6 +28,8 @@ class AnalyticsProperties {
   const engine::OrderedMap<std::string, std::string>& Properties() const { return properties; }
   /// Without a value the property is removed. What breaks a limit is logged and ignored.
   void SetProperty(const std::string& name, std::optional<std::string> value);
+  /// Leaves out the properties, as they were read, that break a limit. Returns how many.
+  std::size_t LeaveOutFaulty();
 
  private:
   std::optional<std::string> FindFault(const std::string& name, const std::optional<std::string>& value) const;

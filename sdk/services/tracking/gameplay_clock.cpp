@@ -26,7 +26,7 @@ void GameplayClock::OnApplicationPause(bool paused) {
 }
 
 void GameplayClock::Resume() {
-  storedSeconds = ReadStoredNumber(kSecondsKey).value_or(0);
+  storedSeconds = HeldTo<std::int64_t>(kSecondsKey, ReadStoredNumber(kSecondsKey).value_or(0), 0, kMostPlaySeconds);
   resumedAt = engine::Clock::UtcNow().UnixSeconds();
 }
 

@@ -7,6 +7,7 @@
 #include "game/meta/shop/purchase_manager.h"
 #include "game/meta/shop/shop_screen.h"
 #include "game/run/save/save_manager.h"
+#include "platform/preferences.h"
 #include "tests/support/game/game_test.h"
 
 namespace game {
@@ -53,13 +54,13 @@ class ShopTest : public tests::GameTest {
   SaveContainer OnDisk() { return SaveContainer::Load(data.Path() / SaveManager::filename).value(); }
 
   void ExpectToGain(const Goods& gain, const std::function<void()>& buy) {
-    Goods expected = GoodsOf(SaveManager::Container());
+    Goods expected = GoodsOf(SaveManager::saveContainer());
     for (std::size_t kind = 0; kind < expected.size(); ++kind) expected[kind] += gain[kind];
     buy();
     Do("frames 3");
     EXPECT_EQ(GoodsOf(OnDisk()), expected);
     Do("wait 0.7");
-    EXPECT_EQ(GoodsOf(SaveManager::Container()), expected);
+    EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), expected);
   }
   void ExpectCardToGive(std::string_view card, const Goods& gain) {
     SCOPED_TRACE(card);
@@ -136,10 +137,32 @@ TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
   EXPECT_EQ(Progress().gems, 0);
 }
 
+TEST_F(ShopTest, APurchaseThatTheAppDidNotLiveToDeliverIsDeliveredOnce) {
+  // The store kept the receipt of the starter pack, and the app died before the notice of the sale.
+  data.Write("store.json", R"({"zar.uvevarozid.studio.boltrush.bundlestarterpack": "9999-01-01T00:00:00"})");
+  data.Write("preferences.json", fmt::format(R"({{"{}": "{}"}})", PurchaseManager::kPendingPurchaseKey,
+                                             PurchaseManager::BundleStarterPackSku));
+  StartInMenu();
+  Do("wait 1");
+  EXPECT_THAT(GoodsOf(OnDisk()), ElementsAre(300, 0, 200, 200, 200, 0, testing::_));
+  EXPECT_TRUE(OnDisk().iAP.starterPackProductRewardGiven);
+
+  // Once delivered, it is not delivered again, and a purchase that never came to be delivers nothing.
+  Start();
+  Do("wait 1");
+  EXPECT_EQ(Progress().gems, 300);
+  data.Write("preferences.json", fmt::format(R"({{"{}": "{}"}})", PurchaseManager::kPendingPurchaseKey,
+                                             PurchaseManager::HardCurrencyPack50Sku));
+  Start();
+  Do("wait 1");
+  EXPECT_EQ(Progress().gems, 300);
+  EXPECT_FALSE(platform::GetPreferences().HasKey(PurchaseManager::kPendingPurchaseKey));
+}
+
 TEST_F(ShopTest, OnlyAPaidPurchaseGrantsAnything) {
   options.app.device.store = StoreBehaviour::kAsk;
   StartInShop(10);
-  const Goods before = GoodsOf(SaveManager::Container());
+  const Goods before = GoodsOf(SaveManager::saveContainer());
   for (const std::string_view answer : {"Cancel", "Decline"}) {
     ASSERT_TRUE(TapCard("StarterPack"));
     Do("frames 3");
@@ -150,7 +173,7 @@ TEST_F(ShopTest, OnlyAPaidPurchaseGrantsAnything) {
   EXPECT_TRUE(TapCard("Gems50") && TapCard("DamageSmall") && TapCard("Boosters3"));
   Do("online on\nframes 3");
   EXPECT_TRUE(Reported("Shop:pack_booster_3:PurchaseFailed"));
-  EXPECT_EQ(GoodsOf(SaveManager::Container()), before);
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), before);
   EXPECT_FALSE(Purchases().NoAd());
 
   ASSERT_TRUE(TapCard("Gems50"));
@@ -168,7 +191,7 @@ TEST_F(ShopTest, TheProfileCanCancelOrFailEveryPurchase) {
 TEST_F(ShopTest, ASubscriptionIsReportedUntilItRunsOut) {
   StartInMenu();
   std::vector<std::pair<bool, ProductState>> notices;
-  PurchaseManager::onVipSubscriptionsBinded.Subscribe(
+  PurchaseManager::onVipSubscriptionsBinded().Subscribe(
       &Manager(),
       [&](bool active, ProductState state, const auto&, const auto&) { notices.emplace_back(active, state); });
   for (const auto& [sku, days] :
@@ -202,7 +225,7 @@ TEST_F(ShopTest, ThePackPopupsTakeThePlaceOfTheMenuUntilTheyAreAnswered) {
   Manager().ShowStarterPackPopup("FirstDeath");
   Do("wait 1.5");
   EXPECT_FALSE(Shows("PLAY"));
-  Do("tap StarterPackPopup/Panel/NoThanks\nwait 1");
+  Do("tap StarterPackPopup/SafeArea/Panel/NoThanks\nwait 1");
   EXPECT_TRUE(Shows("PLAY"));
   Manager().ShowStarterPackPopup("FirstDeath");
   ExpectToGain({300, 0, 200, 200, 200}, [this] { Do("wait 1\ntap BuyStarterPack"); });
@@ -348,7 +371,7 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
   // The next launch hears from the store again, and grants nothing more.
   Start();
   Do("wait 2");
-  EXPECT_EQ(GoodsOf(SaveManager::Container()), expected) << "after the restart";
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), expected) << "after the restart";
   if (purchase.flag) {
     EXPECT_EQ(Purchases().*(purchase.flag), bought);
   }

@@ -1,5 +1,8 @@
 #include "sdk/services/tracking/analytics.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/tasks/tasks.h"
@@ -8,6 +11,7 @@
 #include "sdk/services/ad_records.h"
 #include "sdk/services/attribution/attribution_event_counter.h"
 #include "sdk/services/contracts/bridge_services.h"
+#include "sdk/services/stored_numbers.h"
 #include "sdk/services/tracking/ads_analytics.h"
 #include "sdk/services/tracking/analytics_database.h"
 #include "sdk/services/tracking/gameplay_clock.h"
@@ -151,6 +155,55 @@ TEST_F(AnalyticsFront, DatabaseKeepsWhatIsReadableOfADamagedFile) {
   EXPECT_EQ(database.LevelHistory.Level(4).PreviousWins, 2);
   EXPECT_EQ(database.AdsHistory.AdImpressions.size(), 1);
   EXPECT_THAT(database.UserProperties.Properties(), ElementsAre(Pair("b", "1")));
+}
+
+TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {
+  std::string levels;
+  for (int id = 0; id < 1500; ++id) levels += fmt::format(R"("{}": {{"Attempts": 1, "StartedAt": {}}},)", id, id);
+  std::string impressions;
+  for (int index = 0; index < 6000; ++index) {
+    impressions += fmt::format(R"({{"AdType": 2, "ImpressionTimeUtc": "2026-01-0{}T00:00:00Z"}},)", index < 5 ? 1 : 4);
+  }
+  dataFolder.Write(kDatabaseFile, fmt::format(R"({{"LevelHistory": {{"Levels": {{{} "x": {{}}, "-1": {{"Attempts": -5,
+      "PreviousWins": -1, "StartedAt": -3}}}}}}, "AdsHistory": {{"AdImpressions": [{} {{"AdType": 2}}],
+      "RewardedAdsWatched": -2}}, "InstallHistory": {{"InstallTimestamp": -1}},
+      "UserProperties": {{"Properties": {{"ga_x": "1", "ok": "2"}}}}}})",
+                                              levels, impressions));
+  AnalyticsDatabase database = Reload();
+
+  // The levels that started last are kept, and the one that never started goes first.
+  ASSERT_EQ(database.LevelHistory.Levels.size(), AnalyticsDatabase::kMostLevels);
+  EXPECT_FALSE(database.LevelHistory.Levels.contains("x"));
+  EXPECT_FALSE(database.LevelHistory.Levels.contains("-1"));
+  EXPECT_FALSE(database.LevelHistory.Levels.contains("499"));
+  EXPECT_TRUE(database.LevelHistory.Levels.contains("1499"));
+  // The newest impressions are kept.
+  ASSERT_EQ(database.AdsHistory.AdImpressions.size(), AnalyticsDatabase::kMostAdImpressions);
+  EXPECT_EQ(database.AdsHistory.AdImpressions.front().ImpressionTimeUtc.Day(), 4);
+  EXPECT_EQ(database.AdsHistory.RewardedAdsWatched, 0);
+  EXPECT_GT(database.InstallHistory.InstallTimestamp, 0);
+  EXPECT_THAT(database.UserProperties.Properties(), ElementsAre(Pair("ok", "2")));
+  for (const char* field :
+       {"LevelHistory.Levels", "AdsHistory.AdImpressions", "AdsHistory", "InstallHistory", "UserProperties"}) {
+    EXPECT_TRUE(std::ranges::any_of(log.Warnings(), [&](const std::string& line) {
+      return line.starts_with(field) && line.find("analytics-database.json") != std::string::npos;
+    })) << field;
+  }
+
+  // A negative entry's counts and stamps are set right when it has a key that the SDK writes.
+  dataFolder.Write(kDatabaseFile, R"({"LevelHistory": {"Levels": {"2": {"Attempts": -5, "StartedAt": -3}}}})");
+  const LevelAnalytics level = Reload().LevelHistory.Levels.at("2");
+  EXPECT_EQ(level.Attempts, 0);
+  EXPECT_FALSE(level.IsStarted());
+}
+
+TEST_F(AnalyticsFront, PlayTimeFromThePreferencesStaysInRange) {
+  preferences.SetString(Key("current_gameplay_seconds"), "9223372036854775807");
+  EXPECT_EQ(GameplayClock().TotalGameplaySeconds(), kMostPlaySeconds);
+  preferences.SetString(Key("current_gameplay_seconds"), "-40");
+  EXPECT_EQ(GameplayClock().TotalGameplaySeconds(), 0);
+  EXPECT_THAT(log.Warnings(), testing::Each(HasSubstr(Key("current_gameplay_seconds"))));
+  EXPECT_EQ(log.Warnings().size(), 2u);
 }
 
 TEST_F(AnalyticsFront, DatabaseReplacesItsFileInsteadOfWritingIntoIt) {

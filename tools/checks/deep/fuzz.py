@@ -1,14 +1,29 @@
-"""fuzz.py PROGRAMS [NAME...]: runs the fuzzers, starting from what the game and the backend really write."""
+"""fuzz.py PROGRAMS [NAME...]: runs the fuzzers, starting from what the game and the backend really write.
+
+The libFuzzer programs of tests/fuzz/ each read one kind of input in process. `stored_files` plays the whole game
+instead: each of its inputs is a data folder of a player who has played a while, with some of its files mutated by
+tests/fuzz/stored_files.py, and a driver of its own starts the game on it and plays a simulated minute. The game keeps
+process-wide state, threads and files, a minute of play is what shows a hang or a wedge, and a crash must be traced to
+one folder: so one process for each input, run side by side, rather than one process for all.
+"""
+import concurrent.futures
 import functools
 import json
+import os
 import pathlib
+import random
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.request
 
-from harness import PROGRAMS, ROOT, Game, backend, count, require, run_cases, write_save
+from harness import PROGRAMS, ROOT, Failure, Game, backend, count, require, run_cases, write_save
+
+sys.path.insert(0, str(ROOT / "tests/fuzz"))
+import stored_files  # noqa: E402
 
 SETTINGS = {
     "groups": {"general": {"SFX_ENABLED": True, "RENDER_SCALE": 1.0}},
@@ -60,6 +75,70 @@ def fuzz(name, inputs, folder):
     return re.search(r"Done \d+ runs.*", (folder / "log").read_text(errors="replace"))[0]
 
 
-with tempfile.TemporaryDirectory() as scratch:
-    corpora = first_inputs(pathlib.Path(scratch))
-run_cases({name: functools.partial(fuzz, name, corpora[name]) for name in sys.argv[2:] or corpora})
+def played_folder(folder, save):
+    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit."""
+    folder.mkdir(parents=True, exist_ok=True)
+    if save:
+        write_save(folder)
+    with Game(folder, "--seed", 1) as game:
+        game.send("autoplay 90", "pause", "skip 2", "resume", "autoplay 30")
+        game.quit()
+    data = folder / "data"
+    return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
+
+
+def play_mutated(seeds, number, folder):
+    """None, or what went wrong with input `number`, whose folder is then kept."""
+    chance = random.Random(number)
+    files, changed = stored_files.mutate(chance.choice(seeds), chance)
+    for name, data in files.items():
+        (folder / "data" / name).parent.mkdir(parents=True, exist_ok=True)
+        (folder / "data" / name).write_bytes(data)
+    try:
+        with Game(folder, "--seed", number, patience=600) as game:
+            game.send("autoplay 30", "monkey 30")
+            # A wedge: no control to touch, no run that can be reached, or a run that stands still.
+            require(game.controls(), "some control can be touched after a minute")
+            game.send("online on", "autoplay 600 until state == InGame")
+            before = game.progression()
+            game.send("autoplay 20")
+            after = game.progression()
+            require(any(before[name] != after[name] for name in ["currentWaveTimer", "currentWave", "money", "runCount"]),
+                    "the run goes on")
+            game.quit()
+    except Failure as failure:
+        return f"input {number}, with {', '.join(changed)} changed: {failure} (see {folder})"
+    shutil.rmtree(folder)
+    return None
+
+
+def fuzz_stored_files(folder):
+    seeds = [played_folder(folder / "veteran", save=True), played_folder(folder / "newcomer", save=False)]
+    first = count("FUZZ_FIRST_FILE", 1)
+    last = first + count("FUZZ_STORED_FILES", 100_000)
+    deadline = time.monotonic() + count("FUZZ_SECONDS", 3600)
+
+    def one(number):
+        if time.monotonic() > deadline:
+            return "late"
+        return play_mutated(seeds, number, pathlib.Path(tempfile.mkdtemp(prefix=f"boltrush-stored-{number}-")))
+
+    with concurrent.futures.ThreadPoolExecutor(count("JOBS", os.cpu_count())) as pool:
+        results = list(pool.map(one, range(first, last)))
+    failures = [result for result in results if result not in (None, "late")]
+    for failure in failures:
+        print(failure, flush=True)
+    played = sum(result != "late" for result in results)
+    require(not failures, f"every one of {played} folders is played: {len(failures)} are not")
+    return f"{played} folders played for a minute each"
+
+
+names = sys.argv[2:]
+cases = {}
+if not names or set(names) - {"stored_files"}:
+    with tempfile.TemporaryDirectory() as scratch:
+        corpora = first_inputs(pathlib.Path(scratch))
+    cases = {name: functools.partial(fuzz, name, corpora[name]) for name in names or corpora if name != "stored_files"}
+if not names or "stored_files" in names:
+    cases["stored_files"] = fuzz_stored_files
+run_cases(cases)

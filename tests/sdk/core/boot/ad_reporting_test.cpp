@@ -177,5 +177,29 @@ TEST_F(Monetization, LoadsAroundNullsDropsOldDaysAndReplacesItsFile) {
   EXPECT_THAT(*ReadDataFile("before"), HasSubstr(R"("yes")"));
 }
 
+TEST_F(Monetization, ReadsOnlyRecordsThatItCouldHaveWritten) {
+  std::string prices;
+  for (int index = 1; index <= 200; ++index) prices += std::to_string(index) + ", ";
+  std::string days;
+  for (int day = 0; day < 400; ++day) days += R"({"Date": "2026-02-01T00:00:00Z", "AdRevenue": 1}, )";
+  dataFolder.Write(kProfileFile, R"({"RevenueRecords": [{"Date": "2026-01-04T00:00:00Z", "AdRevenue": 2},
+      {"Date": "2026-01-04T00:00:00Z", "AdRevenue": 50}, {"Date": "2026-01-03T12:00:00Z", "AdRevenue": 7},
+      {"Date": "2026-01-02T00:00:00Z", "AdRevenue": -1}, )" +
+                                     days +
+                                     R"({"Date": "2026-01-01T00:00:00Z", "AdRevenue": 1e308}],
+      "AbpImpressionRecords": {"odd": [1], "interstitial": [)" +
+                                     prices + R"(0, -3]}})");
+  Await(Profile::Initialize());
+
+  // One record of each day is kept, of a revenue above 0, and the days ahead count once.
+  EXPECT_EQ(Profile::GetRollingLtvForDays(8), 2 + 1 + 1e308);
+  // The last 50 revenues above 0: 151 to 200.
+  EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(50), 175.5);
+  EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(1), 200);
+  // One for the day records, and one for each of the unknown type, the revenues not above 0 and those beyond 50.
+  EXPECT_EQ(log.Warnings().size(), 4u);
+  EXPECT_THAT(log.Warnings(), testing::Each(HasSubstr("PlayerMonetizationData.json")));
+}
+
 }  // namespace
 }  // namespace sdk

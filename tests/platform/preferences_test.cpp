@@ -1,0 +1,74 @@
+#include <memory>
+
+#include "engine/data/files.h"
+#include "engine/data/stored_files.h"
+#include "platform/desktop/file_preferences.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace platform::desktop {
+namespace {
+
+using testing::HasSubstr;
+
+class StoredPreferences : public tests::EngineTest {
+ protected:
+  std::unique_ptr<FilePreferences> Open() { return std::make_unique<FilePreferences>(folder.Path() / kName, stored); }
+  std::string File(const std::string& name) const { return engine::ReadFile(folder.Path() / name).value_or(""); }
+
+  static constexpr const char* kName = "preferences.json";
+  tests::TemporaryFolder folder;
+  engine::StoredFiles stored{folder.Path()};
+};
+
+TEST_F(StoredPreferences, AMemberOfTheWrongKindOrRangeIsLeftOutAlone) {
+  folder.Write(kName, R"({"count": -3, "name": "a", "volume": 0.5, "whole": 2.0,
+      "flag": true, "nothing": null, "list": [1], "object": {"a": 1},
+      "large": 3000000000, "small": -3000000000, "unsigned": 18446744073709551615, "far": 1e300})");
+  const auto preferences = Open();
+
+  EXPECT_EQ(preferences->GetInt("count"), -3);
+  EXPECT_EQ(preferences->GetString("name"), "a");
+  EXPECT_EQ(preferences->GetFloat("volume"), 0.5f);
+  EXPECT_EQ(preferences->GetFloat("whole"), 2.0f);
+  const char* dropped[] = {"flag", "nothing", "list", "object", "large", "small", "unsigned", "far"};
+  ASSERT_EQ(log.Warnings().size(), std::size(dropped));
+  for (int index = 0; const char* key : dropped) {
+    EXPECT_FALSE(preferences->HasKey(key)) << key;
+    EXPECT_THAT(log.Warnings()[index++], testing::AllOf(HasSubstr(std::string("\"") + key + "\""), HasSubstr(kName)));
+  }
+  // The file itself is sound, and stays where it is until the next change replaces it.
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged"));
+}
+
+TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrittenOver) {
+  folder.Write("preferences.json.damaged", "older");
+  // Cut short in a number, which must not be read as 12.
+  const std::string damaged = "\xEF\xBB\xBF{\"kept\": 1, \"name\": \"x\", \"cut\": 12";
+  folder.Write(kName, damaged);
+  {
+    const auto preferences = Open();
+    EXPECT_EQ(preferences->GetInt("kept"), 1);
+    EXPECT_EQ(preferences->GetString("name"), "x");
+    EXPECT_FALSE(preferences->HasKey("cut"));
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_THAT(log.Warnings()[0], testing::AllOf(HasSubstr(kName), HasSubstr("2 members are kept"),
+                                                  HasSubstr("preferences.json.damaged-2")));
+  }
+  EXPECT_EQ(File("preferences.json.damaged"), "older");
+  EXPECT_EQ(File("preferences.json.damaged-2"), damaged);
+  // What was saved reaches a new file without any further change.
+  EXPECT_THAT(File(kName), testing::AllOf(HasSubstr("\"kept\": 1"), HasSubstr("\"name\": \"x\"")));
+
+  const std::pair<const char*, const char*> unreadable[] = {
+      {"[1, 2]", "no object"}, {"", "no object"}, {"{\"a\": 1} {", "kept"}};
+  for (const auto& [text, expected] : unreadable) {
+    folder.Write(kName, text);
+    const auto preferences = Open();
+    EXPECT_THAT(log.Warnings().back(), HasSubstr(expected)) << text;
+  }
+  EXPECT_EQ(File("preferences.json.damaged-5"), "{\"a\": 1} {");
+  EXPECT_THAT(File(kName), HasSubstr("\"a\": 1"));
+}
+
+}  // namespace
+}  // namespace platform::desktop
