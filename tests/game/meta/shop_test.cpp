@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/core/global.h"
 #include "engine/ui/controls/scroll_list.h"
 #include "game/game_references.h"
 #include "game/meta/shop/empty_store.h"
@@ -380,6 +381,7 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
 INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
 
 TEST(EmptyStoreTest, SellsNothingAndLogsTheQuestionWhetherItIsInitialized) {
+  const engine::GlobalScope globals;
   const tests::LogCapture log;
   const EmptyStore store;
   EXPECT_FALSE(store.CanBuyProduct(PurchaseManager::RemoveAdsSKu));
