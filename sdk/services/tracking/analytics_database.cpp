@@ -79,15 +79,20 @@ bool FixCount(int& count) {
 void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
   BoundEntries("LevelHistory.Levels", records.LevelHistory.Levels, AnalyticsDatabase::kMostLevels,
                [](LevelAnalytics& level) {
-                 const bool counts = FixCount(level.Attempts) | FixCount(level.PreviousWins);
-                 return FixInterval(level) | counts;
+                 // Every field is mended, so none of the calls may be skipped.
+                 const bool attempts = FixCount(level.Attempts);
+                 const bool wins = FixCount(level.PreviousWins);
+                 const bool interval = FixInterval(level);
+                 return attempts || wins || interval;
                });
   BoundEntries("TutorialHistory.Steps", records.TutorialHistory.Steps, AnalyticsDatabase::kMostTutorialSteps,
                FixInterval);
 
   AdsHistory& ads = records.AdsHistory;
-  if (FixCount(ads.InterstitialAdsWatched) | FixCount(ads.RewardedAdsWatched) |
-      FixCount(records.IapHistory.PurchasesCount)) {
+  const bool interstitials = FixCount(ads.InterstitialAdsWatched);
+  const bool rewarded = FixCount(ads.RewardedAdsWatched);
+  const bool purchases = FixCount(records.IapHistory.PurchasesCount);
+  if (interstitials || rewarded || purchases) {
     Warn("AdsHistory or IapHistory", "has a negative count: it is read as 0");
   }
   if (const std::size_t count = ads.AdImpressions.size(); count > AnalyticsDatabase::kMostAdImpressions) {
