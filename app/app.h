@@ -10,7 +10,8 @@
 
 namespace app {
 
-/// The whole game without its window: what `boltrush`, the test driver and the tests all run. One per process.
+/// The whole game without its window: what `boltrush`, the test driver and the tests all run. One at a time: an app
+/// made after another has gone starts as afresh as in a new process.
 class App {
  public:
   /// Runs the five start-up phases around the loading of the first scene.

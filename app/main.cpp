@@ -4,9 +4,12 @@
 
 #include "app/app.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/global.h"
 #include "engine/host/window.h"
 
 int main(int argc, char** argv) {
+  // Owns what the window and the audio device set up; the app makes a scope of its own inside it.
+  const engine::GlobalScope globals;
   app::Options options;
   const char* purpose = "Merge ammo boxes, feed the turrets, hold ten worlds.";
   if (const auto status = app::ParseCommandLine(argc, argv, "boltrush", purpose, options)) return *status;

@@ -99,7 +99,7 @@ def tutorial_step(step):
     """Reaches the step as the automatic player would, but for a first drop beside the right tile, which shows step 2,
     and for the offer that comes before the gift of step 12."""
     reach = {0: "", 2: "drag 0.29,0.78 0.42,0.61; wait 2; expect save.progression.onboardingStep == 2;",
-             12: "autoplay 900 until save.progression.onboardingStep >= 12; wait 1; tap StarterPackPopup/Panel/NoThanks;"
+             12: "autoplay 900 until save.progression.onboardingStep >= 12; wait 1; tap StarterPackPopup/SafeArea/Panel/NoThanks;"
                  "wait 2;",
              13: "wait 4; tap FirstBoosterPopup/Panel/Continue;"}
     default = f"autoplay 900 until save.progression.onboardingStep >= {step};"
@@ -167,12 +167,12 @@ TOURS = [
          "tap Results/Payout/Claim; wait 3; shot menu-after-run", LATE_LOSS, shapes=ALL_SHAPES),
     Tour("victory", "await Collect; shot chest; tap Collect; await Results/Payout/Claim; shot victory;"
          "tap Results/Payout/Claim; wait 3; shot new-world; tap NewWorldPopup/Panel/Continue; shot world-pack;"
-         "tap WorldPackPopup/Panel/NoThanks; shot after-world-pack",
+         "tap WorldPackPopup/SafeArea/Panel/NoThanks; shot after-world-pack",
          {**veteran(1, level=40), "bestChapterWave": {"chapter": 1, "wave": 9}, **in_run(10), **filled_board(),
           **run_tokens(240)}),
     Tour("rating", "tap TurretsTab; shot rating", {"onboardingStep": 10}),
     Tour("first-booster", "autoplay 900 until save.progression.onboardingStep >= 12; wait 1;"
-         "tap StarterPackPopup/Panel/NoThanks; wait 2; shot first-booster",
+         "tap StarterPackPopup/SafeArea/Panel/NoThanks; wait 2; shot first-booster",
          {"onboardingStep": 0}),
     Tour("booster-recap", "tap ShopTab; drag 0.5,0.75 0.5,0.2; wait 2; tap Boosters3; await CollectBoosters;"
          "shot booster-recap", veteran(3)),

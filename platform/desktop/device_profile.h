@@ -33,6 +33,8 @@ struct DeviceProfile {
   /// Seconds until the consent platform answers an update.
   double consentDelay = 0.1;
   AdBehaviour ads = AdBehaviour::kShow;
+  /// The test banner's height, in canvas units (the ad services' density-independent units).
+  float bannerHeight = 170;
   StoreBehaviour store = StoreBehaviour::kAsk;
   ReviewBehaviour review = ReviewBehaviour::kWork;
   PermissionBehaviour notifications = PermissionBehaviour::kAllow;

@@ -22,7 +22,7 @@ TEST(DeviceProfile, ReadsEveryMember) {
   std::string error;
   const auto profile = DeviceProfile::Parse(R"({"region": "ch", "model": "P", "online": false,
       "trackingEnabled": false, "developmentBuild": true, "consent": "error", "ads": "no-fill", "store": "cancel",
-      "journal": true, "endpoints": {"liveOps": "http://127.0.0.1:80/", "logs": "https://logs.example"}})",
+      "bannerHeight": 250, "journal": true, "endpoints": {"liveOps": "http://127.0.0.1:80/", "logs": "https://logs.example"}})",
                                             error);
   ASSERT_TRUE(profile) << error;
   EXPECT_TRUE(profile->RegionRequiresConsent());
@@ -31,6 +31,8 @@ TEST(DeviceProfile, ReadsEveryMember) {
   EXPECT_TRUE(!profile->online && !profile->trackingEnabled && profile->developmentBuild && profile->journal);
   EXPECT_EQ(profile->consent, ConsentBehaviour::kError);
   EXPECT_EQ(profile->ads, AdBehaviour::kNoFill);
+  EXPECT_EQ(profile->bannerHeight, 250);
+  EXPECT_EQ(DeviceProfile().bannerHeight, 170);
   EXPECT_EQ(profile->store, StoreBehaviour::kCancel);
   EXPECT_EQ(profile->endpoints.liveOps, "http://127.0.0.1:80");
   EXPECT_TRUE(Endpoints::IsSet(profile->endpoints.logs));
@@ -45,6 +47,9 @@ TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
       {R"({"online": "yes"})", "true or false"},
       {R"({"ads": "never"})", "no-fill"},
       {R"({"region": "USA"})", "two letters"},
+      {R"({"bannerHeight": 0})", "canvas units"},
+      {R"({"bannerHeight": "tall"})", "canvas units"},
+      {R"({"bannerHeight": 2000})", "canvas units"},
       {R"({"endpoints": {"cdn": "https://a"}})", "endpoints.cdn"},
       {R"({"endpoints": {"logs": "http://logs.example"}})", "loopback"},
       {R"({"endpoints": {"logs": "http://127.0.0.1.example"}})", "loopback"},

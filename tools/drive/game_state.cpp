@@ -23,6 +23,6 @@ int CountEnemies() {
   return pool ? static_cast<int>(pool->activeEnemies().size()) : 0;
 }
 
-engine::Json DescribeSave() { return game::SaveManager::Container().ToJson(); }
+engine::Json DescribeSave() { return game::SaveManager::saveContainer().ToJson(); }
 
 }  // namespace drive

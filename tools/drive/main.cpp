@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/core/global.h"
 #include "tools/drive/driver.h"
 
 namespace {
@@ -46,6 +47,8 @@ int Run(drive::Driver& driver, std::istream& commands, bool stopsAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Outlives the driver, so that a signal that comes before or after it still finds the state it asks for.
+  const engine::GlobalScope globals;
   drive::SessionOptions options;
   std::string script;
   const auto status =

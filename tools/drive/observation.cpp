@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
@@ -55,6 +56,7 @@ Json DescribeState() {
   return {{"scene", engine::Scenes::Active().Name()},
           {"state", CurrentGameState()},
           {"timeScale", engine::JsonFromFloat(engine::Clock::TimeScale())},
+          {"date", engine::Clock::Now().ToIso()},
           {"sdkInitialized", IsSdkInitialized()},
           {"enemies", CountEnemies()},
           {"errors", engine::Log::ErrorCount()},

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 
 namespace engine {
 class OffscreenView;
@@ -58,6 +59,8 @@ class Session {
  private:
   void LetAFramePass();
 
+  /// Owns what the session sets up around the app, such as its clock and screen; it goes last.
+  engine::GlobalScope globals;
   std::shared_ptr<engine::SimulatedTime> simulatedTime;
   double nextFrameAt = 0;
   std::unique_ptr<engine::OffscreenView> view;

@@ -36,7 +36,7 @@ void CoinDisplay::OnStart() {
   TicketsManager::Instance()->onTicketsRestored.Subscribe(this, &CoinDisplay::OnTicketsRestored);
   TokenManager::Instance()->onTokenChanged.Subscribe(this, [this](Token token) { UpdateDisplay(token); });
   GemManager::Instance()->onGemChanged.Subscribe(this, &CoinDisplay::UpdateGemsDisplay);
-  TicketsManager::onTicketsChanged.Subscribe(this, &CoinDisplay::UpdateTicketsDisplay);
+  TicketsManager::onTicketsChanged().Subscribe(this, &CoinDisplay::UpdateTicketsDisplay);
   UpdateDisplay();
   ticketCountDisplay->SetActive(TicketsManager::IsCounterWanted());
 }

@@ -13,7 +13,7 @@ void HUDTicketCounter::Describe(engine::Type<HUDTicketCounter>& type) {
 
 void HUDTicketCounter::OnStart() {
   TicketsManager::Instance()->onTicketsRestored.Subscribe(this, &HUDTicketCounter::OnTicketsRestored);
-  TicketsManager::onTicketsChanged.Subscribe(this, &HUDTicketCounter::UpdateTicketCount);
+  TicketsManager::onTicketsChanged().Subscribe(this, &HUDTicketCounter::UpdateTicketCount);
   UpdateTicketCount();
   GetObject().SetActive(TicketsManager::IsCounterWanted());
 }

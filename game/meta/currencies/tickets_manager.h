@@ -18,7 +18,7 @@ class TicketsManager final : public engine::SingleInstance<TicketsManager> {
   void SpendTickets(int amount, std::string_view itemType, std::string_view itemID);
   void CHEAT_10FreeTickets();
 
-  static inline engine::Event<> onTicketsChanged;
+  static engine::Event<>& onTicketsChanged();
   /// A world pack has granted tickets, so hidden counters come back.
   engine::Event<> onTicketsRestored;
 

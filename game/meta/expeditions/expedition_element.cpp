@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/slider.h"
@@ -20,6 +21,19 @@
 #include "sdk/services/tracking/analytics.h"
 
 namespace game {
+
+namespace {
+
+struct ExpeditionElementState {
+  engine::Event<> onNumberOfOngoingExpeditionsChanged;
+};
+
+}  // namespace
+
+engine::Event<>& ExpeditionElement::onNumberOfOngoingExpeditionsChanged() {
+  return engine::Global<ExpeditionElementState>().onNumberOfOngoingExpeditionsChanged;
+}
+
 namespace {
 
 using engine::TimeSpan;
@@ -84,7 +98,7 @@ void ExpeditionElement::OnClick_Launch() {
   Data().expeditionLaunched = true;
   Data().startTime = engine::Clock::Now();
   SaveManager::Commit();
-  onNumberOfOngoingExpeditionsChanged.Raise();
+  onNumberOfOngoingExpeditionsChanged().Raise();
   RefreshTimeRemaining();
   StudioAnalytics::TrackExpeditionStatus(kLaunched[static_cast<int>(length)]);
   if (Progress().onboardingStep == NewOnboardingManager::AskToLaunch1StExpedition)
@@ -94,7 +108,7 @@ void ExpeditionElement::OnClick_Launch() {
 void ExpeditionElement::OnClick_ClaimRewards() {
   Data().expeditionLaunched = false;
   SaveManager::Commit();
-  onNumberOfOngoingExpeditionsChanged.Raise();
+  onNumberOfOngoingExpeditionsChanged().Raise();
   ExpeditionRewardPopup->OpenPopup(rewards.Claim());
   ExpeditionManager::Instance()->UpdateExpeditionsCount();
   References().DailyMissionEventsManager->TriggerMissionEvent_OnExpeditionCompleted(length);
@@ -108,7 +122,7 @@ void ExpeditionElement::HalveTimeRemaining() {
 }
 
 void ExpeditionElement::OnStart() {
-  onNumberOfOngoingExpeditionsChanged.Subscribe(this, &ExpeditionElement::SetDisplayState);
+  onNumberOfOngoingExpeditionsChanged().Subscribe(this, &ExpeditionElement::SetDisplayState);
   RVButton->Initialize(PlacementName(), [this] { OnClick_Launch(); });
   RVReduceTimebyHalfExpeditionTimeButton->Initialize(PlacementReduceTimebyHalfName(), [this] { HalveTimeRemaining(); });
   SetDisplayState();

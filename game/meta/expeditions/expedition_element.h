@@ -44,7 +44,7 @@ class ExpeditionElement final : public engine::Component {
   void OnClick_ClaimRewards();
   void HalveTimeRemaining();
 
-  static inline engine::Event<> onNumberOfOngoingExpeditionsChanged;
+  static engine::Event<>& onNumberOfOngoingExpeditionsChanged();
 
  private:
   void OnStart() override;

@@ -115,7 +115,7 @@ void InventoryManager::OnClick_OpenInventoryTab() {
 
 void InventoryManager::OnClick_CloseInventoryTab() {
   UpgradePopup->OnClick_Close();
-  if (InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon) selected->Unselect(true);
+  if (InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon()) selected->Unselect(true);
   CancelSlotSelection();
   Tab_Turrets3DImage->SetActive(false);
   Tab_TurretsScroll->SetActive(false);
@@ -159,19 +159,19 @@ void InventoryManager::SetBoostersTabLockStatus() {
 }
 
 void InventoryManager::StartSlotSelection() {
-  InventoryWeaponButton::SlotSelectionOngoing = true;
+  InventoryWeaponButton::SlotSelectionOngoing() = true;
   ScrollToTheTop();
   for (TurretPedestal* pedestal : Pedestals()) pedestal->StartBounceAnimation();
 }
 
 void InventoryManager::CancelSlotSelection() {
-  if (!std::exchange(InventoryWeaponButton::SlotSelectionOngoing, false)) return;
+  if (!std::exchange(InventoryWeaponButton::SlotSelectionOngoing(), false)) return;
   for (TurretPedestal* pedestal : Pedestals()) pedestal->StopBounceAnimation();
 }
 
 void InventoryManager::OnClick_EquipTurretToSlot(int slotIndex) {
-  InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon;
-  if (!selected || !InventoryWeaponButton::SlotSelectionOngoing) return;
+  InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon();
+  if (!selected || !InventoryWeaponButton::SlotSelectionOngoing()) return;
   if (!IsSlot(slotIndex) || Pedestals()[slotIndex]->Locked()) return;
 
   const auto replaced = weaponButtons.find(Progress().turretsEquiped[slotIndex]);

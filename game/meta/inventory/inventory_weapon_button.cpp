@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -23,6 +24,23 @@
 #include "game/shell/menu/menu_ui_manager.h"
 
 namespace game {
+
+namespace {
+
+struct InventoryWeaponButtonState {
+  engine::Ref<InventoryWeaponButton> CurrentlySelectedWeapon;
+  bool SlotSelectionOngoing = false;
+};
+
+}  // namespace
+
+engine::Ref<InventoryWeaponButton>& InventoryWeaponButton::CurrentlySelectedWeapon() {
+  return engine::Global<InventoryWeaponButtonState>().CurrentlySelectedWeapon;
+}
+bool& InventoryWeaponButton::SlotSelectionOngoing() {
+  return engine::Global<InventoryWeaponButtonState>().SlotSelectionOngoing;
+}
+
 namespace {
 
 constexpr int kVipOrder = 64;
@@ -88,7 +106,7 @@ void InventoryWeaponButton::Init() {
   initialized = true;
   TokenManager::Instance()->onTokenChanged.Subscribe(this, &InventoryWeaponButton::OnTokenChanged);
   UpgradeManager::Instance()->onTurretUpgraded.Subscribe(this, &InventoryWeaponButton::OnTurretUpgraded);
-  VIPManager::onTurretInventoryStatusChanged.Subscribe(this, &InventoryWeaponButton::OnTurretInventoryStatusChanged);
+  VIPManager::onTurretInventoryStatusChanged().Subscribe(this, &InventoryWeaponButton::OnTurretInventoryStatusChanged);
 
   const TurretSO& turret = *References().turretManager->Definition(turretType);
   GetObject().SetName(turretType.ToString());
@@ -158,7 +176,7 @@ void InventoryWeaponButton::OnClick_SelectButton() {
   }
   References().InventoryManager->CancelSlotSelection();
   if (Selected) return;
-  if (CurrentlySelectedWeapon) CurrentlySelectedWeapon->Unselect(false);
+  if (CurrentlySelectedWeapon()) CurrentlySelectedWeapon()->Unselect(false);
   Select();
   ShowEquipControl();
 }
@@ -175,7 +193,7 @@ void InventoryWeaponButton::Select() {
   Selected = true;
   if (!OnboardingButton) LiftTo(*References().InventoryManager->SelectedTurretRoot);
   SetSelectedVisual(true);
-  CurrentlySelectedWeapon = this;
+  CurrentlySelectedWeapon() = this;
   if (Progress().onboardingStep == NewOnboardingManager::AskToOpenUpgradeTab) {
     References().newOnboarding->askToOpenUpgradeTabStepClass->OnClassicTurretButtonClicked();
   }
@@ -187,7 +205,7 @@ void InventoryWeaponButton::Unselect(bool noWeaponSelected) {
   Anchor->SetParent(&GetObject());
   Anchor->SetLocalPosition(engine::Vec3(0));
   SetSelectedVisual(false);
-  if (noWeaponSelected) CurrentlySelectedWeapon = nullptr;
+  if (noWeaponSelected) CurrentlySelectedWeapon() = nullptr;
 }
 
 void InventoryWeaponButton::LiftTo(engine::Object& parent) {

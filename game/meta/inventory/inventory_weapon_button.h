@@ -37,7 +37,7 @@ class InventoryWeaponButton final : public engine::Component {
   /// Unequips the turret, or lets the player choose a slot for it.
   void OnClick_ButtonEquip();
   void Select();
-  /// Only `noWeaponSelected` clears `CurrentlySelectedWeapon`.
+  /// Only `noWeaponSelected` clears `CurrentlySelectedWeapon()`.
   void Unselect(bool noWeaponSelected);
 
   /// Keeps the card under `parent`, selected or not, until the highlight stops.
@@ -51,9 +51,9 @@ class InventoryWeaponButton final : public engine::Component {
   static int NumberOfTurretsEquipped();
   int OrderValue() const;
 
-  static inline engine::Ref<InventoryWeaponButton> CurrentlySelectedWeapon;
+  static engine::Ref<InventoryWeaponButton>& CurrentlySelectedWeapon();
   /// The selected turret waits for a tap on a pedestal.
-  static inline bool SlotSelectionOngoing = false;
+  static bool& SlotSelectionOngoing();
 
   TurretType turretType;
   bool lastKnownUpgradableStatus = false;

@@ -15,7 +15,7 @@ void Turret3DPreviewManager::Describe(engine::Type<Turret3DPreviewManager>& type
 
 void Turret3DPreviewManager::OnCreate() {
   for (TurretPedestal* pedestal : Pedestals) pedestal->SetVisual();
-  VIPManager::onTurretEquippedChanged.Subscribe(this, &Turret3DPreviewManager::ShowOnPedestal);
+  VIPManager::onTurretEquippedChanged().Subscribe(this, &Turret3DPreviewManager::ShowOnPedestal);
 }
 
 void Turret3DPreviewManager::ShowOnPedestal(TurretType turretType, int index) {

@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "game/shell/widgets/canvas_positioning_extensions.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void FingerDisplay::Show(TYPE look) {
 }
 
 void FingerDisplay::OnCreate() {
+  canvas = GetObject().GetInParents<engine::ui::Canvas>();
   GetObject().SetLocalScale(scale);
   Show(TYPE::NONE);
 }
@@ -31,7 +33,9 @@ void FingerDisplay::OnUpdate() {
   if (engine::Input::WasPointerPressed()) Show(TYPE::PRESS);
   if (engine::Input::WasPointerReleased()) Show(TYPE::NORMAL);
 
-  const engine::Vec3 pointer(engine::Input::PointerPosition() / engine::ui::Canvas::ScaleFactor(), 0);
+  if (!canvas) return;
+  const engine::Vec3 pointer =
+      CanvasPositioningExtensions::ScreenToCanvasPosition(*canvas, engine::Input::PointerPosition());
   const float share = std::clamp(engine::Clock::DeltaTime() * lerp, 0.0f, 1.0f);
   GetObject().SetLocalPosition(engine::Lerp(GetObject().LocalPosition(), pointer, share));
 }

@@ -160,9 +160,9 @@ void NewOnboardingManager::EnterBoardStep(Entry entry) {
     return;
   }
   ValidatePreviousBoardStep(entry.step);
-  PlayAreaInterraction::m_interraction = false;
+  PlayAreaInterraction::m_interraction() = false;
   engine::tween::DelayedCall(this, entry.onStart ? 0 : kDoneTextTime, [this, entry] {
-    PlayAreaInterraction::m_interraction = true;
+    PlayAreaInterraction::m_interraction() = true;
     ShowBoardStep(entry);
   }).Unscaled();
 }

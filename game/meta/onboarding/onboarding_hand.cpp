@@ -10,11 +10,12 @@
 #include "game/run/board/toy_manager.h"
 #include "game/run/board/tray/slot.h"
 #include "game/run/board/tray/spawn_manager.h"
+#include "game/shell/widgets/canvas_positioning_extensions.h"
 
 namespace game {
 namespace {
 
-using engine::ui::Canvas;
+using CanvasPositioningExtensions::WorldToCanvasPosition;
 
 constexpr float kPauseAtBox = 1;
 constexpr float kDragTime = 1;
@@ -27,7 +28,10 @@ void OnboardingHand::Describe(engine::Type<OnboardingHand>& type) {
   type.Field("isMerging", &OnboardingHand::isMerging);
 }
 
-void OnboardingHand::OnStart() { StartRoutine(Demonstrate()); }
+void OnboardingHand::OnStart() {
+  _canvas = handRect->GetObject().GetInParents<engine::ui::Canvas>();
+  StartRoutine(Demonstrate());
+}
 
 engine::Routine OnboardingHand::Demonstrate() {
   for (;; co_await engine::NextFrame()) {
@@ -35,8 +39,8 @@ engine::Routine OnboardingHand::Demonstrate() {
     handRect->GetObject().SetActive(hasBox);
     if (!hasBox) continue;
 
-    const engine::Vec2 from = Canvas::WorldToCanvas(_ammoBox->Position());
-    const engine::Vec2 to = Canvas::WorldToCanvas(_gridElement->Position());
+    const engine::Vec2 from(WorldToCanvasPosition(*_canvas, _ammoBox->Position()));
+    const engine::Vec2 to(WorldToCanvasPosition(*_canvas, _gridElement->Position()));
     handRect->SetAnchoredPosition(from);
     co_await engine::Seconds(kPauseAtBox);
     for (float elapsed = 0; elapsed < kDragTime; co_await engine::NextFrame()) {

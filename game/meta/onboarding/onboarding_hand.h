@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 namespace engine::ui {
+class Canvas;
 class Rectangle;
 }  // namespace engine::ui
 
@@ -25,6 +26,8 @@ class OnboardingHand final : public engine::Component {
   engine::Ref<engine::ui::Rectangle> handRect;
   bool isMerging = false;
 
+  /// The hand's.
+  engine::Ref<engine::ui::Canvas> _canvas;
   engine::Ref<engine::Object> _ammoBox;
   engine::Ref<engine::Object> _gridElement;
 };

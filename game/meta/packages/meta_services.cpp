@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "game/run/save/save_manager.h"
 #include "platform/preferences.h"
@@ -12,12 +13,18 @@
 namespace game {
 namespace {
 
-std::map<std::string, PackageInfo, std::less<>> packages;
-std::vector<std::string> waitingEvents;
+/// The packages that the app has registered, and the reports that wait for the service to start.
+struct PackagesState {
+  std::map<std::string, PackageInfo, std::less<>> packages;
+  std::vector<std::string> waitingEvents;
+};
+
+std::map<std::string, PackageInfo, std::less<>>& Packages() { return engine::Global<PackagesState>().packages; }
+std::vector<std::string>& WaitingEvents() { return engine::Global<PackagesState>().waitingEvents; }
 
 const PackageInfo* Find(std::string_view id) {
-  const auto found = packages.find(id);
-  return found == packages.end() ? nullptr : &found->second;
+  const auto found = Packages().find(id);
+  return found == Packages().end() ? nullptr : &found->second;
 }
 
 std::string FlagKey(const PackageInfo& package, std::string_view suffix) {
@@ -33,7 +40,7 @@ bool ExchangeFlag(const PackageInfo& package, std::string_view suffix, bool valu
 }
 
 void SendWaitingEvents() {
-  for (const std::string& name : std::exchange(waitingEvents, {})) {
+  for (const std::string& name : std::exchange(WaitingEvents(), {})) {
     sdk::PelkoKorvelProxy::Instance().TrackDesignEvent(name, 0);
   }
 }
@@ -48,7 +55,7 @@ void MetaServices::Describe(engine::Type<MetaServices>& type) {
 
 void MetaServices::RegisterPackage(PackageInfo info) {
   const std::string id = info.Id;
-  packages.insert_or_assign(id, std::move(info));
+  Packages().insert_or_assign(id, std::move(info));
 }
 
 const IGameInfo* MetaServices::GameInfo() { return Instance() ? Instance()->gameInfo.Get() : nullptr; }
@@ -82,7 +89,7 @@ void MetaServices::OnStart() {
 
 void MetaServices::Report(const PackageInfo& package, std::string_view action) {
   const std::string name = fmt::format("InternalPackage:{}:{}:{}", package.AnalyticsName, package.Version, action);
-  waitingEvents.push_back(engine::ReplaceAll(name, " ", "_"));
+  WaitingEvents().push_back(engine::ReplaceAll(name, " ", "_"));
   if (Instance() && Instance()->isInitialized) SendWaitingEvents();
 }
 

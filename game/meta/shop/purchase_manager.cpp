@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/global.h"
 #include "game/game_references.h"
 #include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/shop/buttons/currency_pack_buttons.h"
@@ -19,6 +20,42 @@
 #include "sdk/services/tracking/analytics.h"
 
 namespace game {
+
+namespace {
+
+struct PurchaseManagerState {
+  PurchaseManager::ProductEvent onRemoveAdProductBinded;
+  PurchaseManager::ProductEvent onHardCurrencyPackBinded;
+  PurchaseManager::ProductEvent onTicketPackBinded;
+  PurchaseManager::ProductEvent onStarterPackBinded;
+  PurchaseManager::ProductEvent onRunBonusBinded;
+  engine::Event<bool, ProductState, std::optional<platform::Product>, std::optional<platform::Product>>
+      onVipSubscriptionsBinded;
+};
+
+}  // namespace
+
+PurchaseManager::ProductEvent& PurchaseManager::onRemoveAdProductBinded() {
+  return engine::Global<PurchaseManagerState>().onRemoveAdProductBinded;
+}
+PurchaseManager::ProductEvent& PurchaseManager::onHardCurrencyPackBinded() {
+  return engine::Global<PurchaseManagerState>().onHardCurrencyPackBinded;
+}
+PurchaseManager::ProductEvent& PurchaseManager::onTicketPackBinded() {
+  return engine::Global<PurchaseManagerState>().onTicketPackBinded;
+}
+PurchaseManager::ProductEvent& PurchaseManager::onStarterPackBinded() {
+  return engine::Global<PurchaseManagerState>().onStarterPackBinded;
+}
+PurchaseManager::ProductEvent& PurchaseManager::onRunBonusBinded() {
+  return engine::Global<PurchaseManagerState>().onRunBonusBinded;
+}
+
+engine::Event<bool, ProductState, std::optional<platform::Product>, std::optional<platform::Product>>&
+PurchaseManager::onVipSubscriptionsBinded() {
+  return engine::Global<PurchaseManagerState>().onVipSubscriptionsBinded;
+}
+
 namespace {
 
 using platform::Product;
@@ -92,11 +129,11 @@ void PurchaseManager::BindProductsV2(std::span<const Product> products, ProductS
 void PurchaseManager::BindProductV2(const Product& product, ProductState state) {
   const std::string_view sku = product.id;
   if (Lists(kGemPacks, sku, &CurrencyPack::sku)) {
-    onHardCurrencyPackBinded.Raise(product, state);
+    onHardCurrencyPackBinded().Raise(product, state);
   } else if (Lists(kTicketPacks, sku, &CurrencyPack::sku)) {
-    onTicketPackBinded.Raise(product, state);
+    onTicketPackBinded().Raise(product, state);
   } else if (Lists(kRunBonusSkus, sku)) {
-    onRunBonusBinded.Raise(product, state);
+    onRunBonusBinded().Raise(product, state);
   } else if (sku == BundleStarterPackSku) {
     BindStarterPack(product, state);
   } else if (sku == RemoveAdsSKu) {
@@ -112,14 +149,14 @@ void PurchaseManager::BindRemoveAds(const Product& product, ProductState state) 
   SaveManager::Save(false, false);
   if (product.PurchaseActive) sdk::PelkoKorvel::Bridge().HideBanner();
   if (state == ProductState::Purchased) CloseAllRemoveAdPopups();
-  onRemoveAdProductBinded.Raise(product, state);
+  onRemoveAdProductBinded().Raise(product, state);
   SetRemoveAdsButtonsAvailability();
 }
 
 void PurchaseManager::BindStarterPack(const Product& product, ProductState state) {
   starterPackPopup->SetPrice(product.priceString);
   if (state == ProductState::Purchased) starterPackPopup->Close();
-  onStarterPackBinded.Raise(product, state);
+  onStarterPackBinded().Raise(product, state);
   SetRemoveAdsButtonsAvailability();
 }
 
@@ -142,7 +179,7 @@ void PurchaseManager::BindSubscriptions(std::span<const Product> products, Produ
   const std::optional<Product> monthly = FindProduct(products, VipSubscriptionMonthly);
   if (!weekly && !monthly) return;
   const bool subscribed = (weekly && weekly->PurchaseActive) || (monthly && monthly->PurchaseActive);
-  onVipSubscriptionsBinded.Raise(subscribed, state, weekly, monthly);
+  onVipSubscriptionsBinded().Raise(subscribed, state, weekly, monthly);
   // Whether there are ads depends on the subscription, which may just have begun or ended.
   References().ShopScreen->ShowNoAdsPack();
   SetRemoveAdsButtonsAvailability();

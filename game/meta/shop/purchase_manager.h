@@ -75,15 +75,15 @@ class PurchaseManager final : public engine::SingleInstance<PurchaseManager> {
   /// For the selected world.
   void ShowWorldPackPopup(std::string_view placement);
 
-  static inline ProductEvent onRemoveAdProductBinded;
-  static inline ProductEvent onHardCurrencyPackBinded;
-  static inline ProductEvent onTicketPackBinded;
-  static inline ProductEvent onStarterPackBinded;
-  static inline ProductEvent onRunBonusBinded;
+  static ProductEvent& onRemoveAdProductBinded();
+  static ProductEvent& onHardCurrencyPackBinded();
+  static ProductEvent& onTicketPackBinded();
+  static ProductEvent& onStarterPackBinded();
+  static ProductEvent& onRunBonusBinded();
   /// Whether a subscription is running, and the weekly and the monthly product: after retrieval, and after one is
   /// bought.
-  static inline engine::Event<bool, ProductState, std::optional<platform::Product>, std::optional<platform::Product>>
-      onVipSubscriptionsBinded;
+  static engine::Event<bool, ProductState, std::optional<platform::Product>, std::optional<platform::Product>>&
+  onVipSubscriptionsBinded();
 
   engine::Ref<WorldPackPopup> worldPackPopup;
 

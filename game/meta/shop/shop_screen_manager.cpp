@@ -16,22 +16,22 @@ void ShopScreenManager::Describe(engine::Type<ShopScreenManager>& type) {
 void ShopScreenManager::OnCreate() {
   using platform::Product;
   ShopScreen* screen = shopScreen;
-  PurchaseManager::onRemoveAdProductBinded.Subscribe(screen, [screen](const Product& product, ProductState) {
+  PurchaseManager::onRemoveAdProductBinded().Subscribe(screen, [screen](const Product& product, ProductState) {
     screen->SetNoAdsPrice(product);
     screen->ShowNoAdsPack();
   });
-  PurchaseManager::onStarterPackBinded.Subscribe(screen, &ShopScreen::ShowStarterPack);
-  PurchaseManager::onStarterPackBinded.Subscribe(screen, &ShopScreen::ShowNoAdsPack);
+  PurchaseManager::onStarterPackBinded().Subscribe(screen, &ShopScreen::ShowStarterPack);
+  PurchaseManager::onStarterPackBinded().Subscribe(screen, &ShopScreen::ShowNoAdsPack);
 
   for (ShopButtonCurrencyPack* button : hardCurrencuButtons) {
-    PurchaseManager::onHardCurrencyPackBinded.Subscribe(button, &ShopButtonCurrencyPack::OnProductBinded);
+    PurchaseManager::onHardCurrencyPackBinded().Subscribe(button, &ShopButtonCurrencyPack::OnProductBinded);
   }
   for (ShopButtonRunBonus* button : runBonusesButtons) {
-    PurchaseManager::onRunBonusBinded.Subscribe(
+    PurchaseManager::onRunBonusBinded().Subscribe(
         button, [button](const Product& product, ProductState) { button->OnProductBinded(product); });
   }
   for (ShopButtonCurrencyPack* button : ticketPacksButtons) {
-    PurchaseManager::onTicketPackBinded.Subscribe(button, &ShopButtonCurrencyPack::OnProductBinded);
+    PurchaseManager::onTicketPackBinded().Subscribe(button, &ShopButtonCurrencyPack::OnProductBinded);
   }
 }
 

@@ -61,7 +61,7 @@ std::string TurretPermanentUpgradeElement::RV_Placement_Name() const {
 }
 
 TurretType TurretPermanentUpgradeElement::CurrentlySelectedTurret() {
-  const InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon;
+  const InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon();
   return selected ? selected->turretType : TurretType::None;
 }
 

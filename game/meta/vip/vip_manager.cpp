@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/gem_manager.h"
 #include "game/meta/onboarding/tutorial_gates.h"
@@ -15,6 +16,23 @@
 #include "sdk/core/pelko_korvel.h"
 
 namespace game {
+
+namespace {
+
+struct VIPManagerState {
+  engine::Event<TurretType> onTurretInventoryStatusChanged;
+  engine::Event<TurretType, int> onTurretEquippedChanged;
+};
+
+}  // namespace
+
+engine::Event<TurretType>& VIPManager::onTurretInventoryStatusChanged() {
+  return engine::Global<VIPManagerState>().onTurretInventoryStatusChanged;
+}
+engine::Event<TurretType, int>& VIPManager::onTurretEquippedChanged() {
+  return engine::Global<VIPManagerState>().onTurretEquippedChanged;
+}
+
 namespace {
 
 constexpr TurretType kVIPTurret{Model::VIP, Rarity::Legendary};
@@ -39,7 +57,7 @@ void VIPManager::Describe(engine::Type<VIPManager>& type) {
   type.Operation("CloseRecapPopups", &VIPManager::CloseRecapPopups);
 }
 
-void VIPManager::OnCreate() { PurchaseManager::onVipSubscriptionsBinded.Subscribe(this, &VIPManager::OnVIPBinded); }
+void VIPManager::OnCreate() { PurchaseManager::onVipSubscriptionsBinded().Subscribe(this, &VIPManager::OnVIPBinded); }
 
 void VIPManager::OnVIPBinded(bool isSubscribed, ProductState productState,
                              const std::optional<platform::Product>& weeklyProduct,
@@ -62,7 +80,7 @@ void VIPManager::SetUpFeatures(ProductState productState) {
   vipActivatedThisSession = true;
   if (productState == ProductState::Purchased) VIPPopup->Close();
   References().turretManager->AddTurret(kVIPTurret, 0, 0, 0, false);
-  onTurretInventoryStatusChanged.Raise(kVIPTurret);
+  onTurretInventoryStatusChanged().Raise(kVIPTurret);
   if (Purchases().lastVIPDailyClaimed.Date() != engine::Clock::Now().Date()) GiveDailyGift();
   sdk::PelkoKorvel::Bridge().HideBanner();
   PurchaseManager::Instance()->SetRemoveAdsButtonsAvailability();
@@ -81,9 +99,9 @@ void VIPManager::UnequipVIPTurret() {
   if (slot < 0) return;
   const TurretType replacement = SpareTurret();
   Progress().turretsEquiped[slot] = replacement;
-  onTurretInventoryStatusChanged.Raise(kVIPTurret);
-  onTurretInventoryStatusChanged.Raise(replacement);
-  onTurretEquippedChanged.Raise(replacement, slot);
+  onTurretInventoryStatusChanged().Raise(kVIPTurret);
+  onTurretInventoryStatusChanged().Raise(replacement);
+  onTurretEquippedChanged().Raise(replacement, slot);
 }
 
 int VIPManager::TurretEquippedIndex(TurretType turret) {

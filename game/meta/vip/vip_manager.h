@@ -26,9 +26,9 @@ class VIPManager final : public engine::Component {
   void CloseRecapPopups();
 
   /// A turret has become owned, equipped or unequipped.
-  static inline engine::Event<TurretType> onTurretInventoryStatusChanged;
+  static engine::Event<TurretType>& onTurretInventoryStatusChanged();
   /// A slot holds another turret now, or none.
-  static inline engine::Event<TurretType, int> onTurretEquippedChanged;
+  static engine::Event<TurretType, int>& onTurretEquippedChanged();
 
  private:
   void OnCreate() override;

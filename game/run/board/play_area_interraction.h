@@ -10,12 +10,12 @@ class PlayAreaInterraction final : public engine::SingleInstance<PlayAreaInterra
  public:
   static void Describe(engine::Type<PlayAreaInterraction>& type);
 
-  static void SetInteraction(bool value) { m_interraction = value; }
+  static void SetInteraction(bool value) { m_interraction() = value; }
 
   /// Whether boxes can be bought and picked up, blockers paid and the run sped up.
-  static inline bool m_interraction = true;
+  static bool& m_interraction();
   /// False while the menu's settings are open.
-  static inline bool turretSlotInteraction = true;
+  static bool& turretSlotInteraction();
 
  private:
   void OnCreateInstance() override;

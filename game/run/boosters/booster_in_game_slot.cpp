@@ -46,7 +46,7 @@ void BoosterInGameSlot::Describe(engine::Type<BoosterInGameSlot>& type) {
 }
 
 void BoosterInGameSlot::Init() {
-  BoosterManager::onBoosterQuantityChanged.Subscribe(this, &BoosterInGameSlot::UpdateQuantity);
+  BoosterManager::onBoosterQuantityChanged().Subscribe(this, &BoosterInGameSlot::UpdateQuantity);
   SetVisuals();
   if (BoosterSO && SaveData().remainingCooldown > 0) StartCooldown(SaveData().remainingCooldown);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -16,6 +17,23 @@
 #include "game/run/boosters/booster_so.h"
 
 namespace game {
+
+namespace {
+
+struct BoosterInventoryButtonState {
+  engine::Event<> onBoosterStartEquip;
+  engine::Ref<BoosterInventoryButton> BoosterToEquip;
+};
+
+}  // namespace
+
+engine::Event<>& BoosterInventoryButton::onBoosterStartEquip() {
+  return engine::Global<BoosterInventoryButtonState>().onBoosterStartEquip;
+}
+engine::Ref<BoosterInventoryButton>& BoosterInventoryButton::BoosterToEquip() {
+  return engine::Global<BoosterInventoryButtonState>().BoosterToEquip;
+}
+
 namespace {
 
 constexpr engine::Color kEquippedTint = engine::Color::Hex(0xB4B4B4);
@@ -40,7 +58,7 @@ void BoosterInventoryButton::Describe(engine::Type<BoosterInventoryButton>& type
 
 void BoosterInventoryButton::Init(game::BoosterSO& boosterSO) {
   BoosterSO = &boosterSO;
-  BoosterManager::onBoosterQuantityChanged.Subscribe(this, &BoosterInventoryButton::ShowQuantity);
+  BoosterManager::onBoosterQuantityChanged().Subscribe(this, &BoosterInventoryButton::ShowQuantity);
   icon->SetSprite(boosterSO.icon);
   description->SetText(boosterSO.description);
   ShowQuantity();
@@ -63,8 +81,8 @@ void BoosterInventoryButton::OnClick_EquipBooster() {
     References().BoosterManager->BoosterScreen->boosterInventorySlots[SlotEquipped]->OnClick_UnequipBooster();
     return;
   }
-  BoosterToEquip = this;
-  onBoosterStartEquip.Raise();
+  BoosterToEquip() = this;
+  onBoosterStartEquip().Raise();
   NewOnboardingManager* tutorial = TutorialAt(NewOnboardingManager::WaitForOpenBoosterTab);
   if (tutorial && BoosterSO->type == BoosterType::NukeAll) tutorial->askToEquipBoosterClass->OnClickNukeEquipButton();
 }

@@ -26,9 +26,9 @@ class BoosterInventoryButton final : public engine::Component {
   void SetVisuals_Equip(int slotEquipped);
   void SetVisuals_Unequip();
 
-  static inline engine::Event<> onBoosterStartEquip;
+  static engine::Event<>& onBoosterStartEquip();
   /// The entry that waits for a slot.
-  static inline engine::Ref<BoosterInventoryButton> BoosterToEquip;
+  static engine::Ref<BoosterInventoryButton>& BoosterToEquip();
 
   engine::Ref<game::BoosterSO> BoosterSO;
   engine::Ref<engine::ui::Button> equipButton;

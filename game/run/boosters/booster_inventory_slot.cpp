@@ -50,8 +50,8 @@ void BoosterInventorySlot::Describe(engine::Type<BoosterInventorySlot>& type) {
 
 void BoosterInventorySlot::OnStart() {
   UpdateVisuals();
-  BoosterManager::onBoosterQuantityChanged.Subscribe(this, &BoosterInventorySlot::UpdateVisuals);
-  BoosterInventoryButton::onBoosterStartEquip.Subscribe(this, &BoosterInventorySlot::StartBump);
+  BoosterManager::onBoosterQuantityChanged().Subscribe(this, &BoosterInventorySlot::UpdateVisuals);
+  BoosterInventoryButton::onBoosterStartEquip().Subscribe(this, &BoosterInventorySlot::StartBump);
 }
 
 BoosterSO* BoosterInventorySlot::EquipedBoosterSO() const {
@@ -68,9 +68,9 @@ void BoosterInventorySlot::OnClick_SelectSlot() {
     TriggerMessagePopup();
     return;
   }
-  if (IsClosedByTutorial(slotIndex) || !BoosterInventoryButton::BoosterToEquip) return;
+  if (IsClosedByTutorial(slotIndex) || !BoosterInventoryButton::BoosterToEquip()) return;
 
-  BoosterInventoryButton& entry = *std::exchange(BoosterInventoryButton::BoosterToEquip, nullptr);
+  BoosterInventoryButton& entry = *std::exchange(BoosterInventoryButton::BoosterToEquip(), nullptr);
   const BoosterType kind = entry.BoosterSO->type;
   if (otherSlot->EquipedBoosterSO() == entry.BoosterSO) otherSlot->Unequip();
   if (const BoosterSO* replaced = EquipedBoosterSO()) EntryOf(*replaced).SetVisuals_Unequip();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/motion/tween.h"
@@ -19,6 +20,19 @@
 #include "game/shell/analytics/studio_analytics.h"
 
 namespace game {
+
+namespace {
+
+struct BoosterManagerState {
+  engine::Event<BoosterType> onBoosterQuantityChanged;
+};
+
+}  // namespace
+
+engine::Event<BoosterType>& BoosterManager::onBoosterQuantityChanged() {
+  return engine::Global<BoosterManagerState>().onBoosterQuantityChanged;
+}
+
 namespace {
 
 /// The flash is on screen before the enemies fall.
@@ -63,7 +77,7 @@ void BoosterManager::AddBooster(BoosterType boosterType, int quantity) {
   stock.type = boosterType;
   stock.quantity = engine::SaturatingAdd(stock.quantity, quantity);
   SaveManager::Commit();
-  onBoosterQuantityChanged.Raise(boosterType);
+  onBoosterQuantityChanged().Raise(boosterType);
 }
 
 std::vector<BoosterType> BoosterManager::AddRandomBoosters(int quantity) {

@@ -38,7 +38,7 @@ class BoosterManager final : public engine::Component {
   /// The slots stay hidden until the tutorial has reached them.
   void ShowBoosterSlots() const;
 
-  static inline engine::Event<BoosterType> onBoosterQuantityChanged;
+  static engine::Event<BoosterType>& onBoosterQuantityChanged();
 
   std::map<BoosterType, engine::Ref<BoosterSO>> BoosterSOs;
   std::vector<engine::Ref<BoosterInGameSlot>> BoosterSlots;

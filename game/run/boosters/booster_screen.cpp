@@ -42,7 +42,7 @@ void BoosterScreen::OnClick_OpenBoosterTab() {
 
 void BoosterScreen::OnClick_CloseBoosterTab() {
   for (BoosterInventorySlot* slot : boosterInventorySlots) slot->StopBump();
-  BoosterInventoryButton::BoosterToEquip = nullptr;
+  BoosterInventoryButton::BoosterToEquip() = nullptr;
   Tab_Slots->SetActive(false);
   Tab_BoostersScroll->SetActive(false);
   if (const auto opened = std::exchange(openedBoosterScreenDateTime, std::nullopt)) {

@@ -24,7 +24,7 @@ void SpeedManager::Describe(engine::Type<SpeedManager>& type) {
 }
 
 void SpeedManager::Tap() {
-  if (!PlayAreaInterraction::m_interraction || ButtonToy::ToyManager::Instance()->IsDraggingObject) return;
+  if (!PlayAreaInterraction::m_interraction() || ButtonToy::ToyManager::Instance()->IsDraggingObject) return;
   SpeedUp();
   OnTapToSpeed();
 }

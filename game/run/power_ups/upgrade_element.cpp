@@ -107,7 +107,7 @@ void UpgradeElement::Upgrade(bool rewarded) {
 }
 
 void UpgradeElement::UpgradeWithRV() {
-  if (IsLive() && AdsManager::adName == fmt::format("{}_Upgrade_RV", engine::EnumName(UpgradeType()))) Upgrade(true);
+  if (IsLive() && AdsManager::adName() == fmt::format("{}_Upgrade_RV", engine::EnumName(UpgradeType()))) Upgrade(true);
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ void SetAside(std::string_view name) {
 
 void SaveManager::Describe(engine::Type<SaveManager>& type) { type.Order(-2000); }
 
-SaveContainer& SaveManager::Container() { return State().container; }
+SaveContainer& SaveManager::saveContainer() { return State().container; }
 
 bool SaveManager::Save(bool forceSave, bool saveTime) {
   const double now = engine::Clock::RealTime();
@@ -57,12 +57,12 @@ bool SaveManager::Save(bool forceSave, bool saveTime) {
 
 void SaveManager::Commit() { platform::GetPlayerFiles().Changed(/*thisFrame=*/true); }
 
-void SaveManager::Clear() { Container() = NewContainer(); }
+void SaveManager::Clear() { saveContainer() = NewContainer(); }
 
 void SaveManager::OnCreateInstance() {
   GetObject().KeepAcrossScenes();
   Load();
-  platform::GetPlayerFiles().Add(std::string(filename), [] { return Container().ToXml(); });
+  platform::GetPlayerFiles().Add(std::string(filename), [] { return saveContainer().ToXml(); });
 }
 
 void SaveManager::OnDestroy() {
@@ -102,7 +102,7 @@ bool SaveManager::TryLoad(std::string_view name) {
   std::optional<SaveContainer> loaded = SaveContainer::Load(PathOf(name), &isForeign);
   if (isForeign) SetAside(name);
   if (!loaded) return false;
-  SaveContainer& container = Container();
+  SaveContainer& container = saveContainer();
   container = std::move(*loaded);
   PatchLoadedSave(container);
   container.appVersion = platform::GetDevice().App().version;

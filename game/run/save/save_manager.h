@@ -32,7 +32,7 @@ class SaveManager final : public engine::SingleInstance<SaveManager> {
   static void Clear();
 
   /// The live state, which everything reads and changes in place. It belongs to the app that runs.
-  static SaveContainer& Container();
+  static SaveContainer& saveContainer();
 
  private:
   void OnCreateInstance() override;
@@ -45,8 +45,8 @@ class SaveManager final : public engine::SingleInstance<SaveManager> {
 };
 
 // The three parts of the live save: `Progress().gems += 5`.
-inline SaveContainer::Progression& Progress() { return SaveManager::Container().progression; }
-inline SaveContainer::Settings& PlayerSettings() { return SaveManager::Container().settings; }
-inline SaveContainer::IAP& Purchases() { return SaveManager::Container().iAP; }
+inline SaveContainer::Progression& Progress() { return SaveManager::saveContainer().progression; }
+inline SaveContainer::Settings& PlayerSettings() { return SaveManager::saveContainer().settings; }
+inline SaveContainer::IAP& Purchases() { return SaveManager::saveContainer().iAP; }
 
 }  // namespace game

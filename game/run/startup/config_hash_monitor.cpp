@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/encoding.h"
+#include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "sdk/core/pelko_korvel.h"
 #include "sdk/foundation/md5.h"
@@ -47,12 +48,19 @@ struct Alphabetical {
   }
 };
 
+/// The app's monitor, and its wait for the SDK's first phase. Both end with the app.
+struct MonitorState {
+  engine::Tracked subscriptions;
+  std::optional<ConfigHashMonitor> monitor;
+};
+
 }  // namespace
 
 void ConfigHashMonitor::Main() {
-  sdk::PelkoKorvel::Initialization().PreInitializationCompleted().Subscribe(engine::Process(), [] {
-    static std::optional<ConfigHashMonitor> monitor;
-    if (auto service = sdk::liveops::ILiveOpsService::Instance()) monitor.emplace(std::move(service)).Initialize();
+  MonitorState& state = engine::Global<MonitorState>();
+  sdk::PelkoKorvel::Initialization().PreInitializationCompleted().Subscribe(&state.subscriptions, [&state] {
+    if (auto service = sdk::liveops::ILiveOpsService::Instance())
+      state.monitor.emplace(std::move(service)).Initialize();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/run/startup/game_loader.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/scene/scene.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/save/save_manager.h"
@@ -10,6 +11,17 @@
 #include "sdk/services/variables/tarvik_config.h"
 
 namespace game {
+
+namespace {
+
+struct GameLoaderState {
+  float TimeToLoadGameLoaderScene = 0;
+};
+
+}  // namespace
+
+float& GameLoader::TimeToLoadGameLoaderScene() { return engine::Global<GameLoaderState>().TimeToLoadGameLoaderScene; }
+
 namespace {
 
 constexpr float kRemoteVariablesTimeout = 3;
@@ -24,7 +36,7 @@ engine::Routine WaitForRemoteVariables() {
 void ReportRemoteVariables() {
   if (sdk::Tarvik::Config::Initialized()) {
     StudioAnalytics::TrackDesignEventBeforeInstantiate("Miscellaneous:Tarvik:Initialized", 0);
-    StudioAnalytics::TimeWhenTarvikLoaded = static_cast<float>(engine::Clock::RealTime());
+    StudioAnalytics::TimeWhenTarvikLoaded() = static_cast<float>(engine::Clock::RealTime());
   } else {
     StudioAnalytics::TrackDesignEventBeforeInstantiate("Miscellaneous:Tarvik:TimedOut", 0);
   }
@@ -35,8 +47,8 @@ void ReportRemoteVariables() {
 void GameLoader::OnStart() { StartRoutine(LoadGame()); }
 
 engine::Routine GameLoader::LoadGame() {
-  TimeToLoadGameLoaderScene = static_cast<float>(engine::Clock::RealTime());
-  if (SaveManager::Container().isFirstLaunch) {
+  TimeToLoadGameLoaderScene() = static_cast<float>(engine::Clock::RealTime());
+  if (SaveManager::saveContainer().isFirstLaunch) {
     sdk::PelkoKorvel::Bridge().TrackDesignEvent("Miscellaneous:FirstLaunch", engine::Scenes::TimeSinceLoad());
   }
   co_await engine::NextFrame();

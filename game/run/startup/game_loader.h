@@ -8,7 +8,7 @@ namespace game {
 class GameLoader final : public engine::Component {
  public:
   /// Seconds from the app's start to this scene's first frame.
-  static inline float TimeToLoadGameLoaderScene = 0;
+  static float& TimeToLoadGameLoaderScene();
 
  private:
   void OnStart() override;

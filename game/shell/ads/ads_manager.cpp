@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/game_references.h"
@@ -21,6 +22,19 @@
 #include "sdk/services/tracking/analytics.h"
 
 namespace game {
+
+namespace {
+
+struct AdsManagerState {
+  std::string adName;
+  bool fastRewardedAdAvailable = false;
+};
+
+}  // namespace
+
+std::string& AdsManager::adName() { return engine::Global<AdsManagerState>().adName; }
+bool& AdsManager::fastRewardedAdAvailable() { return engine::Global<AdsManagerState>().fastRewardedAdAvailable; }
+
 namespace {
 
 using engine::Clock;
@@ -57,8 +71,8 @@ HeavyViewerRule ParseHeavyViewerRule(std::string_view text) {
 }
 
 double interstitialAdsDelayFromAwake() {
-  return SaveManager::Container().isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION()
-                                                : DVR::IS_DELAY_FROM_REPEATED_SESSION();
+  return SaveManager::saveContainer().isFirstLaunch ? DVR::IS_DELAY_FROM_FIRST_SESSION()
+                                                    : DVR::IS_DELAY_FROM_REPEATED_SESSION();
 }
 
 bool IsFastPlacement(std::string_view placementName) {
@@ -183,10 +197,10 @@ bool AdsManager::CanDisplayBanner() { return DVR::BANNERS_ENABLED() && DVR::ADS_
 bool AdsManager::TryShowRewardVideo(std::string_view placementName, std::string_view placementId, bool inRunRV,
                                     std::string_view uniqueRvPlacementID) {
   if (IsEarlyOnboarding()) return false;
-  if (IsFastPlacement(placementName) ? !fastRewardedAdAvailable : !CanDisplayRewarded()) return false;
+  if (IsFastPlacement(placementName) ? !fastRewardedAdAvailable() : !CanDisplayRewarded()) return false;
 
   lastRVWatchedDuringRun = inRunRV;
-  adName = uniqueRvPlacementID.empty() ? placementName : uniqueRvPlacementID;
+  adName() = uniqueRvPlacementID.empty() ? placementName : uniqueRvPlacementID;
 
   const double now = Clock::RealTime();
   if (_lastInterstitialTime > now) {
@@ -269,7 +283,7 @@ void AdsManager::OnBannerAdLoadedEvent() {
 
 void AdsManager::OnRewardedVideoAvailabilityChangedEvent(bool available, const sdk::AdInfo& ad) {
   if (!available) return;
-  if (ad.PlacementId == FastRewardedVideoAdUnitID()) fastRewardedAdAvailable = true;
+  if (ad.PlacementId == FastRewardedVideoAdUnitID()) fastRewardedAdAvailable() = true;
   StudioAnalytics::TrackVideoAdUnitLoadTime(ad.PlacementId);
 }
 

@@ -48,9 +48,9 @@ class AdsManager final : public sdk::Singleton<AdsManager> {
   static std::string FastRewardedVideoAdUnitID();
 
   /// The claim id of the last accepted request for a rewarded video.
-  static inline std::string adName;
+  static std::string& adName();
   /// The fast rewarded unit has had an ad at some time.
-  static inline bool fastRewardedAdAvailable = false;
+  static bool& fastRewardedAdAvailable();
 
  private:
   static constexpr double kLongAgo = std::numeric_limits<float>::lowest();

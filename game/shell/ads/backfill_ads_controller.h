@@ -13,7 +13,7 @@ class BackfillAdsController {
   /// Starts following the switch as soon as both the SDK and the remote variables are initialized.
   static void Initialize();
 
-  static bool IsFeatureActive() { return _isFeatureActive; }
+  static bool IsFeatureActive() { return _isFeatureActive(); }
   static bool IsInterstitialAvailable();
   static bool IsRewardedVideoAvailable();
 
@@ -22,9 +22,9 @@ class BackfillAdsController {
   static void SetupAdLoading();
   static void TryLoadAds();
 
-  static inline bool _isLoadedExtraAd = false;
-  static inline bool _isFeatureActive = false;
-  static inline bool isSetUp = false;
+  static bool& _isLoadedExtraAd();
+  static bool& _isFeatureActive();
+  static bool& isSetUp();
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void RVTicketButton::Initialize(std::string_view placementName, std::function<vo
 
 void RVTicketButton::OnCreate() {
   button->onClick.Subscribe(this, &RVTicketButton::OnClick);
-  TicketsManager::onTicketsChanged.Subscribe(this, &RVTicketButton::ShowLook);
+  TicketsManager::onTicketsChanged().Subscribe(this, &RVTicketButton::ShowLook);
   sdk::Events::onRewardedVideoAdRewardedEvent.Subscribe(this, &RVTicketButton::Events_onRewardedVideoAdRewardedEvent);
   if (waitForRVLoadingBehavior) {
     sdk::Events::onRewardedVideoAvailabilityChangedEvent.Subscribe(
@@ -48,7 +48,8 @@ void RVTicketButton::OnCreate() {
 // A hidden animator forgets its state, so the spinner is started at every showing.
 void RVTicketButton::OnEnable() {
   ShowLook();
-  if (waitForRVLoadingBehavior && !AdsManager::fastRewardedAdAvailable) noAdPopupAnimator->SetTrigger("StartSpinLoop");
+  if (waitForRVLoadingBehavior && !AdsManager::fastRewardedAdAvailable())
+    noAdPopupAnimator->SetTrigger("StartSpinLoop");
 }
 
 void RVTicketButton::ShowLook() {
@@ -92,7 +93,7 @@ void RVTicketButton::GetReward() const {
 }
 
 void RVTicketButton::Events_onRewardedVideoAdRewardedEvent() {
-  if (AdsManager::adName == _uniqueRvPlacementID) GetReward();
+  if (AdsManager::adName() == _uniqueRvPlacementID) GetReward();
 }
 
 void RVTicketButton::OnRewardedVideoAvailabilityChangedEvent(bool available, const sdk::AdInfo& ad) {

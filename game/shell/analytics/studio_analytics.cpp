@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "game/run/save/save_manager.h"
@@ -15,6 +16,23 @@
 #include "sdk/services/variables/tarvik_config.h"
 
 namespace game {
+
+struct StudioAnalytics::State {
+  TrackedDatas trackedDatas;
+  float TimeWhenTarvikLoaded = 0;
+  std::vector<DesignEvent> eventsBacklog;
+  std::vector<std::string> videoAdUnitLoadTimesTracked;
+};
+
+TrackedDatas& StudioAnalytics::trackedDatas() { return engine::Global<StudioAnalytics::State>().trackedDatas; }
+float& StudioAnalytics::TimeWhenTarvikLoaded() { return engine::Global<StudioAnalytics::State>().TimeWhenTarvikLoaded; }
+std::vector<StudioAnalytics::DesignEvent>& StudioAnalytics::eventsBacklog() {
+  return engine::Global<StudioAnalytics::State>().eventsBacklog;
+}
+std::vector<std::string>& StudioAnalytics::videoAdUnitLoadTimesTracked() {
+  return engine::Global<StudioAnalytics::State>().videoAdUnitLoadTimesTracked;
+}
+
 namespace {
 
 using engine::Clock;
@@ -55,7 +73,7 @@ constexpr int kTurretUpgradeMenuMilestones[] = {8, 10, 12, 14, 16};
 constexpr int kInterstitialMilestones[] = {30, 50, 60, 70, 80, 100};
 constexpr int kRewardedVideoMilestones[] = {25, 30, 35, 40, 45, 50, 60, 70, 100};
 
-PlayerDatas& Player() { return StudioAnalytics::trackedDatas.playerDatas; }
+PlayerDatas& Player() { return StudioAnalytics::trackedDatas().playerDatas; }
 
 int Increment(int& counter) { return counter = engine::SaturatingAdd(counter, 1); }
 
@@ -75,39 +93,39 @@ void CountTowardsMilestones(std::string_view eventName, std::span<const int> mil
 
 void StudioAnalytics::OnCreateInstance() {
   GetObject().KeepAcrossScenes();
-  trackedDatas = TrackedDatas::Load();
+  trackedDatas() = TrackedDatas::Load();
   CountSession();
 
   // What earlier sessions have reported is not reported again.
-  const auto seconds = engine::SaturatingCast<std::int64_t>(trackedDatas.timePlayed);
+  const auto seconds = engine::SaturatingCast<std::int64_t>(trackedDatas().timePlayed);
   reportedInTotal = {seconds / 60, seconds / 10};
 }
 
 void StudioAnalytics::CountSession() {
   const engine::DateTime now = Clock::Now();
-  if (trackedDatas.lastDateConnection.dateTime().Date() == now.Date()) {
-    Increment(trackedDatas.totalDailySession);
+  if (trackedDatas().lastDateConnection.dateTime().Date() == now.Date()) {
+    Increment(trackedDatas().totalDailySession);
   } else {
-    trackedDatas.totalDailySession = 0;
+    trackedDatas().totalDailySession = 0;
   }
-  trackedDatas.lastDateConnection = now;
-  trackedDatas.timeSessionPlayed = 0;
+  trackedDatas().lastDateConnection = now;
+  trackedDatas().timeSessionPlayed = 0;
 }
 
 void StudioAnalytics::OnStart() {
   sdk::Events::onInitialized.Subscribe(this, [] { OnPelkoKorvelInitialized(); });
   if (sdk::PelkoKorvel::Bridge().IsInitialized()) OnPelkoKorvelInitialized();
 
-  TrackDesignEvent(fmt::format("Miscellaneous:DailySessions:{}", trackedDatas.totalDailySession), 0);
+  TrackDesignEvent(fmt::format("Miscellaneous:DailySessions:{}", trackedDatas().totalDailySession), 0);
   ReportRemoteVariablesDelay();
 }
 
 void StudioAnalytics::ReportRemoteVariablesDelay() {
   const auto report = [](float readyAt) {
-    TrackDesignEvent("Miscellaneous:Tarvik:OnInitialized", readyAt - GameLoader::TimeToLoadGameLoaderScene);
+    TrackDesignEvent("Miscellaneous:Tarvik:OnInitialized", readyAt - GameLoader::TimeToLoadGameLoaderScene());
   };
   if (sdk::Tarvik::Config::Initialized()) {
-    report(TimeWhenTarvikLoaded);
+    report(TimeWhenTarvikLoaded());
   } else {
     sdk::Tarvik::Config::OnInitialized(this, [report] { report(static_cast<float>(Clock::RealTime())); });
   }
@@ -116,12 +134,12 @@ void StudioAnalytics::ReportRemoteVariablesDelay() {
 // Late, so that the saved record has what this frame's input and game logic have counted.
 void StudioAnalytics::OnLateUpdate() {
   if (Clock::TimeScale() > 0) {
-    trackedDatas.timePlayed += Clock::UnscaledDeltaTime();
-    trackedDatas.timeSessionPlayed += Clock::UnscaledDeltaTime();
+    trackedDatas().timePlayed += Clock::UnscaledDeltaTime();
+    trackedDatas().timeSessionPlayed += Clock::UnscaledDeltaTime();
   }
-  ReportPlaytime("TimePlayed", trackedDatas.timePlayed, reportedInTotal);
-  ReportPlaytime("TimeSessionPlayed", trackedDatas.timeSessionPlayed, reportedInSession);
-  trackedDatas.Save();
+  ReportPlaytime("TimePlayed", trackedDatas().timePlayed, reportedInTotal);
+  ReportPlaytime("TimeSessionPlayed", trackedDatas().timeSessionPlayed, reportedInSession);
+  trackedDatas().Save();
 }
 
 void StudioAnalytics::ReportPlaytime(std::string_view clockName, double seconds, ReportedPlaytime& reported) {
@@ -142,19 +160,19 @@ void StudioAnalytics::TrackDesignEvent(std::string_view eventName, float eventVa
     sdk::PelkoKorvel::Analytics().TrackDesignEvent(eventName, eventValue);
   } else {
     engine::Log::Info("EVENT: adding event to backlog: {}, {}", eventName, eventValue);
-    eventsBacklog.push_back({std::string(eventName), eventValue});
+    eventsBacklog().push_back({std::string(eventName), eventValue});
   }
 }
 
 void StudioAnalytics::OnPelkoKorvelInitialized() {
-  for (const DesignEvent& event : std::exchange(eventsBacklog, {})) {
+  for (const DesignEvent& event : std::exchange(eventsBacklog(), {})) {
     engine::Log::Info("EVENT: tracking event from backlog: {}, {}", event.name, event.value);
     sdk::PelkoKorvel::Analytics().TrackDesignEvent(event.name, event.value);
   }
 }
 
 void StudioAnalytics::TrackDesignEventWithPlaytime(std::string_view designEvent) {
-  TrackDesignEvent(designEvent, static_cast<float>(std::floor(trackedDatas.timePlayed)));
+  TrackDesignEvent(designEvent, static_cast<float>(std::floor(trackedDatas().timePlayed)));
 }
 
 void StudioAnalytics::TrackUpgradeProgression(std::string_view upgradeName, int progressionLevel) {
@@ -170,18 +188,19 @@ void StudioAnalytics::TrackOnboarding(std::string_view onboardingStepName, int o
 }
 
 void StudioAnalytics::TrackStratLevelCompleted(int stratLvl) {
-  TrackDesignEventWithPlaytime(fmt::format("Strat:{}Completed:{}", stratLvl, trackedDatas.StratCompleted(stratLvl)));
+  TrackDesignEventWithPlaytime(fmt::format("Strat:{}Completed:{}", stratLvl, trackedDatas().StratCompleted(stratLvl)));
 }
 
 void StudioAnalytics::TrackPlayerDeath() {
-  const double survived = trackedDatas.timePlayed - std::exchange(Player().lastTimeOfDeath, trackedDatas.timePlayed);
+  const double survived =
+      trackedDatas().timePlayed - std::exchange(Player().lastTimeOfDeath, trackedDatas().timePlayed);
   TrackDesignEvent(fmt::format("Player:Death:Death_{}", Increment(Player().nbrOfDeaths)),
                    static_cast<float>(std::floor(survived)));
 }
 
 void StudioAnalytics::TrackVideoAdUnitLoadTime(std::string_view adUnitId) {
-  if (std::ranges::count(videoAdUnitLoadTimesTracked, adUnitId) > 0) return;
-  videoAdUnitLoadTimesTracked.emplace_back(adUnitId);
+  if (std::ranges::count(videoAdUnitLoadTimesTracked(), adUnitId) > 0) return;
+  videoAdUnitLoadTimesTracked().emplace_back(adUnitId);
   TrackDesignEvent(fmt::format("Rewarded:FirstAvailability:{}", adUnitId), static_cast<float>(Clock::RealTime()));
 }
 

@@ -72,9 +72,9 @@ class StudioAnalytics final : public engine::SingleInstance<StudioAnalytics> {
   static void TrackDailyMissionStatus(std::string_view dailyMissionEventType);
   static void TrackActivityMilestones(std::string_view eventName, int totalUpgradeUsed);
 
-  static inline TrackedDatas trackedDatas;
+  static TrackedDatas& trackedDatas();
   /// Real seconds from start-up until the loader saw the remote variables ready.
-  static inline float TimeWhenTarvikLoaded = 0;
+  static float& TimeWhenTarvikLoaded();
 
  private:
   struct DesignEvent {
@@ -97,8 +97,9 @@ class StudioAnalytics final : public engine::SingleInstance<StudioAnalytics> {
   void ReportRemoteVariablesDelay();
   static void ReportPlaytime(std::string_view clockName, double seconds, ReportedPlaytime& reported);
 
-  static inline std::vector<DesignEvent> eventsBacklog;
-  static inline std::vector<std::string> videoAdUnitLoadTimesTracked;
+  struct State;
+  static std::vector<DesignEvent>& eventsBacklog();
+  static std::vector<std::string>& videoAdUnitLoadTimesTracked();
 
   ReportedPlaytime reportedInTotal;
   ReportedPlaytime reportedInSession;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
@@ -32,6 +33,13 @@ class SavedRecord {
  private:
   std::mutex mutex;
   TrackedDatas record;
+};
+
+/// The app's last saved record, and the source through which the preferences read it when they write.
+struct SavedState {
+  std::shared_ptr<SavedRecord> saved = std::make_shared<SavedRecord>();
+  platform::Preferences::TextSource source =
+      std::make_shared<std::function<std::string()>>(std::bind_front(&SavedRecord::ToText, saved));
 };
 
 }  // namespace
@@ -171,12 +179,9 @@ TrackedDatas TrackedDatas::Load() {
 }
 
 void TrackedDatas::Save() const {
-  static const auto saved = std::make_shared<SavedRecord>();
-  static const platform::Preferences::TextSource source =
-      std::make_shared<std::function<std::string()>>(std::bind_front(&SavedRecord::ToText, saved));
-
-  saved->Set(*this);
-  platform::GetPreferences().SetLazyString(playerPrefKey, source);
+  const SavedState& state = engine::Global<SavedState>();
+  state.saved->Set(*this);
+  platform::GetPreferences().SetLazyString(playerPrefKey, state.source);
 }
 
 int TrackedDatas::StratCompleted(int stratLevel) {

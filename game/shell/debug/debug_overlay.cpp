@@ -1,6 +1,7 @@
 #include "game/shell/debug/debug_overlay.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "game/shell/log_shipping/coralogix_service.h"
@@ -8,6 +9,14 @@
 #include "sdk/foundation/app/application_info.h"
 
 namespace game {
+namespace {
+
+/// Owns the app's subscription to scene loads, which ends with the app.
+struct OverlayState {
+  engine::Tracked subscriptions;
+};
+
+}  // namespace
 
 void DebugOverlay::Describe(engine::Type<DebugOverlay>& type) {
   type.Field("sampleLevel", &DebugOverlay::sampleLevel);
@@ -22,7 +31,7 @@ void DebugOverlay::Describe(engine::Type<DebugOverlay>& type) {
 
 void DebugOverlay::AddToMainScene() {
   if (!sdk::ApplicationInfo::IsDevelopmentBuild()) return;
-  engine::Scenes::OnLoaded().Subscribe(engine::Process(), [](engine::Scene* scene) {
+  engine::Scenes::OnLoaded().Subscribe(&engine::Global<OverlayState>().subscriptions, [](engine::Scene* scene) {
     if (scene->Name() != "MainGameScene") return;
     if (const engine::Prefab* overlay = engine::Assets::Load<engine::Prefab>("prefabs/debug/overlay"))
       overlay->Instantiate();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "platform/endpoints.h"
 #include "sdk/configuration/config.h"
@@ -23,12 +24,17 @@ using engine::TimeSpan;
 constexpr std::string_view kLogPrefix = "[CoralogixService]: ";
 constexpr std::size_t kMaxWaiting = 10;
 
-std::mutex instanceMutex;
-std::weak_ptr<CoralogixService> instance;
+/// The app's clock for other threads, and its running service, which may be read from any thread.
+struct ShippingState {
+  std::atomic<float> cachedRealtime = 0;
+  std::mutex instanceMutex;
+  std::weak_ptr<CoralogixService> instance;
+};
 
 void Publish(const std::shared_ptr<CoralogixService>& service) {
-  const std::lock_guard lock(instanceMutex);
-  instance = service;
+  ShippingState& state = engine::Global<ShippingState>();
+  const std::lock_guard lock(state.instanceMutex);
+  state.instance = service;
 }
 
 LogType TypeOfLevel(engine::LogLevel level) {
@@ -52,11 +58,14 @@ sdk::HttpRequest<sdk::HttpResponse<>> BuildUpload(std::span<const CoralogixLogEn
 
 }  // namespace
 
-void TimeProvider::OnUpdate() { _cachedRealtime = static_cast<float>(engine::Clock::RealTime()); }
+std::atomic<float>& TimeProvider::_cachedRealtime() { return engine::Global<ShippingState>().cachedRealtime; }
+
+void TimeProvider::OnUpdate() { _cachedRealtime() = static_cast<float>(engine::Clock::RealTime()); }
 
 std::shared_ptr<CoralogixService> CoralogixService::Instance() {
-  const std::lock_guard lock(instanceMutex);
-  return instance.lock();
+  ShippingState& state = engine::Global<ShippingState>();
+  const std::lock_guard lock(state.instanceMutex);
+  return state.instance.lock();
 }
 
 engine::Task<> CoralogixService::Initialize() {

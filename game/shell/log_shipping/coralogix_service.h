@@ -19,13 +19,13 @@ namespace game {
 /// Tells any thread how long the app had run at the last frame; 0 without an instance.
 class TimeProvider final : public engine::SingleInstance<TimeProvider> {
  public:
-  static float SafeRealtimeSinceStartup() { return _cachedRealtime; }
+  static float SafeRealtimeSinceStartup() { return _cachedRealtime(); }
 
  private:
   void OnCreateInstance() override { GetObject().KeepAcrossScenes(); }
   void OnUpdate() override;
 
-  static inline std::atomic<float> _cachedRealtime = 0;
+  static std::atomic<float>& _cachedRealtime();
 };
 
 /// Ships log lines and metrics in batches to the `logs` endpoint. A batch that fails goes out again with the next.

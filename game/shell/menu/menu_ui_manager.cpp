@@ -69,7 +69,7 @@ bool CompleteStep(Tutorial::Step step) {
 
 void RememberPrivacyRegion() {
   platform::Preferences& preferences = platform::GetPreferences();
-  if (!SaveManager::Container().isFirstLaunch || preferences.HasKey(kUseGdprKey)) return;
+  if (!SaveManager::saveContainer().isFirstLaunch || preferences.HasKey(kUseGdprKey)) return;
   preferences.SetInt(kUseGdprKey, sdk::DataPrivacy::Manager::IsGdprProtectedRegion() ? 1 : 0);
 }
 
@@ -293,7 +293,7 @@ void MenuUiManager::ShowWorldUnlockPopup(bool shown) {
 }
 
 void MenuUiManager::TryShowAppRatings(std::string_view placement) {
-  if (!DVR::RATING_POPUP_ENABLED() || SaveManager::Container().hasRatedApp) return;
+  if (!DVR::RATING_POPUP_ENABLED() || SaveManager::saveContainer().hasRatedApp) return;
   if (placement == kOnboardingPlacement && placement == _lastPlacement) return;
   ratingsPopup->SetActive(true);
   StudioAnalytics::TrackDesignEventWithPlaytime("RatingPopup:Opened");
@@ -306,7 +306,7 @@ void MenuUiManager::OnClick_CloseRatings() {
 }
 
 void MenuUiManager::OnClick_RateGame() {
-  SaveManager::Container().hasRatedApp = true;
+  SaveManager::saveContainer().hasRatedApp = true;
   AppRating::Instance->RateAndReview();
   ratingsPopup->SetActive(false);
   StudioAnalytics::TrackDesignEventWithPlaytime("RatingPopup:RatedGame");
@@ -322,7 +322,7 @@ void MenuUiManager::OnClick_CloseSettings() { ShowSettings(false); }
 
 void MenuUiManager::ShowSettings(bool shown) {
   settingsPopup->SetActive(shown);
-  PlayAreaInterraction::turretSlotInteraction = !shown;
+  PlayAreaInterraction::turretSlotInteraction() = !shown;
 }
 
 void MenuUiManager::OnClick_ManageDataSettings() {

@@ -77,7 +77,7 @@ void ChestRecap::ShowVariant(bool turretDropped) {
 
 void ChestRecap::Open() {
   References().bulletGenerator->StopBulletGeneration();
-  PlayAreaInterraction::m_interraction = false;
+  PlayAreaInterraction::m_interraction() = false;
   button->SetActive(false);
   GetObject().SetActive(true);
   StartRoutine(RevealButton());
@@ -89,7 +89,7 @@ engine::Routine ChestRecap::RevealButton() {
 }
 
 void ChestRecap::OnClick_ContinueToFailUI() {
-  PlayAreaInterraction::m_interraction = true;
+  PlayAreaInterraction::m_interraction() = true;
   GetObject().SetActive(false);
   References().ChestManager->Chest->GetObject().SetActive(false);
   ButtonToy::ToyManager::Instance()->ResetGameInfo();

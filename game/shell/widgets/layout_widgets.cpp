@@ -1,5 +1,7 @@
 #include "game/shell/widgets/layout_widgets.h"
 
+#include "engine/core/log.h"
+
 namespace game {
 
 float CustomGridLayoutGroup::StartOffset(engine::ui::Axis axis, int available, int used) const {
@@ -17,6 +19,9 @@ void RectRatioFitter::OnStart() {
   rectTransform->onResized.Subscribe(this, &RectRatioFitter::SetHeight);
 }
 
-void RectRatioFitter::SetHeight() { rectTransform->SetHeight(rectTransform->Width() * RatioHeightOnWidth); }
+void RectRatioFitter::SetHeight() {
+  engine::Log::Info("TEST: SetHeight");
+  rectTransform->SetHeight(rectTransform->Width() * RatioHeightOnWidth);
+}
 
 }  // namespace game

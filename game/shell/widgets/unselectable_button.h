@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
 
 namespace game {
@@ -15,7 +17,10 @@ class UnselectableButton final : public engine::ui::Button {
   engine::Event<> onDeselect;
 
  private:
-  void OnDeselect() override { onDeselect.Raise(); }
+  void OnDeselect() override {
+    engine::Log::Info("TEST: OnDeselect: {}", GetObject().Name());
+    onDeselect.Raise();
+  }
 };
 
 }  // namespace game

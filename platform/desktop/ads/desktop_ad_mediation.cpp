@@ -154,8 +154,9 @@ void DesktopAdMediation::ChangeBanner(const std::string& adUnitId, const std::fu
   change(banner);
   if (!banner.isLoaded || !banner.isShown) return banner.view.reset();
   if (!banner.view) {
-    banner.view = std::make_unique<TestBanner>(
-        [this, adUnitId] { Callbacks(AdFormat::kBanner).onClicked.Raise(MakeAd(AdFormat::kBanner, adUnitId)); });
+    banner.view = std::make_unique<TestBanner>(profile.bannerHeight, [this, adUnitId] {
+      Callbacks(AdFormat::kBanner).onClicked.Raise(MakeAd(AdFormat::kBanner, adUnitId));
+    });
   }
   banner.view->SetLook(banner.edge, banner.background);
 }
@@ -198,8 +199,8 @@ engine::Rect DesktopAdMediation::BannerLayout(const std::string& adUnitId) const
   const auto entry = banners.find(adUnitId);
   if (entry == banners.end() || !entry->second.isLoaded) return {};
   const engine::Vec2 screen = engine::Screen::Size() / ScreenDensity();
-  const float top = entry->second.edge == BannerEdge::kTopCenter ? 0 : screen.y - TestBanner::kHeight;
-  return {0, top, screen.x, TestBanner::kHeight};
+  const float top = entry->second.edge == BannerEdge::kTopCenter ? 0 : screen.y - profile.bannerHeight;
+  return {0, top, screen.x, profile.bannerHeight};
 }
 
 float DesktopAdMediation::ScreenDensity() const { return engine::ui::Canvas::ScaleFactor(); }

@@ -48,7 +48,8 @@ engine::Task<> ShowTestAdPage(std::string caption, std::function<void()> onClick
   page->Destroy();
 }
 
-TestBanner::TestBanner(std::function<void()> onClicked) : root(&Open("prefabs/stand_ins/ad_banner")) {
+TestBanner::TestBanner(float height, std::function<void()> onClicked)
+    : root(&Open("prefabs/stand_ins/ad_banner")), height(height) {
   Part<ui::Button>(*root, "Creative").onClick.Subscribe(this, std::move(onClicked));
 }
 
@@ -62,7 +63,7 @@ void TestBanner::SetLook(BannerEdge edge, engine::Color background) {
   const float y = edge == BannerEdge::kTopCenter ? 1 : 0;
   auto& strip = Part<ui::Rectangle>(*root, "Strip");
   strip.SetAnchors({{0, y}, {1, y}});
-  strip.SetHeight(kHeight);
+  strip.SetHeight(height);
   Part<ui::Image>(*root, "Strip").SetColor(background);
 }
 

@@ -21,10 +21,8 @@ engine::Task<> ShowTestAdPage(std::string caption, std::function<void()> onClick
 /// A strip along the top or the bottom of the screen, for as long as this object exists.
 class TestBanner final : public engine::Tracked {
  public:
-  /// In canvas units.
-  static constexpr float kHeight = 170;
-
-  explicit TestBanner(std::function<void()> onClicked);
+  /// `height` is in canvas units.
+  TestBanner(float height, std::function<void()> onClicked);
   TestBanner(const TestBanner&) = delete;
   ~TestBanner() override;
 
@@ -32,6 +30,7 @@ class TestBanner final : public engine::Tracked {
 
  private:
   engine::Ref<engine::Object> root;
+  float height;
 };
 
 }  // namespace platform::desktop

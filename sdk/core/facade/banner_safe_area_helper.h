@@ -11,7 +11,8 @@ class Rectangle;
 
 namespace sdk {
 
-/// On a screen canvas: keeps the child "SafeArea" clear of notches, system bars and the banner.
+/// On a screen canvas, or on a rectangle that covers the screen: keeps its child "SafeArea" clear of notches, system
+/// bars and the banner, as the banner is measured every frame. What the banner must not cover goes under that child.
 class BannerSafeAreaHelper final : public engine::Component {
  public:
   /// In pixels from the bottom left.

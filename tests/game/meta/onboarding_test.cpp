@@ -119,7 +119,8 @@ TEST_F(OnboardingTest, TheFingerShowsOnlyWhilePressedAndTrailsThePointer) {
   engine::Input::PressPointer(pointer);
   Do("frames 1");
   EXPECT_TRUE(image.IsEnabled());
-  const engine::Vec3 goal(pointer / engine::ui::Canvas::ScaleFactor(), 0);
+  // Its parent is centred on the canvas.
+  const engine::Vec3 goal((pointer - engine::Screen::Size() / 2.0f) / engine::ui::Canvas::ScaleFactor(), 0);
   const float before = glm::distance(cursor.LocalPosition(), goal);
   Do("frames 30");
   // Each frame covers 4.5 / 65 of what is left.

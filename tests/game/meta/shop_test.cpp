@@ -53,13 +53,13 @@ class ShopTest : public tests::GameTest {
   SaveContainer OnDisk() { return SaveContainer::Load(data.Path() / SaveManager::filename).value(); }
 
   void ExpectToGain(const Goods& gain, const std::function<void()>& buy) {
-    Goods expected = GoodsOf(SaveManager::Container());
+    Goods expected = GoodsOf(SaveManager::saveContainer());
     for (std::size_t kind = 0; kind < expected.size(); ++kind) expected[kind] += gain[kind];
     buy();
     Do("frames 3");
     EXPECT_EQ(GoodsOf(OnDisk()), expected);
     Do("wait 0.7");
-    EXPECT_EQ(GoodsOf(SaveManager::Container()), expected);
+    EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), expected);
   }
   void ExpectCardToGive(std::string_view card, const Goods& gain) {
     SCOPED_TRACE(card);
@@ -139,7 +139,7 @@ TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
 TEST_F(ShopTest, OnlyAPaidPurchaseGrantsAnything) {
   options.app.device.store = StoreBehaviour::kAsk;
   StartInShop(10);
-  const Goods before = GoodsOf(SaveManager::Container());
+  const Goods before = GoodsOf(SaveManager::saveContainer());
   for (const std::string_view answer : {"Cancel", "Decline"}) {
     ASSERT_TRUE(TapCard("StarterPack"));
     Do("frames 3");
@@ -150,7 +150,7 @@ TEST_F(ShopTest, OnlyAPaidPurchaseGrantsAnything) {
   EXPECT_TRUE(TapCard("Gems50") && TapCard("DamageSmall") && TapCard("Boosters3"));
   Do("online on\nframes 3");
   EXPECT_TRUE(Reported("Shop:pack_booster_3:PurchaseFailed"));
-  EXPECT_EQ(GoodsOf(SaveManager::Container()), before);
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), before);
   EXPECT_FALSE(Purchases().NoAd());
 
   ASSERT_TRUE(TapCard("Gems50"));
@@ -168,7 +168,7 @@ TEST_F(ShopTest, TheProfileCanCancelOrFailEveryPurchase) {
 TEST_F(ShopTest, ASubscriptionIsReportedUntilItRunsOut) {
   StartInMenu();
   std::vector<std::pair<bool, ProductState>> notices;
-  PurchaseManager::onVipSubscriptionsBinded.Subscribe(
+  PurchaseManager::onVipSubscriptionsBinded().Subscribe(
       &Manager(),
       [&](bool active, ProductState state, const auto&, const auto&) { notices.emplace_back(active, state); });
   for (const auto& [sku, days] :
@@ -202,7 +202,7 @@ TEST_F(ShopTest, ThePackPopupsTakeThePlaceOfTheMenuUntilTheyAreAnswered) {
   Manager().ShowStarterPackPopup("FirstDeath");
   Do("wait 1.5");
   EXPECT_FALSE(Shows("PLAY"));
-  Do("tap StarterPackPopup/Panel/NoThanks\nwait 1");
+  Do("tap StarterPackPopup/SafeArea/Panel/NoThanks\nwait 1");
   EXPECT_TRUE(Shows("PLAY"));
   Manager().ShowStarterPackPopup("FirstDeath");
   ExpectToGain({300, 0, 200, 200, 200}, [this] { Do("wait 1\ntap BuyStarterPack"); });
@@ -348,7 +348,7 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
   // The next launch hears from the store again, and grants nothing more.
   Start();
   Do("wait 2");
-  EXPECT_EQ(GoodsOf(SaveManager::Container()), expected) << "after the restart";
+  EXPECT_EQ(GoodsOf(SaveManager::saveContainer()), expected) << "after the restart";
   if (purchase.flag) {
     EXPECT_EQ(Purchases().*(purchase.flag), bought);
   }

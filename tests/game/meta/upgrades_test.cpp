@@ -336,7 +336,7 @@ TEST_F(InventoryTest, LeavingTheTabCancelsTheChoiceOfASlot) {
   TapEquip();
   Do("tap WorldTab\ntap TurretsTab\nwait 0.5\ntap Pedestal2");
   EXPECT_EQ(Progress().turretsEquiped[1], TurretType::None);
-  EXPECT_FALSE(InventoryWeaponButton::CurrentlySelectedWeapon);
+  EXPECT_FALSE(InventoryWeaponButton::CurrentlySelectedWeapon());
 }
 
 TEST_F(InventoryTest, AWorldsGroupGoesWhenAllItsTurretsAreWon) {
@@ -357,7 +357,7 @@ TEST_F(InventoryTest, TheVipTurretOnlyAdvertisesWhileVipIsNotActive) {
 
   Select(kVip);
   Do("wait 1");
-  EXPECT_FALSE(InventoryWeaponButton::CurrentlySelectedWeapon);
+  EXPECT_FALSE(InventoryWeaponButton::CurrentlySelectedWeapon());
   EXPECT_FALSE(Can("tap Classic_Common/Anchor/Card")) << "The offer covers the list.";
 }
 

@@ -99,8 +99,8 @@ TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
   StartInRun([](SaveContainer& save) {
     save.progression.currentChapterNumber = save.progression.bestChapterWave.chapter = 2;
   });
-  EXPECT_EQ(TurretManager::SecondTurretWave, (ChapterWavePair{1, 5}));
-  EXPECT_EQ(TurretManager::ThirdTurretWave, (ChapterWavePair{2, 3}));
+  EXPECT_EQ(TurretManager::SecondTurretWave(), (ChapterWavePair{1, 5}));
+  EXPECT_EQ(TurretManager::ThirdTurretWave(), (ChapterWavePair{2, 3}));
   EXPECT_FLOAT_EQ(engine::Assets::Load<BoosterSO>("tables/boosters#NukeAll")->Cooldown(), 120);
   EXPECT_EQ(ButtonToy::SpawnManager::GetStartBoxIndex(), 0) << "the easy first boxes last a world longer";
 

@@ -43,15 +43,15 @@ class SaveTest : public tests::SdkTest {
 
 TEST_F(SaveTest, AFirstLaunchWritesNothingUntilAsked) {
   Load();
-  EXPECT_TRUE(SaveManager::Container().isFirstLaunch);
-  EXPECT_EQ(SaveManager::Container().appVersion, "0.14");
+  EXPECT_TRUE(SaveManager::saveContainer().isFirstLaunch);
+  EXPECT_EQ(SaveManager::saveContainer().appVersion, "0.14");
   EXPECT_EQ(Progress().firstLaunchDate, engine::Clock::Now());
   EXPECT_FALSE(ReadDataFile("Save.s") || ReadDataFile("SaveBackup.s"));
 
   ASSERT_TRUE(SaveManager::Save(true, false));
   EXPECT_FALSE(ReadDataFile("SaveBackup.s"));
   Load();
-  EXPECT_FALSE(SaveManager::Container().isFirstLaunch);
+  EXPECT_FALSE(SaveManager::saveContainer().isFirstLaunch);
   EXPECT_TRUE(ReadDataFile("SaveBackup.s"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
   Progress().turretsOwnedDic[{Model::Classic, Rarity::Common}].revivedThisRun = true;
   Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 3, 1.5f};
   Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 10, 30)};
-  SaveManager::Container().isFirstLaunch = false;
+  SaveManager::saveContainer().isFirstLaunch = false;
   ASSERT_TRUE(SaveManager::Save(true, true));
 
   for (const char* part : {
@@ -88,10 +88,10 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
     EXPECT_THAT(Written(), HasSubstr(part));
   }
 
-  const engine::Json before = SaveManager::Container().ToJson();
+  const engine::Json before = SaveManager::saveContainer().ToJson();
   EXPECT_EQ(before["progression"]["turretsOwned"][0]["Item1"]["model"], "Sniper");
   Load();
-  EXPECT_EQ(SaveManager::Container().ToJson(), before);
+  EXPECT_EQ(SaveManager::saveContainer().ToJson(), before);
 }
 
 TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
@@ -127,7 +127,7 @@ TEST_F(SaveTest, AFileThatIsNoSaveFallsBackToTheBackupAndIsKeptAside) {
 
   dataFolder.Write("SaveBackup.s", "garbage that is long enough to be more than an empty file");
   Load("garbage that is long enough to be more than an empty file, too");
-  EXPECT_TRUE(SaveManager::Container().isFirstLaunch);
+  EXPECT_TRUE(SaveManager::saveContainer().isFirstLaunch);
   EXPECT_EQ(Progress().gems, 0);
   EXPECT_TRUE(ReadDataFile("SaveBackup.s.unreadable-1"));
   ASSERT_TRUE(SaveManager::Save(true, false));
@@ -182,7 +182,7 @@ TEST_F(SaveTest, AValueThatCannotBeReadOrWasNeverWrittenIsMendedAndTheRestLoads)
     const std::size_t before = log.Warnings().size();
     Load(SaveWith("<gems>50</gems>" + damaged.progression));
     EXPECT_EQ(Progress().gems, 50);
-    EXPECT_FALSE(SaveManager::Container().isFirstLaunch);
+    EXPECT_FALSE(SaveManager::saveContainer().isFirstLaunch);
     const std::vector<std::string> warnings = log.Warnings();
     ASSERT_EQ(warnings.size(), before + 1);
     EXPECT_THAT(warnings.back(), HasSubstr(damaged.warning));

@@ -121,7 +121,7 @@ TEST_F(AdPlacementsTest, AFastPlacementNeedsOnlyItsUnitToHaveBeenAvailable) {
   Events::onRewardedVideoAvailabilityChangedEvent.Raise(true, {.PlacementId = AdsManager::FastRewardedVideoAdUnitID()});
   EXPECT_FALSE(Ads().TryShowRewardVideo("REVIVE_ALL"));
   EXPECT_TRUE(Ads().TryShowRewardVideo("IDLE_REWARD"));
-  EXPECT_EQ(AdsManager::adName, "IDLE_REWARD");
+  EXPECT_EQ(AdsManager::adName(), "IDLE_REWARD");
   EXPECT_EQ(platform::GetPreferences().GetInt(AdsManager::REWARDED_AD_TRIGGERED_COUNT), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/inspection.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/meta/missions/daily_mission_manager.h"
@@ -56,15 +57,16 @@ class AdsEndToEndTest : public RunShellTest {
   void ExpectBannerToCoverNoControl(std::string_view screen) {
     const auto height = static_cast<float>(sdk::PelkoKorvel::Bridge().GetBannerHeight());
     ASSERT_GT(height, 0);
-    // Hidden, so that what lies under it is listed too.
-    sdk::PelkoKorvel::Bridge().HideBanner();
+    // Presses pass through it, so that what lies under it is listed too, and the layout still makes room for it.
+    engine::ui::Canvas& banner = *engine::FindObject("TestBanner")->Get<engine::ui::Canvas>();
+    banner.SetReceivesInput(false);
     Do("frames 2");
     for (const engine::ui::TouchableControl& control : engine::ui::TouchableControls()) {
       const bool isBackdrop = control.rect.height > engine::Screen::Height() / 2;
       if (isBackdrop) continue;
       EXPECT_GE(control.rect.y + 1, height) << screen << ": " << control.object->Path();
     }
-    sdk::PelkoKorvel::Bridge().ShowBanner();
+    banner.SetReceivesInput(true);
   }
 
   engine::Tracked listener;
@@ -160,7 +162,7 @@ const Placement kPlacements[] = {
      [](auto& test) {
        test.StartInRun();
        test.WaitToSee("Welcome back!");
-       test.WaitFor([] { return AdsManager::fastRewardedAdAvailable; });
+       test.WaitFor([] { return AdsManager::fastRewardedAdAvailable(); });
      },
      "ComebackOffer/Panel/Content/Accept", [] { return int{PowerUpManager::Instance()->RVComebackDamageBoost > 1}; }},
     {"TurretUpgrade", "{}",

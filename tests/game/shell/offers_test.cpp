@@ -119,7 +119,7 @@ TEST_F(OffersTest, TheVideoChipOfATimedOfferKeepsTheTickets) {
   const engine::Object& pivot = *engine::FindObject("DamageBoost")->FindChild("Pivot");
   WaitFor([&] { return pivot.LocalScale().x == 1 && AdsManager::Instance()->CanDisplayRewarded(); }, 40);
   Do("wait 0.6\ntap DamageBoost/Pivot/Watch");
-  EXPECT_EQ(AdsManager::adName, "TIMED_BOOST_Damage");
+  EXPECT_EQ(AdsManager::adName(), "TIMED_BOOST_Damage");
   WaitFor([] { return PowerUps().RVDamageBoost == 2; });
   EXPECT_EQ(Progress().tickets, 2);
   EXPECT_EQ(PowerUps().RVFireRateBoost, 1);

@@ -48,7 +48,7 @@ class RunShellTest : public tests::GameTest {
   static bool IsIn(States state) { return StateTransitionManager::Instance()->IsIn(state); }
 
   static void StartVideo(std::string_view claimId) {
-    AdsManager::adName = claimId;
+    AdsManager::adName() = claimId;
     sdk::Events::onRewardedVideoAdStartedEvent.Raise({});
   }
   static void RewardVideo() { sdk::Events::onRewardedVideoAdRewardedEvent.Raise({}, {}); }

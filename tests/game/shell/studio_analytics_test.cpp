@@ -84,7 +84,7 @@ TEST_F(StudioAnalyticsTest, PlayTimeSkipsPausesIsNotReportedTwiceAndIsCurrentInE
     platform::GetPreferences().Flush();
     const engine::Json file = *engine::ParseJson(*ReadDataFile("preferences.json"));
     const engine::Json record = *engine::ParseJson(file["Studio.TrackedDatas"].get<std::string>());
-    EXPECT_EQ(record["timePlayed"], StudioAnalytics::trackedDatas.timePlayed);
+    EXPECT_EQ(record["timePlayed"], StudioAnalytics::trackedDatas().timePlayed);
     EXPECT_EQ(record["playerDatas"].size(), 24u);
   }
 }

@@ -65,8 +65,24 @@ TEST_F(WidgetsTest, PointsAreMeasuredFromTheCanvasCentreAndBillboardsOnlyTilt) {
 
   using namespace CanvasPositioningExtensions;
   EXPECT_THAT(ScreenToCanvasPosition(canvas, {1080, 0}), IsNear(Vec3(540, -1050, 0)));
+  EXPECT_THAT(ViewportToCanvasPosition(canvas, {0.75f, 1}), IsNear(Vec3(270, 1050, 0)));
   EXPECT_LT(glm::length(WorldToCanvasPosition(canvas, {0, 0, 0})), 0.01f);
   EXPECT_THAT(billboard.Forward(), IsNear(glm::normalize(Vec3(0, 1, -1))));
+}
+
+TEST_F(WidgetsTest, ACanvasOfAnotherSizeGetsPointsInItsOwnUnits) {
+  const Object& camera = Spawn(R"({"position": [0, 0, -10], "Camera": {"main": true}})");
+  const auto& board =
+      *Spawn(R"({"Canvas": {"space": "world"}, "Rect": {"size": [200, 100]}})").Get<engine::ui::Canvas>();
+  const auto& screen = *Show("").Get<engine::ui::Canvas>();
+
+  using namespace CanvasPositioningExtensions;
+  EXPECT_THAT(ViewportToCanvasPosition(board, {1, 0.25f}), IsNear(Vec3(100, -25, 0)));
+  EXPECT_THAT(ScreenToCanvasPosition(board, {0, 2100}), IsNear(Vec3(-100, 50, 0)));
+  // A point that the camera sees at the top right corner of the screen.
+  const Vec3 corner = camera.Get<engine::Camera>()->ScreenToWorldPoint({1080, 2100, 20});
+  EXPECT_THAT(WorldToCanvasPosition(board, corner), IsNear(Vec3(100, 50, 0)));
+  EXPECT_THAT(WorldToCanvasPosition(screen, corner), IsNear(Vec3(540, 1050, 0)));
 }
 
 TEST_F(WidgetsTest, ALabelInTheWorldTurnsTheWayAllLabelsFace) {

@@ -193,16 +193,17 @@ TEST_F(MediationTest, AnUnreadableRecordIsLoggedOnceAndDeleted) {
 }
 
 TEST_F(MediationTest, ABannerIsPlacedMeasuredAndKeptCurrent) {
+  desktop->Profile().bannerHeight = 250;
   StartMediation();
   ASSERT_TRUE(Await(LoadBanner("bn", {BannerPosition::Top})));
   EXPECT_EQ(banner->GetAdRect("bn"), AdRect());
   banner->ShowAd("bn");
   const auto expectAt = [this](int y) {
     RunFrames();
-    EXPECT_EQ(banner->GetAdRect("bn"), (AdRect{0, y, 540, 85}));
+    EXPECT_EQ(banner->GetAdRect("bn"), (AdRect{0, y, 540, 125}));
     EXPECT_EQ(AdRect::Nearest(*engine::ui::ScreenBounds(*engine::FindObject("Strip"))), banner->GetAdRect("bn"));
   };
-  expectAt(1085);
+  expectAt(1045);
   banner->SetAdStyle("bn", {BannerPosition::Bottom});
   expectAt(0);
   EXPECT_TRUE(Tap("Creative"));

@@ -1,9 +1,14 @@
-"""kill_loop.py PROGRAMS: kills a game that saves or buys all the time. The next start has all that was completed."""
+"""kill_loop.py PROGRAMS: kills a game that saves or buys all the time, and kills it inside each flow that grants or
+spends. The next start has all that was completed, and of each flow its start or its end, whole."""
 import functools
+import json
+import os
 import random
 import threading
 
 from harness import Failure, Game, count, require, run_cases, write_save
+from kill_flows import RUN_OWNED, Flow, check_flow, find, scroll_to
+from screenshots import TODAYS_MISSIONS, LAST_SEEN, LATE_LOSS, filled_board, in_run, run_tokens, turrets, veteran
 
 KILLS_PER_FOLDER = 50
 SAVE = ["resume", "frames 1", "pause"]
@@ -55,6 +60,174 @@ def kill_repeatedly(seed, kills, folder):
     return f"{kills} kills, {purchases} purchases, {len(unfinished)} files left half written"
 
 
-total = count("KILLS", 1000)
-run_cases({f"from kill {start}": functools.partial(kill_repeatedly, start, min(KILLS_PER_FOLDER, total - start))
-           for start in range(0, total, KILLS_PER_FOLDER)})
+# The flows. Each one starts from a veteran of world 3 in the menu, unless it says otherwise.
+VETERAN = veteran(3, tokens=3000, gems=900, tickets=6)
+
+
+def close(popup):
+    return [f"tap {popup}/Panel/Close", "wait 1"]
+
+
+def daily_reward():
+    return Flow(VETERAN, reach=lambda game: game.send("wait 4", "tap DailyRewardButton", "wait 1"),
+                act=lambda game: [f"tap {find(game, 'Week/Day1')}", "wait 2", *close("DailyRewards")])
+
+
+def idle_reward():
+    return Flow(VETERAN | LAST_SEEN, switches={"RV_COMEBACK_TOKENS": True},
+                act=lambda game: ["tap IdleReward/Panel/Content/Accept", "wait 3"])
+
+
+def expedition_launch():
+    return Flow(VETERAN, reach=lambda game: game.send("wait 4", "tap ExpeditionsButton", "wait 1"),
+                act=lambda game: ["tap ShortExpedition/Actions/Launch", "wait 2", *close("ExpeditionsPopup")])
+
+
+def expedition_claim():
+    launched = {"expeditionLaunched": "true", "startTime": "2026-01-05T08:00:00"}
+    idle = {"expeditionLaunched": "false", "startTime": "0001-01-01T00:00:00"}
+    return Flow(VETERAN | {"expeditionDatas": {"ExpeditionData": [launched, idle, idle]}},
+                reach=lambda game: game.send("wait 4", "tap ExpeditionsButton", "wait 1"),
+                act=lambda game: ["tap ShortExpedition/Actions/Claim", "wait 3"])
+
+
+def missions(**changes):
+    """The missions popup on a day whose daily reward has been claimed, which completes a mission."""
+    todays = json.loads(TODAYS_MISSIONS["DailyMissionsSave"])
+    todays["currentMissions"] = ["DailyMissions_ClaimDailyReward", *todays["currentMissions"],
+                                 "DailyMissions_StartRuns_5"]
+    preferences = {"DailyMissionsSave": json.dumps(todays), "DailyMissions_ClaimDailyReward_Completed": 1,
+                   "DailyMissions_ClaimDailyReward_EventCounter": 1}
+    return Flow(VETERAN, preferences=preferences,
+                reach=lambda game: game.send("wait 4", "tap MissionsButton", "wait 1"), **changes)
+
+
+def mission_claim():
+    return missions(act=lambda game: [f"tap {find(game, 'Actions/Claim')}", "wait 3"])
+
+
+def mission_skip():
+    return missions(act=lambda game: [[f"tap {find(game, 'Actions/Skip', 0)}", "wait 3"],
+                                      [f"tap {find(game, 'Actions/Skip', 1)}", "wait 3"]])
+
+
+def daily_chests():
+    """Opening the missions with the XP of a chest opens the chest."""
+    return Flow(VETERAN | {"dailyXP": 100}, preferences=TODAYS_MISSIONS,
+                act=lambda game: ["tap MissionsButton", "wait 2", "tap ChestReward/Panel/Content/Collect", "wait 3"])
+
+
+def new_day():
+    """Yesterday's chests were opened; the first minute of today must leave them all to claim."""
+    yesterday = json.loads(TODAYS_MISSIONS["DailyMissionsSave"])
+    yesterday["todayMissionsDateTicks"] -= 24 * 3600 * 10**7
+    opened = {"dailyXP": 100, "dailyChestClaimed": {"boolean": ["true", "false", "false", "false", "false"]}}
+    return Flow(VETERAN | opened, preferences={"DailyMissionsSave": json.dumps(yesterday)}, pause_at_start=False,
+                reach=lambda game: None, act=lambda game: ["wait 60"],
+                promise=lambda after: after["dailyChestClaimed"] == [False] * 5 and after["dailyXP"] == 0)
+
+
+def in_a_run(**changes):
+    return Flow(VETERAN | in_run(3) | filled_board(), **changes)
+
+
+def board_area_money():
+    return Flow(VETERAN | in_run(3, money=1000) | filled_board(), act=lambda game: ["tap AreaNorth", "wait 2"],
+                also_owned=("money",), drift={"money": 60})
+
+
+def board_area_video():
+    return in_a_run(act=lambda game: ["tap UnlockArea", "wait 3"])
+
+
+def upgrades():
+    def reach(game):
+        game.send("wait 4", "tap TurretsTab", "wait 1")
+        game.send("tap Fire_Epic/Anchor/Card", "wait 1", "tap SelectedTurret/Anchor/Actions/Info", "wait 1")
+
+    rows = ["Damage", "Damage", "FireRate", "Health"]
+    return Flow(VETERAN, reach=reach, act=lambda game: [[f"tap {row}Row/Pay/Upgrade", "wait 0.2"] for row in rows])
+
+
+def revive():
+    return Flow(LATE_LOSS, reach=lambda game: game.await_control("ReviveOffer/Panel/Content/Accept", 120),
+                act=lambda game: ["tap ReviveOffer/Panel/Content/Accept", "wait 3"], also_owned=RUN_OWNED)
+
+
+def run_end_lost(multiply=False, switches=None):
+    button = "Payout/Multiply" if multiply else "Payout/Claim"
+    return Flow(LATE_LOSS, switches=switches or {"RV_REVIVE_ALL": False}, ends_run=True, finish=button,
+                reach=lambda game: game.await_control(button, 120),
+                act=lambda game: [f"tap {button}", "wait 4"], promise=paid(LATE_LOSS))
+
+
+def paid(save):
+    return lambda after: all(after[f"token{kind}"] > save[f"token{kind}"] for kind in ("Damage", "FireRate", "Health"))
+
+
+VICTORY = {**veteran(1, level=40), "bestChapterWave": {"chapter": 1, "wave": 9}, **in_run(10), **filled_board(),
+           **run_tokens(240)}
+
+
+def run_end_won(multiply=False):
+    button = "Payout/Multiply" if multiply else "Payout/Claim"
+    return Flow(VICTORY, ends_run=True, finish=button, promise=paid(VICTORY),
+                reach=lambda game: (game.await_control("Collect", 120), game.send("tap Collect"),
+                                    game.await_control(button, 60)),
+                act=lambda game: [f"tap {button}", "wait 4"])
+
+
+def chest_recap():
+    return Flow(VICTORY, ends_run=True, promise=paid(VICTORY), reach=lambda game: game.await_control("Collect", 120),
+                act=lambda game: ["tap Collect", "wait 3", "tap Payout/Claim", "wait 4"])
+
+
+def turret_drop():
+    """A world whose drop the player does not own yet: the drop is granted once, with the run's pay."""
+    save = {**VICTORY, **turrets(["Classic Common"], 40)}
+    return Flow(save, ends_run=True, promise=lambda after: len(after["turretsOwned"]) == 2,
+                reach=lambda game: (game.await_control("Collect", 120), game.send("tap Collect")),
+                act=lambda game: ["wait 2", "tap Payout/Claim", "wait 4"])
+
+
+def product(name, **changes):
+    """Bought from the shop, which the store stand-in grants at once."""
+    def reach(game):
+        game.send("wait 4", "tap ShopTab", "wait 1")
+        scroll_to(game, name)
+
+    return lambda: Flow(VETERAN, reach=reach, act=lambda game: [f"tap {scroll_to(game, name)}", "wait 3"], **changes)
+
+
+def vip_gift():
+    return Flow(VETERAN, reach=lambda game: game.send("wait 4", "tap VipButton", "wait 1"),
+                act=lambda game: ["tap VipWeekly", "wait 3", "tap VipGift/Panel/Content/Collect", "wait 2"])
+
+
+STORE = ["StarterPack", "NoAdsPack", "TokenDropBonus", "ClickSpeedBonus", "PowerUpChoiceBonus", "Gems50", "Gems300",
+         "Gems850", "Gems2500", "Gems4500", "Gems10000", "Tickets10", "Tickets40", "Tickets100"]
+FOR_GEMS = ["DamageSmall", "DamageMedium", "FireRateSmall", "FireRateMedium", "HealthSmall", "HealthMedium",
+            "Boosters3", "Boosters10"]
+FLOWS = {
+    "daily reward": daily_reward, "idle reward": idle_reward, "expedition launch": expedition_launch,
+    "expedition claim": expedition_claim, "mission claim": mission_claim, "mission skip": mission_skip,
+    "daily chests": daily_chests, "new day": new_day, "board area by money": board_area_money,
+    "board area by video": board_area_video, "upgrades": upgrades, "revive": revive, "run end lost": run_end_lost,
+    "run end lost, multiplied": functools.partial(run_end_lost, True, {"RV_REVIVE_ALL": False,
+                                                                     "NEW_TOKEN_MULTIPLIER_RV": True}),
+    "run end won": run_end_won, "run end won, multiplied": functools.partial(run_end_won, True),
+    "chest recap": chest_recap, "turret drop": turret_drop, "VIP and its gift": vip_gift,
+    **{f"product {name}": product(name) for name in STORE + FOR_GEMS},
+}
+def main():
+    total = count("KILLS", 1000)
+    flow_kills = count("FLOW_KILLS", 40)
+    chosen = os.environ.get("FLOWS", "")
+    run_cases({**{f"from kill {start}": functools.partial(kill_repeatedly, start, min(KILLS_PER_FOLDER, total - start))
+                  for start in range(0, total, KILLS_PER_FOLDER)},
+               **{f"flow {name}": functools.partial(check_flow, name, make, flow_kills, seed)
+                  for seed, (name, make) in enumerate(FLOWS.items()) if chosen in name}})
+
+
+if __name__ == "__main__":
+    main()

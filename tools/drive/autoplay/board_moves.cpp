@@ -161,7 +161,7 @@ bool BuyRoom(Finger& finger) {
 }  // namespace
 
 bool PlayBoard(Finger& finger) {
-  if (!game::PlayAreaInterraction::m_interraction || !Grid().GridLoaded()) return false;
+  if (!game::PlayAreaInterraction::m_interraction() || !Grid().GridLoaded()) return false;
   const Boxes boxes = AllBoxes();
   if (Merge(finger, boxes)) return true;
   const std::vector<Placement> layout = PlanLayout(boxes);

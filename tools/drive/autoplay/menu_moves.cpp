@@ -87,7 +87,7 @@ Object& UpgradePopup() { return References().InventoryManager->UpgradePopup->Get
 bool ClosePopup(Finger& finger) { return finger.Tap(UpgradePopup().FindDescendant("Close")); }
 
 bool SpendInPopup(Finger& finger, const Team& team) {
-  const InventoryWeaponButton* shown = InventoryWeaponButton::CurrentlySelectedWeapon;
+  const InventoryWeaponButton* shown = InventoryWeaponButton::CurrentlySelectedWeapon();
   const Track* track = shown ? DueTrack(team, shown->turretType) : nullptr;
   if (!track) return ClosePopup(finger);
   return finger.Tap(UpgradePopup().FindDescendant(track->row)->FindDescendant("Upgrade"));
@@ -110,7 +110,7 @@ bool UseCard(Finger& finger, TurretType turret, std::string_view action) {
   if (!button.GetObject().IsActive()) return finger.TapAny({"OpenTurretList", "TurretsTab"});
 
   const bool isAnyUnfolded = finger.Find("Info") != nullptr;
-  const bool isUnfolded = isAnyUnfolded && InventoryWeaponButton::CurrentlySelectedWeapon == &button;
+  const bool isUnfolded = isAnyUnfolded && InventoryWeaponButton::CurrentlySelectedWeapon() == &button;
   Object* control = isUnfolded ? finger.Find(action) : button.GetObject().FindDescendant("Card");
   if (!control) return false;
   Object& list = button.GetObject().GetInParents<engine::ui::ScrollList>()->GetObject();
@@ -120,8 +120,8 @@ bool UseCard(Finger& finger, TurretType turret, std::string_view action) {
 }
 
 bool Equip(Finger& finger, const Team& team, TurretType turret) {
-  const InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon;
-  if (!InventoryWeaponButton::SlotSelectionOngoing || !selected || selected->turretType != turret) {
+  const InventoryWeaponButton* selected = InventoryWeaponButton::CurrentlySelectedWeapon();
+  if (!InventoryWeaponButton::SlotSelectionOngoing() || !selected || selected->turretType != turret) {
     return UseCard(finger, turret, "Equip");
   }
   // A slot that holds none of the team; a save may repeat one turret in every slot, and then there is none.

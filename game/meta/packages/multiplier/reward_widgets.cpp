@@ -1,11 +1,24 @@
 #include "game/meta/packages/multiplier/reward_widgets.h"
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "sdk/core/proxy/pelko_korvel_proxy.h"
 
 namespace game {
+
+namespace {
+
+struct UIRewardVideoButtonState {
+  std::string currentPlacement;
+};
+
+}  // namespace
+
+std::string& UIRewardVideoButton::currentPlacement() {
+  return engine::Global<UIRewardVideoButtonState>().currentPlacement;
+}
 
 using sdk::PelkoKorvelProxy;
 
@@ -67,13 +80,13 @@ void UIRewardVideoButton::OnClick() {
     return onRewardedVideoAdRewardedCallback.Raise();
   }
   isWaiting = true;
-  currentPlacement = placement;
+  currentPlacement() = placement;
   PelkoKorvelProxy::Instance().ShowRewardedVideoAd(placement, {});
 }
 
 void UIRewardVideoButton::OnRewarded() {
-  if (!IsLive() || currentPlacement != placement) return;
-  currentPlacement.clear();
+  if (!IsLive() || currentPlacement() != placement) return;
+  currentPlacement().clear();
   onRewardedVideoAdRewardedCallback.Raise();
 }
 

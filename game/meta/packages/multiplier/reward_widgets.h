@@ -41,7 +41,7 @@ class UIRewardVideoButton final : public engine::Component {
   void OnAdEnded() { isWaiting = false; }
   bool HasTicket() const { return tickets && tickets->Value() > 0; }
 
-  static inline std::string currentPlacement;
+  static std::string& currentPlacement();
   std::string placement;
   engine::Event<> onRewardedVideoAdRewardedCallback;
   engine::Ref<engine::ui::Button> button;

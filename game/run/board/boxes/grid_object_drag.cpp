@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
@@ -23,6 +24,11 @@
 
 namespace game::ButtonToy {
 namespace {
+
+/// The layer that a dragged box follows the finger on, named by the app's data.
+struct DragState {
+  engine::LayerMask ground = engine::LayerMask::Of({"Ground"});
+};
 
 using engine::Vec3;
 
@@ -64,7 +70,7 @@ void AdvanceTutorialOnDrop(int tier, const Tile& tile) {
 }  // namespace
 
 void GridObject::OnPointerDown(const engine::ui::PointerEvent& event) {
-  if (!PlayAreaInterraction::m_interraction || IsMoving() || ToyManager::Instance()->IsDraggingObject) return;
+  if (!PlayAreaInterraction::m_interraction() || IsMoving() || ToyManager::Instance()->IsDraggingObject) return;
   pressPosition = event.position;
   BeginDrag();
 }
@@ -98,7 +104,7 @@ void GridObject::BeginDrag() {
 }
 
 void GridObject::Drag() {
-  static const auto ground = engine::LayerMask::Of({"Ground"});
+  const engine::LayerMask ground = engine::Global<DragState>().ground;
   const engine::Vec2 finger = engine::Input::PointerPosition();
   const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(finger);
   const auto hit = engine::physics::Raycast(ray, 200, ground);

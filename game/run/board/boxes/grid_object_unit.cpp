@@ -1,5 +1,6 @@
 #include "game/run/board/boxes/grid_object_unit.h"
 
+#include "engine/core/global.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/object.h"
 #include "game/run/board/boxes/grid_object.h"
@@ -8,8 +9,17 @@
 
 namespace game::ButtonToy {
 
+namespace {
+
+/// The layers of what a box can land on, named by the app's data.
+struct SurfaceState {
+  engine::LayerMask layers = engine::LayerMask::Of({"Tile", "Slot", "Blocker"});
+};
+
+}  // namespace
+
 Surface Surface::Under(engine::Vec3 point) {
-  static const auto layers = engine::LayerMask::Of({"Tile", "Slot", "Blocker"});
+  const engine::LayerMask layers = engine::Global<SurfaceState>().layers;
   const auto hit = engine::physics::Raycast({point + 2.0f * engine::kUp, -engine::kUp}, 10, layers);
   if (!hit) return {};
   const engine::Object& object = hit->collider->GetObject();

@@ -69,7 +69,7 @@ void GridBlocker::SetOfferEnabled(bool enabled) {
 }
 
 void GridBlocker::OnPointerDown(const engine::ui::PointerEvent&) {
-  if (PlayAreaInterraction::m_interraction && !unlockedWithRV) TryUnlockWithMoney();
+  if (PlayAreaInterraction::m_interraction() && !unlockedWithRV) TryUnlockWithMoney();
 }
 
 void GridBlocker::TryUnlockWithMoney() {
@@ -93,7 +93,7 @@ engine::Routine GridBlocker::ShowNoMoney() {
 }
 
 void GridBlocker::UnlockWithRV() {
-  if (AdsManager::adName == PlacementName()) Unlock();
+  if (AdsManager::adName() == PlacementName()) Unlock();
 }
 
 void GridBlocker::Unlock() {

@@ -65,7 +65,7 @@ int SpawnManager::GetStartBoxIndex() {
 
 void SpawnManager::SpawnObjectOnClick() {
   Slot* slot = GetAvailableSlot();
-  if (!PlayAreaInterraction::m_interraction || !slot) return;
+  if (!PlayAreaInterraction::m_interraction() || !slot) return;
   GridObject* bought = TakeFromPool(GetRandomGridObjects(), GetStartBoxIndex());
   if (!bought) return;
   bought->InitializeInSlot(*slot, 0);

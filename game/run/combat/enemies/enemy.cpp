@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
@@ -31,6 +32,19 @@
 #include "sdk/core/scene/pool/pelko_pool.h"
 
 namespace game {
+
+namespace {
+
+struct EnemyState {
+  float distanceLastEnnemyKilled = 0;
+  /// Named by the app's data.
+  engine::LayerMask layers = engine::LayerMask::Of({"Enemy"});
+};
+
+}  // namespace
+
+float& Enemy::distanceLastEnnemyKilled() { return engine::Global<EnemyState>().distanceLastEnnemyKilled; }
+
 namespace {
 
 constexpr float kDefenceLineZ = 9.13f;
@@ -84,10 +98,7 @@ void Enemy::Describe(engine::Type<Enemy>& type) {
   type.Field("poisonIcon", &Enemy::poisonIcon);
 }
 
-engine::LayerMask Enemy::Layers() {
-  static const engine::LayerMask layers = engine::LayerMask::Of({"Enemy"});
-  return layers;
-}
+engine::LayerMask Enemy::Layers() { return engine::Global<EnemyState>().layers; }
 
 void Enemy::OnLoaded() { m_aliveMaterial = mesh->GetMaterial(); }
 
@@ -283,7 +294,7 @@ void Enemy::Die(bool giveMoney) {
   SlowCoroutine.Stop();
   DoTCoroutine.Stop();
   killingTurretIndex = lastAttackingTurretIndex;
-  distanceLastEnnemyKilled = std::abs(GetObject().Position().z - kDefenceLineZ);
+  distanceLastEnnemyKilled() = std::abs(GetObject().Position().z - kDefenceLineZ);
 
   PayKillPrice(giveMoney);
   DropTokens();

@@ -66,7 +66,7 @@ class Enemy final : public engine::Component {
   void Booster_Poison();
 
   /// How far from the defence line the last enemy was killed.
-  static inline float distanceLastEnnemyKilled = 0;
+  static float& distanceLastEnnemyKilled();
 
   /// 1 to 4.
   int Tier = 1;

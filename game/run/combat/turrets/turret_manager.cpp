@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/assets/sprite.h"
@@ -22,6 +23,19 @@
 #include "game/shell/analytics/studio_analytics.h"
 
 namespace game {
+
+namespace {
+
+struct TurretManagerState {
+  ChapterWavePair SecondTurretWave{1, 1};
+  ChapterWavePair ThirdTurretWave{1, 1};
+};
+
+}  // namespace
+
+ChapterWavePair& TurretManager::SecondTurretWave() { return engine::Global<TurretManagerState>().SecondTurretWave; }
+ChapterWavePair& TurretManager::ThirdTurretWave() { return engine::Global<TurretManagerState>().ThirdTurretWave; }
+
 namespace {
 
 constexpr TurretType kStarterTurret{Model::Classic, Rarity::Common};
@@ -31,7 +45,7 @@ bool IsEmpty(TurretType slot) { return slot.model == Model::None; }
 bool IsOwned(TurretType type) { return Progress().turretsOwnedDic.contains(type); }
 
 ChapterWavePair ThresholdOf(int slotIndex) {
-  return slotIndex == 1 ? TurretManager::SecondTurretWave : TurretManager::ThirdTurretWave;
+  return slotIndex == 1 ? TurretManager::SecondTurretWave() : TurretManager::ThirdTurretWave();
 }
 
 bool IsSlotOpen(int slotIndex) { return Progress().bestChapterWave >= ThresholdOf(slotIndex); }
@@ -79,7 +93,7 @@ void TurretManager::OnCreate() {
     GrantStarterTurret();
   }
 
-  VIPManager::onTurretEquippedChanged.Subscribe(this, &TurretManager::EquipSlot);
+  VIPManager::onTurretEquippedChanged().Subscribe(this, &TurretManager::EquipSlot);
   ReadUnlockConditions();
 }
 
@@ -107,8 +121,8 @@ void TurretManager::EmptyUnusableSlots() {
 void TurretManager::ReadUnlockConditions() {
   const auto wavesOfWorld = [](int world) { return References().ChapterManager->WaveNumber(world); };
   if (const auto conditions = UnlockConditions::Parse(DVR::TURRETS_UNLOCK_CONDITIONS(), wavesOfWorld)) {
-    SecondTurretWave = conditions->second;
-    ThirdTurretWave = conditions->third;
+    SecondTurretWave() = conditions->second;
+    ThirdTurretWave() = conditions->third;
   }
 }
 

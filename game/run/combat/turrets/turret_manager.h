@@ -45,8 +45,8 @@ class TurretManager final : public engine::Component {
   void SetFireRateFX(bool visible);
 
   /// The best progress from which the second and the third slot are open.
-  static inline ChapterWavePair SecondTurretWave{1, 1};
-  static inline ChapterWavePair ThirdTurretWave{1, 1};
+  static ChapterWavePair& SecondTurretWave();
+  static ChapterWavePair& ThirdTurretWave();
 
   std::vector<engine::Ref<TurretSO>> turretDefinitions;
   /// Filled when the scene is loaded, before any component is created.

@@ -60,9 +60,9 @@ bool HasJustEarnedFirstTurret() {
 
 void UnlockEarnedSlot(int wave) {
   const ChapterWavePair best = Progress().bestChapterWave;
-  if (best >= TurretManager::ThirdTurretWave) {
+  if (best >= TurretManager::ThirdTurretWave()) {
     References().turretManager->UnlockTurretSlot(2, wave);
-  } else if (best >= TurretManager::SecondTurretWave) {
+  } else if (best >= TurretManager::SecondTurretWave()) {
     References().turretManager->UnlockTurretSlot(1, wave);
   }
 }
@@ -244,7 +244,8 @@ void EnemyGenerator::WaveCompleted() {
   const ChapterWavePair best = Progress().bestChapterWave;
   const WaveOutcome outcome{
       .nextWave = WaveCount(),
-      .unlocksSlot = isNewBest && (best == TurretManager::SecondTurretWave || best == TurretManager::ThirdTurretWave),
+      .unlocksSlot =
+          isNewBest && (best == TurretManager::SecondTurretWave() || best == TurretManager::ThirdTurretWave()),
       .winsWorld = WaveCount() > LastWave(),
       .earnsFirstChest = HasJustEarnedFirstTurret(),
   };

@@ -56,7 +56,7 @@ void WaveStarted() {
 void WaveResults(int percent) {
   TrackPercentage(percent);
   TrackWaveFigure("HP_left", engine::NumberText(References().turretManager->CurrentHealthSum()));
-  const int distance = engine::SaturatingCast<int>(std::nearbyint(Enemy::distanceLastEnnemyKilled));
+  const int distance = engine::SaturatingCast<int>(std::nearbyint(Enemy::distanceLastEnnemyKilled()));
   TrackWaveFigure("Distance_last_enemy", engine::NumberText(distance));
 }
 

@@ -88,9 +88,9 @@ TEST_F(BoosterTest, FillingNeedsAFreeSlotAndSparesLockedTiles) {
 
   DragAndLand(Slot(0), Slot(1));
   Press();
-  EXPECT_FALSE(game::PlayAreaInterraction::m_interraction);
+  EXPECT_FALSE(game::PlayAreaInterraction::m_interraction());
   Do("wait 1");
-  EXPECT_TRUE(game::PlayAreaInterraction::m_interraction);
+  EXPECT_TRUE(game::PlayAreaInterraction::m_interraction());
   for (const game::ButtonToy::Tile* tile : Grid().Tiles()) EXPECT_EQ(tile->IsAvailable(), tile->X < 2 || tile->Y > 2);
 }
 
