@@ -10,6 +10,7 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/budget.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/data/data_files.h"
 #include "engine/host/offscreen_view.h"
@@ -99,6 +100,8 @@ BENCHMARK(DrawFrame)->Iterations(10)->Repetitions(5)->Unit(benchmark::kMilliseco
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   engine::DataFiles::SetFolders({SOURCE_FOLDER "/tests/data", SOURCE_FOLDER "/data"});
   engine::RegisterRenderTypes();
   return bench::RunAgainstBudgets(argc, argv,

@@ -6,6 +6,7 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/budget.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/agent.h"
@@ -144,6 +145,8 @@ BENCHMARK(Frame)->Arg(1)->Arg(10)->Iterations(300)->Repetitions(5)->Unit(benchma
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   return bench::RunAgainstBudgets(
       argc, argv,
       {

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "bench/game/scenarios.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   const std::map<std::string, bool (*)(const app::Options&)> scenarios{
       {"heavy", bench::MeasureHeavyScene}, {"run", bench::MeasureOrdinaryRun}, {"steady", bench::MeasureSteadyFrames},
       {"sdk", bench::MeasureSdkShare},     {"start", bench::MeasureStart},     {"memory", bench::MeasureMemory},

@@ -9,6 +9,7 @@
 #include "bench/support/allocation_counter.h"
 #include "bench/support/budget.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/number_text.h"
 #include "engine/data/data_files.h"
 #include "engine/host/module.h"
@@ -78,6 +79,8 @@ BENCHMARK(Frame)->Arg(0)->Arg(1)->Iterations(200)->Repetitions(3)->Unit(benchmar
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   engine::DataFiles::SetFolders({SOURCE_FOLDER "/tests/data", SOURCE_FOLDER "/data"});
   engine::RegisterEngineTypes();
   return bench::RunAgainstBudgets(

@@ -2,15 +2,11 @@
 
 #include <atomic>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-
-bool paused = false;
-bool focused = true;
-bool quitting = false;
-std::atomic<bool> quitRequested = false;
 
 /// One failing handler must not keep the others from saving.
 template <class... Args>
@@ -19,16 +15,16 @@ void Deliver(const Event<Args...>& event, const Args&... args) {
                      args...);
 }
 
-struct Events {
+struct ApplicationState {
   Event<bool> pause, focus;
   Event<> quit, persist;
+  bool paused = false;
+  bool focused = true;
+  bool quitting = false;
+  std::atomic<bool> quitRequested = false;
 };
 
-Events& TheEvents() {
-  // Never destroyed, so that objects with static storage can unsubscribe at any time.
-  static Events& events = *new Events;
-  return events;
-}
+ApplicationState& TheEvents() { return Global<ApplicationState>(); }
 
 }  // namespace
 
@@ -37,27 +33,29 @@ Event<bool>& Application::OnFocus() { return TheEvents().focus; }
 Event<>& Application::OnQuit() { return TheEvents().quit; }
 Event<>& Application::OnPersist() { return TheEvents().persist; }
 
-bool Application::IsPaused() { return paused; }
-bool Application::HasFocus() { return focused; }
-bool Application::IsQuitting() { return quitting; }
+bool Application::IsPaused() { return TheEvents().paused; }
+bool Application::HasFocus() { return TheEvents().focused; }
+bool Application::IsQuitting() { return TheEvents().quitting; }
 
-void Application::RequestQuit() { quitRequested = true; }
-bool Application::IsQuitRequested() { return quitRequested; }
+void Application::RequestQuit() { TheEvents().quitRequested = true; }
+bool Application::IsQuitRequested() { return TheEvents().quitRequested; }
 
 void Application::SetPaused(bool value) {
-  if (quitting || std::exchange(paused, value) == value) return;
+  ApplicationState& state = TheEvents();
+  if (state.quitting || std::exchange(state.paused, value) == value) return;
   Deliver(OnPause(), value);
   if (value) Deliver(OnPersist());
 }
 
 void Application::SetFocus(bool value) {
-  if (quitting || std::exchange(focused, value) == value) return;
+  ApplicationState& state = TheEvents();
+  if (state.quitting || std::exchange(state.focused, value) == value) return;
   Deliver(OnFocus(), value);
   if (!value) Deliver(OnPersist());
 }
 
 void Application::Quit() {
-  if (std::exchange(quitting, true)) return;
+  if (std::exchange(TheEvents().quitting, true)) return;
   Deliver(OnQuit());
   Deliver(OnPersist());
 }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/global.h"
+
 namespace engine {
 namespace {
 
@@ -36,13 +38,14 @@ class SystemTime final : public TimeSource {
   double start = SinceBoot();
 };
 
-std::shared_ptr<const TimeSource>& Source() {
-  // Never destroyed, so that objects with static storage can read the time to the end.
-  static auto& source = *new std::shared_ptr<const TimeSource>(std::make_shared<SystemTime>());
-  return source;
-}
+struct ClockState {
+  std::shared_ptr<const TimeSource> source = std::make_shared<SystemTime>();
+  std::atomic<std::int64_t> calendarShift = 0;
+};
 
-std::atomic<std::int64_t> calendarShift = 0;
+ClockState& State() { return Global<ClockState>(); }
+
+std::shared_ptr<const TimeSource>& Source() { return State().source; }
 
 constexpr float kMaxTimeScale = 10;
 constexpr float kSmoothing = 0.2f;
@@ -51,15 +54,15 @@ constexpr double kTolerance = 1e-7;
 
 }  // namespace
 
-Clock::Frame Clock::frame;
+Clock::Frame& Clock::CurrentFrame() { return Global<Frame>(); }
 
 DateTime SimulatedTime::UtcNow() const { return start.AddSeconds(elapsed); }
 
-void Clock::SetTimeScale(float scale) { frame.timeScale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
+void Clock::SetTimeScale(float scale) { CurrentFrame().timeScale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
 
 double Clock::RealTime() { return Source()->RealTime(); }
 
-DateTime Clock::UtcNow() { return Source()->UtcNow() + TimeSpan::FromTicks(calendarShift); }
+DateTime Clock::UtcNow() { return Source()->UtcNow() + TimeSpan::FromTicks(State().calendarShift); }
 
 DateTime Clock::Now() {
   const DateTime utc = UtcNow();
@@ -72,13 +75,17 @@ bool Clock::IsSimulated() { return Source()->IsSimulated(); }
 
 void Clock::SetSource(std::shared_ptr<const TimeSource> source) {
   Source() = std::move(source);
-  calendarShift = 0;
-  frame = {.realTime = RealTime()};
+  State().calendarShift = 0;
+  CurrentFrame() = {.realTime = RealTime()};
 }
 
-void Clock::ShiftCalendar(TimeSpan shift) { calendarShift = SaturatingAdd(calendarShift.load(), shift.Ticks()); }
+void Clock::ShiftCalendar(TimeSpan shift) {
+  std::atomic<std::int64_t>& calendarShift = State().calendarShift;
+  calendarShift = SaturatingAdd(calendarShift.load(), shift.Ticks());
+}
 
 void Clock::BeginFrame() {
+  Frame& frame = CurrentFrame();
   const double now = RealTime();
   const double unscaled = std::min<double>(now - std::exchange(frame.realTime, now), kMaxFrameTime);
   const double scaled = unscaled * frame.timeScale;
@@ -91,6 +98,7 @@ void Clock::BeginFrame() {
 }
 
 bool Clock::NextFixedStep() {
+  Frame& frame = CurrentFrame();
   const bool isDue = frame.fixedTime + kFixedStep <= frame.time + kTolerance;
   if (isDue) frame.fixedTime += kFixedStep;
   frame.deltaTime = isDue ? kFixedStep : frame.wholeDeltaTime;

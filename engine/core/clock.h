@@ -46,19 +46,19 @@ class Clock {
   static constexpr float kMaxFrameTime = 1.0f / 3;
 
   /// Scaled seconds of this frame; `kFixedStep` during a fixed step.
-  static float DeltaTime() { return frame.deltaTime; }
-  static float UnscaledDeltaTime() { return frame.unscaledDeltaTime; }
-  static float SmoothDeltaTime() { return frame.smoothDeltaTime; }
+  static float DeltaTime() { return CurrentFrame().deltaTime; }
+  static float UnscaledDeltaTime() { return CurrentFrame().unscaledDeltaTime; }
+  static float SmoothDeltaTime() { return CurrentFrame().smoothDeltaTime; }
   /// Scaled seconds from start-up to this frame.
-  static double Time() { return frame.time; }
-  static double UnscaledTime() { return frame.unscaledTime; }
-  static std::int64_t FrameCount() { return frame.count; }
+  static double Time() { return CurrentFrame().time; }
+  static double UnscaledTime() { return CurrentFrame().unscaledTime; }
+  static std::int64_t FrameCount() { return CurrentFrame().count; }
 
-  static float TimeScale() { return frame.timeScale; }
-  /// Clamped to 0..10. It counts from the next frame.
+  static float TimeScale() { return CurrentFrame().timeScale; }
+  /// Clamped to 0..10. It counts from the next CurrentFrame().
   static void SetTimeScale(float scale);
-  static int TargetFrameRate() { return frame.targetRate; }
-  static void SetTargetFrameRate(int framesPerSecond) { frame.targetRate = framesPerSecond; }
+  static int TargetFrameRate() { return CurrentFrame().targetRate; }
+  static void SetTargetFrameRate(int framesPerSecond) { CurrentFrame().targetRate = framesPerSecond; }
 
   /// Seconds since start-up, now. It runs on in the background.
   static double RealTime();
@@ -89,7 +89,7 @@ class Clock {
   /// Enters the next fixed step of this frame; false, and back in frame time, when none is due.
   static bool NextFixedStep();
 
-  static Frame frame;
+  static Frame& CurrentFrame();
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 #include <source_location>
+#include <type_traits>
+#include <utility>
 
 // State that the whole process shares has an owner: a `GlobalScope`. The app makes one when it starts and destroys it
 // when it ends, and so does every test, so that nothing that one app made is still there for the next. A state is a
@@ -58,5 +60,31 @@ T& Global(std::source_location caller = std::source_location::current()) {
       [](void* made) { delete static_cast<T*>(made); }, caller);
   return *static_cast<T*>(state);
 }
+
+/// A static member whose value is the running app's: each use reaches `Global`, so that a class can keep the name
+/// that its callers know. `Tag` tells apart two members of one type; `kInitial`, if given, is the value that each app
+/// starts with.
+///
+///   static inline GlobalMember<std::shared_ptr<IAdverts>, IAdverts> Instance;
+template <class T, class Tag, auto... kInitial>
+class GlobalMember {
+ public:
+  T& Get() const { return Global<Holder>().value; }
+  operator T&() const { return Get(); }
+  /// Reaches the members of what a pointer points to, as `Instance->Load()`.
+  T& operator->() const requires std::is_class_v<T> { return Get(); }
+  decltype(auto) operator*() const requires std::is_class_v<T> { return *Get(); }
+  explicit operator bool() const requires std::is_class_v<T> { return static_cast<bool>(Get()); }
+  const GlobalMember& operator=(T value) const {
+    Get() = std::move(value);
+    return *this;
+  }
+  auto get() const requires std::is_class_v<T> { return Get().get(); }
+
+ private:
+  struct Holder {
+    T value{kInitial...};
+  };
+};
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/global.h"
+
 namespace engine {
 namespace {
 
@@ -23,16 +25,14 @@ struct Listeners {
   std::condition_variable callEnded;
   std::vector<std::shared_ptr<Listener>> all;
   std::uint64_t lastId = 0;
+  std::atomic<int> errorCount = 0;
+  std::atomic<LogLevel> consoleLevel = LogLevel::kInfo;
 };
 
-// Never destroyed, so that destructors of static objects may log.
-Listeners& GetListeners() {
-  static auto* listeners = new Listeners;
-  return *listeners;
-}
+Listeners& GetListeners() { return Global<Listeners>(); }
 
-std::atomic<int> errorCount = 0;
-std::atomic<LogLevel> consoleLevel = LogLevel::kInfo;
+/// Null outside any app, where a line goes to the console alone, as from the destructor of a static object.
+Listeners* FindListeners() { return GlobalScope::Exists() ? &GetListeners() : nullptr; }
 
 /// One callback on this thread's stack.
 class RunningCall {
@@ -65,8 +65,7 @@ void WriteToConsole(LogLevel level, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void Announce(LogLevel level, const std::string& message) {
-  Listeners& listeners = GetListeners();
+void Announce(Listeners& listeners, LogLevel level, const std::string& message) {
   std::unique_lock lock(listeners.mutex);
   const auto snapshot = listeners.all;
   for (const auto& listener : snapshot) {
@@ -85,18 +84,23 @@ void Announce(LogLevel level, const std::string& message) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (level == LogLevel::kError) ++errorCount;
-  if (level >= consoleLevel) WriteToConsole(level, message);
-  Announce(level, std::string(message));
+  Listeners* const listeners = FindListeners();
+  if (!listeners) {
+    WriteToConsole(level, message);
+    return;
+  }
+  if (level == LogLevel::kError) ++listeners->errorCount;
+  if (level >= listeners->consoleLevel) WriteToConsole(level, message);
+  Announce(*listeners, level, std::string(message));
 }
 
 void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
   Write(level, fmt::vformat(format, arguments));
 }
 
-int Log::ErrorCount() { return errorCount; }
+int Log::ErrorCount() { return GetListeners().errorCount; }
 
-void Log::SetConsoleLevel(LogLevel level) { consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) { GetListeners().consoleLevel = level; }
 
 Log::CallbackId Log::AddCallback(Callback callback) {
   Listeners& listeners = GetListeners();

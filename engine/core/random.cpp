@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/encoding.h"
+#include "engine/core/global.h"
 
 namespace engine {
 namespace {
@@ -15,21 +16,18 @@ std::uint64_t SeedFromSystem() {
   return std::uint64_t{device()} << 32 | device();
 }
 
-std::unique_ptr<RandomGenerator>& GameGenerator() {
-  static auto generator = std::make_unique<RandomGenerator>(SeedFromSystem());
-  return generator;
-}
+struct RandomState {
+  std::unique_ptr<RandomGenerator> game = std::make_unique<RandomGenerator>(SeedFromSystem());
+};
+
+std::unique_ptr<RandomGenerator>& GameGenerator() { return Global<RandomState>().game; }
 
 struct EntropyStream {
   std::mutex mutex;
   RandomGenerator generator{SeedFromSystem()};
 };
 
-// Never destroyed, since any thread may draw until the process ends.
-EntropyStream& GetEntropyStream() {
-  static auto* stream = new EntropyStream;
-  return *stream;
-}
+EntropyStream& GetEntropyStream() { return Global<EntropyStream>(); }
 
 }  // namespace
 

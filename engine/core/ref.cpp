@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/core/global.h"
+
 namespace engine {
 namespace {
 
@@ -38,9 +40,14 @@ Tracked::~Tracked() {
   freeSlots[freeCount++] = lifetime.slot;
 }
 
-const Tracked* Process() {
-  static const Tracked process;
-  return &process;
-}
+namespace {
+
+struct ProcessOwner {
+  Tracked tracked;
+};
+
+}  // namespace
+
+const Tracked* Process() { return &Global<ProcessOwner>().tracked; }
 
 }  // namespace engine

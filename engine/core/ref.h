@@ -44,7 +44,7 @@ class Tracked {
   Lifetime lifetime;
 };
 
-/// The owner for what should last as long as the process, such as the subscriptions of a static class.
+/// The owner for what should last as long as the app that runs, such as the subscriptions of a static class.
 const Tracked* Process();
 
 /// A checked handle: a pointer that reads as null once its target is gone. Keep a `Ref`, pass a plain pointer.

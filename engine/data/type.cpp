@@ -6,23 +6,33 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
+/// The descriptions, which are built from code and so are the same for every app. Never destroyed: objects with
+/// static storage may need them to the very end.
+struct Descriptions {
+  std::mutex mutex;
+  std::deque<TypeInfo> all;
+};
+
+Descriptions& TheDescriptions() {
+  static Descriptions& descriptions = *new Descriptions;
+  return descriptions;
+}
+
+/// The types that files of the running app may name.
 struct Registry {
   std::mutex mutex;
-  std::deque<TypeInfo> described;
   std::vector<const TypeInfo*> registered;
   std::unordered_map<std::string_view, const TypeInfo*> byName;
   std::unordered_map<std::type_index, const TypeInfo*> byId;
 };
 
-Registry& TheRegistry() {
-  static Registry& registry = *new Registry;
-  return registry;
-}
+Registry& TheRegistry() { return Global<Registry>(); }
 
 template <class Map>
 const TypeInfo* Lookup(const Map& map, const typename Map::key_type& key) {
@@ -119,8 +129,8 @@ void TypeInfo::Inherit(BaseInfo base) {
 }
 
 TypeInfo& detail::NewTypeInfo(const std::type_info& id) {
-  const std::lock_guard lock(TheRegistry().mutex);
-  TypeInfo& info = TheRegistry().described.emplace_back();
+  const std::lock_guard lock(TheDescriptions().mutex);
+  TypeInfo& info = TheDescriptions().all.emplace_back();
   info.id = &id;
   return info;
 }

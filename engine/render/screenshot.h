@@ -4,17 +4,22 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/global.h"
+
 namespace engine {
 
 /// Lets the simulation ask whoever draws it for a picture of this frame. Main thread only.
 class Screenshot {
  public:
-  static void Request(std::filesystem::path pngFile) { requested = std::move(pngFile); }
+  static void Request(std::filesystem::path pngFile) { State().requested = std::move(pngFile); }
   /// For the host, after each frame.
-  static std::optional<std::filesystem::path> TakeRequest() { return std::exchange(requested, std::nullopt); }
+  static std::optional<std::filesystem::path> TakeRequest() { return std::exchange(State().requested, std::nullopt); }
 
  private:
-  static inline std::optional<std::filesystem::path> requested;
+  struct Requests {
+    std::optional<std::filesystem::path> requested;
+  };
+  static Requests& State() { return Global<Requests>(); }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/data/data_files.h"
 #include "engine/data/json_mapping.h"
@@ -22,10 +23,12 @@ std::vector<std::string> ReadNames() {
   return {"Default"};
 }
 
-const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names = ReadNames();
-  return names;
-}
+/// Read from the data folders of the app that runs.
+struct LayerNames {
+  std::vector<std::string> names = ReadNames();
+};
+
+const std::vector<std::string>& Names() { return Global<LayerNames>().names; }
 
 }  // namespace
 

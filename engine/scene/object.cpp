@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -9,7 +10,10 @@
 namespace engine {
 namespace {
 
-std::uint64_t lastSerial = 0;
+/// Counts the components that the app has made, so that one made later has a larger serial.
+struct ComponentSerials {
+  std::uint64_t last = 0;
+};
 
 /// What is pushed on a shared stack during one call. Nested calls push above it, so it is walked by index.
 class Batch {
@@ -217,7 +221,7 @@ Component& Object::Attach(const TypeInfo& type) {
   auto* component = static_cast<Component*>(type.asTracked(type.create()));
   component->object = this;
   component->type = &type;
-  component->serial = ++lastSerial;
+  component->serial = ++Global<ComponentSerials>().last;
   return *components.emplace_back(component);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/global.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -7,22 +8,25 @@ namespace engine {
 /// The surface that the game is shown on, in pixels from the bottom left. Main thread only.
 class Screen {
  public:
-  static Vec2 Size() { return size; }
-  static float Width() { return size.x; }
-  static float Height() { return size.y; }
+  static Vec2 Size() { return State().size; }
+  static float Width() { return State().size.x; }
+  static float Height() { return State().size.y; }
   /// The part that no notch or system bar covers.
-  static Rect SafeArea() { return safeArea; }
+  static Rect SafeArea() { return State().safeArea; }
 
   /// For the host. It makes the whole surface safe.
   static void SetSize(Vec2 pixels) {
-    size = pixels;
-    safeArea = {0, 0, pixels.x, pixels.y};
+    State().size = pixels;
+    State().safeArea = {0, 0, pixels.x, pixels.y};
   }
-  static void SetSafeArea(Rect area) { safeArea = area; }
+  static void SetSafeArea(Rect area) { State().safeArea = area; }
 
  private:
-  static inline Vec2 size{540, 1170};
-  static inline Rect safeArea{0, 0, 540, 1170};
+  struct Surface {
+    Vec2 size{540, 1170};
+    Rect safeArea{0, 0, 540, 1170};
+  };
+  static Surface& State() { return Global<Surface>(); }
 };
 
 }  // namespace engine

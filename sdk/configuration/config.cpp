@@ -1,5 +1,7 @@
 #include "sdk/configuration/config.h"
 
+#include "engine/core/global.h"
+
 #include <exception>
 #include <string_view>
 
@@ -19,8 +21,13 @@ namespace {
 
 constexpr std::string_view kCategory = "Pelko.Sdk.Configuration.Config";
 
-SharedSlot<IConfigService> activeService;
-engine::Subscription quitSubscription = engine::Subscription::kNone;
+/// The configuration service of the running app.
+struct ConfigState {
+  SharedSlot<IConfigService> activeService;
+  engine::Subscription quitSubscription = engine::Subscription::kNone;
+};
+
+ConfigState& TheConfig() { return engine::Global<ConfigState>(); }
 
 PatchSources CreatePatchSources() {
   PatchSources sources;
@@ -32,7 +39,7 @@ PatchSources CreatePatchSources() {
 
 }  // namespace
 
-std::shared_ptr<IConfigService> Config::Service() { return activeService.Get(); }
+std::shared_ptr<IConfigService> Config::Service() { return TheConfig().activeService.Get(); }
 
 std::shared_ptr<IConfigService> Config::RequireService() {
   if (auto service = Service()) return service;
@@ -45,7 +52,10 @@ bool Config::IsInitialized() {
 }
 
 engine::Event<>& Config::Initialized() {
-  static engine::Event<> event;
+  struct KeptEvent {
+    engine::Event<> event;
+  };
+  engine::Event<>& event = engine::Global<KeptEvent>().event;
   return event;
 }
 
@@ -63,7 +73,7 @@ void Config::Create() {
   } catch (const std::exception&) {
     logger->LogError("Failed to load the configuration catalog.", std::current_exception());
   }
-  activeService.Set(service);
+  TheConfig().activeService.Set(service);
 }
 
 engine::Task<> Config::Initialize() {
@@ -72,7 +82,7 @@ engine::Task<> Config::Initialize() {
   Create();
   const auto service = Service();
   co_await service->Initialize();
-  quitSubscription = engine::Application::OnQuit().Subscribe(engine::Process(), &Deinitialize);
+  TheConfig().quitSubscription = engine::Application::OnQuit().Subscribe(engine::Process(), &Deinitialize);
   try {
     Initialized().Raise();
   } catch (const std::exception&) {
@@ -81,9 +91,9 @@ engine::Task<> Config::Initialize() {
 }
 
 void Config::Deinitialize() {
-  engine::Application::OnQuit().Unsubscribe(quitSubscription);
+  engine::Application::OnQuit().Unsubscribe(TheConfig().quitSubscription);
   if (const auto service = Service()) service->Deinitialize();
-  activeService.Set(nullptr);
+  TheConfig().activeService.Set(nullptr);
 }
 
 void Config::RequestCatalogUpdate() {

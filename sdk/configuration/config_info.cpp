@@ -1,5 +1,7 @@
 #include "sdk/configuration/config_info.h"
 
+#include "engine/core/global.h"
+
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -16,7 +18,10 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-  static Registry registry;
+  struct KeptRegistry {
+    Registry registry;
+  };
+  Registry& registry = engine::Global<KeptRegistry>().registry;
   return registry;
 }
 

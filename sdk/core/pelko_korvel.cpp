@@ -1,11 +1,16 @@
 #include "sdk/core/pelko_korvel.h"
 
+#include "engine/core/global.h"
+
 #include "sdk/ads/contracts/adverts.h"
 
 namespace sdk {
 
 PelkoBridge& PelkoKorvel::Bridge() {
-  static PelkoBridge bridge;
+  struct KeptBridge {
+    PelkoBridge bridge;
+  };
+  PelkoBridge& bridge = engine::Global<KeptBridge>().bridge;
   return bridge;
 }
 

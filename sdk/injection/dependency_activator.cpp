@@ -1,5 +1,7 @@
 #include "sdk/injection/dependency_activator.h"
 
+#include "engine/core/global.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -40,7 +42,10 @@ std::shared_ptr<void> Invoke(const Constructor& constructor, const engine::TypeI
 }  // namespace
 
 DependencyActivator& DependencyActivator::Instance() {
-  static DependencyActivator instance;
+  struct KeptInstance {
+    DependencyActivator instance;
+  };
+  DependencyActivator& instance = engine::Global<KeptInstance>().instance;
   return instance;
 }
 

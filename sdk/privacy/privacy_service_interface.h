@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <memory>
 
 #include "engine/core/event.h"
@@ -19,7 +21,7 @@ class IPrivacyService {
   virtual ~IPrivacyService() = default;
 
   /// Null until the boot has published it.
-  static inline std::shared_ptr<IPrivacyService> Instance;
+  static inline engine::GlobalMember<std::shared_ptr<IPrivacyService>, IPrivacyService> Instance;
 
   virtual bool ArePoliciesReady() const = 0;
   /// Whether this user must be offered the consent-management window.

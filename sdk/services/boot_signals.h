@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include "engine/core/event.h"
 
 namespace sdk {
@@ -8,11 +10,13 @@ namespace sdk {
 /// Only the boot writes here. Main thread only.
 struct BootSignals {
   /// The first phase is over, whether it succeeded or not.
-  static inline bool IsPreInitializationCompleted = false;
+  struct IsPreInitializationCompletedTag;
+  static inline engine::GlobalMember<bool, IsPreInitializationCompletedTag> IsPreInitializationCompleted;
   static inline engine::Event<> PreInitializationCompleted;
 
   /// Set just before `Events::onInitialized` is raised.
-  static inline bool IsInitialized = false;
+  struct IsInitializedTag;
+  static inline engine::GlobalMember<bool, IsInitializedTag> IsInitialized;
 };
 
 }  // namespace sdk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include "engine/core/event.h"
 #include "sdk/services/ad_records.h"
 #include "sdk/services/callback_list.h"
@@ -46,7 +48,8 @@ class Events {
   static void Reset();
 
  private:
-  static inline bool privacyFlowCompleted = false;
+  struct PrivacyFlowCompletedTag;
+  static inline engine::GlobalMember<bool, PrivacyFlowCompletedTag> privacyFlowCompleted;
 };
 
 }  // namespace sdk

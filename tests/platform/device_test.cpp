@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/application.h"
+#include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/data/files.h"
 #include "engine/data/stored_files.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(DeviceProfile, ReadsEveryMember) {
+  const engine::GlobalScope globals;
   std::string error;
   const auto profile = DeviceProfile::Parse(R"({"region": "ch", "model": "P", "online": false,
       "trackingEnabled": false, "developmentBuild": true, "consent": "error", "ads": "no-fill", "store": "cancel",
@@ -40,6 +42,7 @@ TEST(DeviceProfile, ReadsEveryMember) {
 }
 
 TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
+  const engine::GlobalScope globals;
   const std::pair<const char*, const char*> cases[] = {
       {"[]", "object"},
       {"{", "line 1"},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/core/global.h"
 #include "tools/backend/backend.h"
 
 namespace {
@@ -23,6 +24,8 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   CLI::App cli("Stands in for the publisher's servers, on loopback. Prints its address, and runs until stopped.",
                "boltrush-backend");
   std::string settings;

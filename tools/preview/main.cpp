@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/data/data_files.h"
 #include "engine/host/module.h"
@@ -59,6 +60,8 @@ int Run(const Options& options) {
 }  // namespace preview
 
 int main(int argc, char** argv) {
+  // Owns the state that the program sets up and what it runs makes.
+  const engine::GlobalScope globals;
   const auto parsed = preview::ParseOptions(argc, argv);
   const auto* options = std::get_if<preview::Options>(&parsed);
   return options ? preview::Run(*options) : std::get<int>(parsed);

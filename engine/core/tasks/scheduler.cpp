@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/tasks/main_thread.h"
 
@@ -26,11 +27,11 @@ void RunGuarded(Scheduler::Work work) {
 
 }  // namespace
 
-// Never destroyed, since static objects hold timers.
-Scheduler& Scheduler::Instance() {
-  static auto* scheduler = new Scheduler;
-  return *scheduler;
-}
+Scheduler& Scheduler::Instance() { return Global<Scheduler>(); }
+
+Scheduler* Scheduler::Find() { return GlobalScope::Exists() ? &Instance() : nullptr; }
+
+Scheduler::~Scheduler() { Stop(); }
 
 void Scheduler::Start() {
   Lock lock(mutex);

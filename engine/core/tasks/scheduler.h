@@ -26,7 +26,15 @@ class Scheduler {
   /// Patience with other threads and machines is never simulated.
   using MachineClock = std::chrono::steady_clock;
 
+  /// The one of the app that runs.
   static Scheduler& Instance();
+  /// Null outside any app, as for a timer that a static object holds to the end.
+  static Scheduler* Find();
+
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  /// Stops the threads, like `Stop`.
+  ~Scheduler();
 
   void Start();
   /// Joins the threads and drops all queued work.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/core/tasks/scheduler.h"
@@ -14,10 +15,7 @@ namespace {
 /// Every task coroutine that exists, oldest first.
 class LiveFrames {
  public:
-  static LiveFrames& Instance() {
-    static auto* instance = new LiveFrames;
-    return *instance;
-  }
+  static LiveFrames& Instance() { return Global<LiveFrames>(); }
 
   std::uint64_t Add(TaskFrame* frame) {
     std::lock_guard lock(mutex);
@@ -118,7 +116,8 @@ void TaskState::KeepUntilDone(std::shared_ptr<void> resource) {
 ResumeOn CurrentKindOfThread() { return MainThread::IsCurrent() ? ResumeOn::kMainThread : ResumeOn::kPool; }
 
 TaskFrame::~TaskFrame() {
-  LiveFrames::Instance().Remove(id);
+  // A frame that outlives its app, as one that a static object holds, has no list to leave.
+  if (GlobalScope::Exists()) LiveFrames::Instance().Remove(id);
   if (state) state->TryCancel();
 }
 

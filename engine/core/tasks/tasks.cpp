@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/core/global.h"
 #include "engine/core/tasks/cancellation.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/core/tasks/scheduler.h"
@@ -14,15 +15,15 @@ using detail::Scheduler;
 
 constexpr std::chrono::milliseconds kShutdownGrace(500);
 
-std::atomic<std::thread::id> mainThreadId = std::this_thread::get_id();
+/// The thread that started the work of the app that runs; until then, the one that asks first.
+struct MainThreadId {
+  std::atomic<std::thread::id> id = std::this_thread::get_id();
+};
 
 /// Replaced when work starts again after a shutdown.
 class ExitSource {
  public:
-  static ExitSource& Instance() {
-    static auto* instance = new ExitSource;
-    return *instance;
-  }
+  static ExitSource& Instance() { return Global<ExitSource>(); }
 
   CancellationSource Get() {
     std::lock_guard lock(mutex);
@@ -52,7 +53,7 @@ void LetRunningWorkEnd(Scheduler& scheduler) {
 
 }  // namespace
 
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThreadId.load(); }
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == Global<MainThreadId>().id.load(); }
 
 void MainThread::Post(std::function<void()> work) { Scheduler::Instance().PostToMain(std::move(work)); }
 
@@ -61,7 +62,7 @@ void MainThread::Pump() { Scheduler::Instance().Pump(); }
 CancellationToken ExitToken() { return ExitSource::Instance().Get().Token(); }
 
 void Tasks::Start() {
-  mainThreadId = std::this_thread::get_id();
+  Global<MainThreadId>().id = std::this_thread::get_id();
   ExitSource::Instance().RenewIfFired();
   Scheduler::Instance().Start();
 }
@@ -84,6 +85,8 @@ Activity::Activity() : id(Scheduler::Instance().BeginActivity()) {}
 
 void Activity::WriteOffAll() { Scheduler::Instance().WriteOffActivities(); }
 
-Activity::~Activity() { Scheduler::Instance().EndActivity(id); }
+Activity::~Activity() {
+  if (Scheduler* const scheduler = Scheduler::Find()) scheduler->EndActivity(id);
+}
 
 }  // namespace engine

@@ -7,6 +7,8 @@ namespace engine {
 Timer::Timer(TimeSpan delay, std::function<void()> onDue)
     : key(detail::Scheduler::Instance().AddTimer(delay.TotalSeconds(), std::move(onDue))) {}
 
-Timer::~Timer() { detail::Scheduler::Instance().RemoveTimer(key); }
+Timer::~Timer() {
+  if (detail::Scheduler* const scheduler = detail::Scheduler::Find()) scheduler->RemoveTimer(key);
+}
 
 }  // namespace engine

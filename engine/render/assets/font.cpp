@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/render/assets/kerning_table.h"
 #include "engine/render/bitmap.h"
@@ -96,8 +97,10 @@ struct Font::Face {
 };
 
 const Font& Font::Get(FontWeight weight) {
-  static std::array<std::unique_ptr<Font>, kFiles.size()> fonts;
-  std::unique_ptr<Font>& font = fonts[std::size_t(weight)];
+  struct Loaded {
+    std::array<std::unique_ptr<Font>, kFiles.size()> fonts;
+  };
+  std::unique_ptr<Font>& font = Global<Loaded>().fonts[std::size_t(weight)];
   if (!font) font.reset(new Font(weight));
   return *font;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "game/game_references.h"
 #include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/shop/buttons/currency_pack_buttons.h"
@@ -16,6 +17,7 @@
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
+#include "platform/preferences.h"
 #include "sdk/core/pelko_korvel.h"
 #include "sdk/services/tracking/analytics.h"
 
@@ -105,12 +107,27 @@ void PurchaseManager::OnStart() {
 void PurchaseManager::InitiatePurchase(std::string_view productSku, std::string_view placement) {
   StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("Purchase Started:{}:{}", productSku, placement));
   lastPlacementKnown = placement;
+  // On the disk before the store can take the money.
+  platform::GetPreferences().SetString(kPendingPurchaseKey, productSku);
+  platform::GetPreferences().Flush();
   platform::GetStore().Purchase(productSku);
 }
 
+void PurchaseManager::OnPurchaseFailedWithError() {
+  lastPlacementKnown.clear();
+  platform::GetPreferences().DeleteKey(kPendingPurchaseKey);
+}
+
 void PurchaseManager::OnProductsRetrieved(const std::vector<Product>& products) {
+  const std::string pending = platform::GetPreferences().GetString(kPendingPurchaseKey);
+  platform::GetPreferences().DeleteKey(kPendingPurchaseKey);
   BindProductsV2(products, ProductState::Retrieved);
   BindSubscriptions(products, ProductState::Retrieved);
+  const auto sold = std::ranges::find(products, pending, &Product::id);
+  if (!pending.empty() && sold != products.end() && sold->PurchaseActive) {
+    engine::Log::Info("The purchase of {} was not delivered before the app ended: delivering it now.", pending);
+    OnPurchaseSuccessForProduct(*sold);
+  }
 }
 
 void PurchaseManager::OnPurchaseSuccessForProduct(const Product& product) {
@@ -118,6 +135,7 @@ void PurchaseManager::OnPurchaseSuccessForProduct(const Product& product) {
   lastPlacementKnown.clear();
   BindProductV2(product, ProductState::Purchased);
   BindSubscriptions({&product, 1}, ProductState::Purchased);
+  platform::GetPreferences().DeleteKey(kPendingPurchaseKey);
   SaveManager::Save(true, false);
   sdk::Analytics::SetUserProperty("purchaser", true);
 }

@@ -52,6 +52,11 @@ class PurchaseManager final : public engine::SingleInstance<PurchaseManager> {
   static constexpr std::string_view VipSubscriptionMonthly = SKU("m_sub");
 #undef SKU
 
+  /// The preference that names the product being bought from the moment it is asked for until its notice has been
+  /// handled, so that a product that the store has sold but the app did not live to deliver is delivered at the next
+  /// start, when the store lists it as owned.
+  static constexpr std::string_view kPendingPurchaseKey = "PendingPurchase";
+
   static void Describe(engine::Type<PurchaseManager>& type);
 
   /// `placement` tells analytics where the player was.
@@ -94,7 +99,7 @@ class PurchaseManager final : public engine::SingleInstance<PurchaseManager> {
   void InitIapWorldPackBalancing();
   void OnProductsRetrieved(const std::vector<platform::Product>& products);
   void OnPurchaseSuccessForProduct(const platform::Product& product);
-  void OnPurchaseFailedWithError() { lastPlacementKnown.clear(); }
+  void OnPurchaseFailedWithError();
 
   void BindRemoveAds(const platform::Product& product, ProductState state);
   void BindStarterPack(const platform::Product& product, ProductState state);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +86,7 @@ class IAdverts {
   virtual ~IAdverts() = default;
 
   /// Null until the boot has built it.
-  static inline std::shared_ptr<IAdverts> Instance;
+  static inline engine::GlobalMember<std::shared_ptr<IAdverts>, IAdverts> Instance;
 
   virtual IRewardedAds& Rewarded() = 0;
   virtual IInterstitialAds& Interstitial() = 0;

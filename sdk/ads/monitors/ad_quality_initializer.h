@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,10 @@ class AppHarbrInitializer {
   static engine::Task<> Initialize();
 
   /// An attempt has ended, in whatever way. There is no second one.
-  static inline bool Initialized = false;
-  static inline bool InitializedSuccessfully = false;
+  struct InitializedTag;
+  static inline engine::GlobalMember<bool, InitializedTag> Initialized;
+  struct InitializedSuccessfullyTag;
+  static inline engine::GlobalMember<bool, InitializedSuccessfullyTag> InitializedSuccessfully;
 };
 
 }  // namespace sdk::ads

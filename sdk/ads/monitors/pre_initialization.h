@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ class AppLovinPreInitializationService {
   using List = std::vector<std::shared_ptr<AppLovinPreInitializationService>>;
 
   /// Read once, when the boot builds the mediation.
-  static inline List Subscribers;
+  struct SubscribersTag;
+  static inline engine::GlobalMember<List, SubscribersTag> Subscribers;
 
   explicit AppLovinPreInitializationService(std::string serviceName) : _serviceName(std::move(serviceName)) {}
   virtual ~AppLovinPreInitializationService() = default;

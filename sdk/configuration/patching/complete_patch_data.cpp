@@ -1,5 +1,7 @@
 #include "sdk/configuration/patching/complete_patch_data.h"
 
+#include "engine/core/global.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -10,7 +12,11 @@
 namespace sdk {
 namespace {
 
-SharedSlot<const PatchingConfig> activeConfig;
+struct PatchingState {
+  SharedSlot<const PatchingConfig> activeConfig;
+};
+
+PatchingState& Patching() { return engine::Global<PatchingState>(); }
 
 }  // namespace
 
@@ -18,11 +24,11 @@ std::string CompletePatchData::SourceName() const { return ReflectionUtility::Si
 
 void CompletePatchDataFactory::Initialize(std::shared_ptr<const PatchingConfig> patchingConfig) {
   if (!patchingConfig) throw std::invalid_argument("patchingConfig must not be null.");
-  activeConfig.Set(std::move(patchingConfig));
+  Patching().activeConfig.Set(std::move(patchingConfig));
 }
 
 CompletePatchData CompletePatchDataFactory::Create(Patch patch, std::shared_ptr<const IPatchSource> source) {
-  const auto patchingConfig = activeConfig.Get();
+  const auto patchingConfig = Patching().activeConfig.Get();
   if (!patchingConfig) throw std::logic_error("CompletePatchDataFactory must be initialized before use.");
   const int priority = patchingConfig->PriorityOf(*source).value_or(-1);
   return {std::move(patch), std::move(source), priority};

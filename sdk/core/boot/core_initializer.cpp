@@ -1,5 +1,7 @@
 #include "sdk/core/boot/core_initializer.h"
 
+#include "engine/core/global.h"
+
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -28,19 +30,26 @@ using privacy::IPrivacyService;
 
 constexpr char kPrivacySceneName[] = "Pelko Games DataPrivacy Scene";
 
-std::shared_ptr<PrivacyAnalyticsSender> _privacyAnalyticsSender;
+struct CoreInitializerState {
+  std::shared_ptr<PrivacyAnalyticsSender> _privacyAnalyticsSender;
+};
+
+CoreInitializerState& Initializer() { return engine::Global<CoreInitializerState>(); }
 
 std::shared_ptr<ILogger> Logger() { return LoggerFactory::Create("PelkoGames.PelkoKorvel.CoreInitializer"); }
 
 const engine::CompletionSource<bool>& FirstPhaseResult() {
-  static const engine::CompletionSource<bool> result;
+  struct KeptResult {
+    engine::CompletionSource<bool> result;
+  };
+  const engine::CompletionSource<bool>& result = engine::Global<KeptResult>().result;
   return result;
 }
 
 void CreatePrivacyService() {
   DependencyActivator& activator = DependencyActivator::Instance();
   IPrivacyService::Instance = activator.CreateImplementation<IPrivacyService>("IPrivacyService");
-  activator.DependencyProviders.push_back(ProvideSingleton(IPrivacyService::Instance));
+  activator.DependencyProviders.push_back(ProvideSingleton(IPrivacyService::Instance.Get()));
 }
 
 engine::Task<> WaitForSemaphores() {
@@ -60,8 +69,8 @@ engine::Task<> WaitForSemaphores() {
 
 engine::Task<> RunPrivacyFlow() {
   co_await IPrivacyService::Instance->InitializeAsync();
-  _privacyAnalyticsSender = DependencyActivator::Instance().CreateInstance<PrivacyAnalyticsSender>();
-  _privacyAnalyticsSender->Initialize();
+  Initializer()._privacyAnalyticsSender = DependencyActivator::Instance().CreateInstance<PrivacyAnalyticsSender>();
+  Initializer()._privacyAnalyticsSender->Initialize();
   co_await IPrivacyService::Instance->RunFlowIfNeededAsync();
   DataPrivacy::PrivacyService::Instance().Initialize();
 }
@@ -119,7 +128,7 @@ engine::Task<> CoreInitializer::SecondInitializationPhaseAsync() {
 }
 
 void CoreInitializer::Shutdown() {
-  _privacyAnalyticsSender = nullptr;
+  Initializer()._privacyAnalyticsSender = nullptr;
   PelkoBridgeServices::Reset();
   IPrivacyService::Instance = nullptr;
   StopCoreServices();

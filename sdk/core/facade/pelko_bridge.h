@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <memory>
 
 #include "sdk/core/facade/ads_interface.h"
@@ -17,7 +19,8 @@ class UserAttributes;
 class PelkoBridge final : public IPelkoKorvelInitialization, public IPelkoKorvelAds, public IPelkoKorvelAnalytics {
  public:
   /// Set it before the first phase ends to start the second one yourself, with `InitializeAsync`.
-  static inline bool UseManualInitialization = false;
+  struct UseManualInitializationTag;
+  static inline engine::GlobalMember<bool, UseManualInitializationTag> UseManualInitialization;
 
   PelkoBridge();
   ~PelkoBridge();

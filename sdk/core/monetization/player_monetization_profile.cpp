@@ -1,5 +1,7 @@
 #include "sdk/core/monetization/player_monetization_profile.h"
 
+#include "engine/core/global.h"
+
 #include <cmath>
 
 #include "sdk/core/monetization/player_monetization_data_storage.h"
@@ -17,7 +19,10 @@ struct Profile {
 };
 
 Profile& State() {
-  static Profile profile;
+  struct KeptProfile {
+    Profile profile;
+  };
+  Profile& profile = engine::Global<KeptProfile>().profile;
   return profile;
 }
 

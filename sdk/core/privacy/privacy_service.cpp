@@ -1,5 +1,7 @@
 #include "sdk/core/privacy/privacy_service.h"
 
+#include "engine/core/global.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -37,7 +39,10 @@ void PrivacyConfig::Describe(engine::Type<PrivacyConfig>& type) {
 }
 
 PrivacyService& PrivacyService::Instance() {
-  static PrivacyService instance;
+  struct KeptInstance {
+    PrivacyService instance;
+  };
+  PrivacyService& instance = engine::Global<KeptInstance>().instance;
   return instance;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/core/proxy/pelko_korvel_proxy.h"
 
+#include "engine/core/global.h"
+
 #include <utility>
 
 namespace sdk::proxy {
@@ -29,21 +31,25 @@ class DummyEvents final : public IEvents {
   CallbackList<VideoAdReward, AdInfo> reward;
 };
 
-std::unique_ptr<IPelkoKorvelBridge> _implementation = std::make_unique<DummyPelkoKorvelBridge>();
-std::unique_ptr<IEvents> _eventsImplementation = std::make_unique<DummyEvents>();
+struct ProxyState {
+  std::unique_ptr<IPelkoKorvelBridge> _implementation = std::make_unique<DummyPelkoKorvelBridge>();
+  std::unique_ptr<IEvents> _eventsImplementation = std::make_unique<DummyEvents>();
+};
+
+ProxyState& Proxy() { return engine::Global<ProxyState>(); }
 
 }  // namespace
 
-IPelkoKorvelBridge& PelkoKorvelProxy::Instance() { return *_implementation; }
+IPelkoKorvelBridge& PelkoKorvelProxy::Instance() { return *Proxy()._implementation; }
 
-IEvents& PelkoKorvelProxy::Events() { return *_eventsImplementation; }
+IEvents& PelkoKorvelProxy::Events() { return *Proxy()._eventsImplementation; }
 
 void PelkoKorvelProxy::InjectImplementation(std::unique_ptr<IPelkoKorvelBridge> implementation) {
-  if (implementation) _implementation = std::move(implementation);
+  if (implementation) Proxy()._implementation = std::move(implementation);
 }
 
 void PelkoKorvelProxy::InjectEventsImplementation(std::unique_ptr<IEvents> implementation) {
-  if (implementation) _eventsImplementation = std::move(implementation);
+  if (implementation) Proxy()._eventsImplementation = std::move(implementation);
 }
 
 }  // namespace sdk::proxy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <cstdint>
 
 #include "engine/core/ref.h"
@@ -24,7 +26,10 @@ class AnalyticsHelper final : public engine::Tracked {
  private:
   void OnSdkInitialized();
 
-  static inline std::int64_t beforeSceneLoadTimestampInSeconds = 0;
+  struct BeforeSceneLoadTimestampInSecondsTag;
+
+  static inline engine::GlobalMember<std::int64_t, BeforeSceneLoadTimestampInSecondsTag>
+      beforeSceneLoadTimestampInSeconds;
 
   NetworkHelper networkHelper;
   std::int64_t _currentApplicationResumeTimestamp = 0;

@@ -1,5 +1,7 @@
 #include "sdk/foundation/app/application_info.h"
 
+#include "engine/core/global.h"
+
 #include "engine/core/number_text.h"
 #include "engine/data/data_files.h"
 #include "platform/device.h"
@@ -9,7 +11,10 @@ namespace sdk {
 namespace {
 
 SharedSlot<const ApplicationFacts>& ActiveSlot() {
-  static auto* slot = new SharedSlot<const ApplicationFacts>;
+  struct KeptSlot {
+    SharedSlot<const ApplicationFacts> slot;
+  };
+  auto* const slot = &engine::Global<KeptSlot>().slot;
   return *slot;
 }
 

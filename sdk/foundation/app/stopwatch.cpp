@@ -1,5 +1,7 @@
 #include "sdk/foundation/app/stopwatch.h"
 
+#include "engine/core/global.h"
+
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -81,7 +83,10 @@ ForegroundOnlyStopwatchSource::ForegroundOnlyStopwatchSource()
 }
 
 ForegroundOnlyStopwatchSource& ForegroundOnlyStopwatchSource::SharedInstance() {
-  static auto* source = new ForegroundOnlyStopwatchSource;
+  struct KeptSource {
+    ForegroundOnlyStopwatchSource source;
+  };
+  auto* const source = &engine::Global<KeptSource>().source;
   return *source;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/foundation/logging/logger_factory.h"
 
+#include "engine/core/global.h"
+
 #include "engine/core/log.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/shared_slot.h"
@@ -8,7 +10,10 @@ namespace sdk {
 namespace {
 
 SharedSlot<ILoggerFactory>& FactorySlot() {
-  static auto* slot = new SharedSlot<ILoggerFactory>(std::make_shared<FallbackLoggerFactory>());
+  struct KeptSlot {
+    SharedSlot<ILoggerFactory> slot{std::make_shared<FallbackLoggerFactory>()};
+  };
+  auto* const slot = &engine::Global<KeptSlot>().slot;
   return *slot;
 }
 

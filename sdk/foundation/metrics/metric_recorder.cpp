@@ -1,5 +1,7 @@
 #include "sdk/foundation/metrics/metric_recorder.h"
 
+#include "engine/core/global.h"
+
 #include "sdk/foundation/shared_slot.h"
 
 namespace sdk {
@@ -11,7 +13,10 @@ class NoMetricsRecorder final : public IMetricRecorder {
 };
 
 SharedSlot<IMetricRecorderFactory>& FactorySlot() {
-  static auto* slot = new SharedSlot<IMetricRecorderFactory>(std::make_shared<NoMetricsRecorderFactory>());
+  struct KeptSlot {
+    SharedSlot<IMetricRecorderFactory> slot{std::make_shared<NoMetricsRecorderFactory>()};
+  };
+  auto* const slot = &engine::Global<KeptSlot>().slot;
   return *slot;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/services/attribution/attribution_event_counter.h"
 
+#include "engine/core/global.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -53,7 +55,10 @@ Counts LoadCounts() {
 }
 
 Counts& CountPerEvent() {
-  static Counts counts = LoadCounts();
+  struct KeptCounts {
+    Counts counts = LoadCounts();
+  };
+  Counts& counts = engine::Global<KeptCounts>().counts;
   return counts;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/services/contracts/bridge_services.h"
 
+#include "engine/core/global.h"
+
 #include <utility>
 
 #include "sdk/foundation/app/application_info.h"
@@ -11,10 +13,15 @@
 namespace sdk {
 namespace {
 
-std::vector<std::shared_ptr<AnalyticsBase>> analytics;
-std::vector<std::shared_ptr<IAttribution>> attributions;
-std::shared_ptr<CustomerSupportImplementation> _customerSupport;
-bool _servicesCollected = false;
+/// The services that the running app collected.
+struct BridgeServices {
+  std::vector<std::shared_ptr<AnalyticsBase>> analytics;
+  std::vector<std::shared_ptr<IAttribution>> attributions;
+  std::shared_ptr<CustomerSupportImplementation> _customerSupport;
+  bool _servicesCollected = false;
+};
+
+BridgeServices& Collected() { return engine::Global<BridgeServices>(); }
 
 template <class Contract>
 void Collect() {
@@ -30,25 +37,28 @@ bool CanRunHere(const Service& service) {
 
 }  // namespace
 
-const std::vector<std::shared_ptr<AnalyticsBase>>& PelkoBridgeServices::Analytics() { return analytics; }
+const std::vector<std::shared_ptr<AnalyticsBase>>& PelkoBridgeServices::Analytics() { return Collected().analytics; }
 
-const std::vector<std::shared_ptr<IAttribution>>& PelkoBridgeServices::Attributions() { return attributions; }
+const std::vector<std::shared_ptr<IAttribution>>& PelkoBridgeServices::Attributions() {
+  return Collected().attributions;
+}
 
-CustomerSupportImplementation* PelkoBridgeServices::CustomerSupport() { return _customerSupport.get(); }
+CustomerSupportImplementation* PelkoBridgeServices::CustomerSupport() { return Collected()._customerSupport.get(); }
 
 int PelkoBridgeServices::ServiceCount() {
-  return static_cast<int>(attributions.size() + analytics.size()) + (_customerSupport ? 1 : 0);
+  return static_cast<int>(Collected().attributions.size() + Collected().analytics.size()) +
+         (Collected()._customerSupport ? 1 : 0);
 }
 
 std::vector<ICollectedService*> PelkoBridgeServices::AttributionsAndAnalytics() {
   std::vector<ICollectedService*> services;
-  for (const auto& service : attributions) services.push_back(service.get());
-  for (const auto& service : analytics) services.push_back(service.get());
+  for (const auto& service : Collected().attributions) services.push_back(service.get());
+  for (const auto& service : Collected().analytics) services.push_back(service.get());
   return services;
 }
 
 void PelkoBridgeServices::CollectServiceImplementations() {
-  if (std::exchange(_servicesCollected, true)) return;
+  if (std::exchange(Collected()._servicesCollected, true)) return;
   Collect<AnalyticsBase>();
   Collect<IAttribution>();
   Collect<IAnalytics>();
@@ -61,21 +71,22 @@ int PelkoBridgeServices::InstantiateServices() {
 }
 
 void PelkoBridgeServices::Reset() {
-  attributions.clear();
-  analytics.clear();
-  _customerSupport = nullptr;
-  _servicesCollected = false;
+  Collected().attributions.clear();
+  Collected().analytics.clear();
+  Collected()._customerSupport = nullptr;
+  Collected()._servicesCollected = false;
 }
 
 void PelkoBridgeServices::Inject(std::shared_ptr<ICollectedService> service) {
   if (!CanRunHere(*service)) return;
 
   if (auto legacy = std::dynamic_pointer_cast<IAnalytics>(service)) {
-    analytics.push_back(std::make_shared<AnalyticsWithSampling>(std::make_shared<AnalyticsInterfaceForwarder>(legacy)));
+    Collected().analytics.push_back(
+        std::make_shared<AnalyticsWithSampling>(std::make_shared<AnalyticsInterfaceForwarder>(legacy)));
   } else if (auto current = std::dynamic_pointer_cast<AnalyticsBase>(service)) {
-    analytics.push_back(std::make_shared<AnalyticsWithSampling>(current));
+    Collected().analytics.push_back(std::make_shared<AnalyticsWithSampling>(current));
   } else if (auto attribution = std::dynamic_pointer_cast<IAttribution>(service)) {
-    attributions.push_back(std::make_shared<AttributionWithSampling>(attribution));
+    Collected().attributions.push_back(std::make_shared<AttributionWithSampling>(attribution));
   } else {
     LoggerFactory::Create("PelkoGames.PelkoKorvel.PelkoBridgeServices")
         ->LogWarning("Service of type {} could not be injected!", service->ServiceName());
@@ -83,7 +94,7 @@ void PelkoBridgeServices::Inject(std::shared_ptr<ICollectedService> service) {
 }
 
 void PelkoBridgeServices::Inject(std::shared_ptr<CustomerSupportImplementation> service) {
-  if (CanRunHere(*service)) _customerSupport = std::move(service);
+  if (CanRunHere(*service)) Collected()._customerSupport = std::move(service);
 }
 
 }  // namespace sdk

@@ -1,5 +1,7 @@
 #include "sdk/services/identity/device_identifiers.h"
 
+#include "engine/core/global.h"
+
 #include <mutex>
 #include <optional>
 
@@ -12,16 +14,21 @@ namespace {
 
 constexpr char kLogCategory[] = "PelkoGames.PelkoKorvel.DeviceIdentifiers";
 
-std::mutex idsMutex;
-std::string advertisingId = kEmptyId;
-std::string appSetId = kEmptyId;
+/// The ids that the device gave the running app.
+struct DeviceIds {
+  std::mutex idsMutex;
+  std::string advertisingId = kEmptyId;
+  std::string appSetId = kEmptyId;
+};
+
+DeviceIds& Ids() { return engine::Global<DeviceIds>(); }
 
 template <class Info>
 void Keep(const Info& answer, const std::string& name, std::string& id) {
   if (answer.error) {
     return LoggerFactory::Create(kLogCategory)->LogError("Could not read the " + name + ": " + *answer.error);
   }
-  const std::lock_guard lock(idsMutex);
+  const std::lock_guard lock(Ids().idsMutex);
   id = answer.id;
 }
 
@@ -31,26 +38,26 @@ engine::Task<> UpdateAdvertisingId() {
       [answer](const auto& info) { answer.TrySetResult(info); });
   if (!isSupported) co_return;
   const platform::AdvertisingIdInfo info = co_await answer.GetTask();
-  Keep(info, "advertising id", advertisingId);
+  Keep(info, "advertising id", Ids().advertisingId);
 }
 
 engine::Task<> UpdateAppSetId() {
   const engine::CompletionSource<platform::AppSetIdInfo> answer;
   platform::GetAppSetIdClient().RequestAppSetId([answer](const auto& info) { answer.TrySetResult(info); });
   const platform::AppSetIdInfo info = co_await answer.GetTask();
-  Keep(info, "app set id", appSetId);
+  Keep(info, "app set id", Ids().appSetId);
 }
 
 }  // namespace
 
 std::string DeviceIdentifiers::AdvertisingId() {
-  const std::lock_guard lock(idsMutex);
-  return advertisingId;
+  const std::lock_guard lock(Ids().idsMutex);
+  return Ids().advertisingId;
 }
 
 std::string DeviceIdentifiers::AppSetId() {
-  const std::lock_guard lock(idsMutex);
-  return appSetId;
+  const std::lock_guard lock(Ids().idsMutex);
+  return Ids().appSetId;
 }
 
 engine::Task<> DeviceIdentifiers::UpdateIdentifiersAsync() {

@@ -1,5 +1,7 @@
 #include "sdk/services/identity/identifiers.h"
 
+#include "engine/core/global.h"
+
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -21,11 +23,16 @@ constexpr char kLogCategory[] = "PelkoGames.PelkoKorvel.Identifiers";
 constexpr char kPelkoGamesIdKey[] = "zq_pelko_id";
 constexpr char kInstallIdKey[] = "pa_install_id";
 
-std::atomic<bool> initialized = false;
-std::atomic<bool> canIdentifyUser = false;
-std::atomic<bool> platformIdsOverridden = false;
-std::mutex pelkoGamesIdMutex;
-std::string pelkoGamesId = kEmptyId;
+/// What the running app knows of its user.
+struct IdentityState {
+  std::atomic<bool> initialized = false;
+  std::atomic<bool> canIdentifyUser = false;
+  std::atomic<bool> platformIdsOverridden = false;
+  std::mutex pelkoGamesIdMutex;
+  std::string pelkoGamesId = kEmptyId;
+};
+
+IdentityState& Identity() { return engine::Global<IdentityState>(); }
 
 struct StoredId {
   std::string id;
@@ -46,15 +53,18 @@ StoredId LoadOrCreate(std::string_view key) {
 }
 
 const StoredId& Install() {
-  static const StoredId install = LoadOrCreate(kInstallIdKey);
+  struct KeptInstall {
+    StoredId install = LoadOrCreate(kInstallIdKey);
+  };
+  const StoredId& install = engine::Global<KeptInstall>().install;
   return install;
 }
 
 bool IsUsable(const std::string& id) { return !id.empty() && id != kEmptyId; }
 
 void KeepPelkoGamesId(std::string id) {
-  const std::lock_guard lock(pelkoGamesIdMutex);
-  pelkoGamesId = std::move(id);
+  const std::lock_guard lock(Identity().pelkoGamesIdMutex);
+  Identity().pelkoGamesId = std::move(id);
 }
 
 void AnnounceUserIdUnless(const std::string& previousUserId) {
@@ -68,14 +78,14 @@ void AnnounceUserIdUnless(const std::string& previousUserId) {
 
 void ApplyPolicy() {
   const std::string previousUserId = Identifiers::GetUserId();
-  canIdentifyUser = privacy::IPrivacyService::Instance->Get<privacy::IdentifiersPolicy>().CanIdentifyUser;
+  Identity().canIdentifyUser = privacy::IPrivacyService::Instance->Get<privacy::IdentifiersPolicy>().CanIdentifyUser;
   AnnounceUserIdUnless(previousUserId);
 }
 
 }  // namespace
 
 std::string Identifiers::GetUserId() {
-  if (platformIdsOverridden) return PelkoGamesId();
+  if (Identity().platformIdsOverridden) return PelkoGamesId();
   for (const std::string& id : {Gaid(), Asid()}) {
     if (IsUsable(id)) return id;
   }
@@ -83,8 +93,8 @@ std::string Identifiers::GetUserId() {
 }
 
 std::string Identifiers::PelkoGamesId() {
-  const std::lock_guard lock(pelkoGamesIdMutex);
-  return pelkoGamesId;
+  const std::lock_guard lock(Identity().pelkoGamesIdMutex);
+  return Identity().pelkoGamesId;
 }
 
 std::string Identifiers::DeviceId() { return platform::GetDevice().Facts().uniqueIdentifier; }
@@ -93,28 +103,28 @@ std::string Identifiers::InstallId() { return Install().id; }
 
 bool Identifiers::IsFreshInstall() { return Install().isNew; }
 
-std::string Identifiers::Gaid() { return canIdentifyUser ? DeviceIdentifiers::AdvertisingId() : kEmptyId; }
+std::string Identifiers::Gaid() { return Identity().canIdentifyUser ? DeviceIdentifiers::AdvertisingId() : kEmptyId; }
 
 std::string Identifiers::Asid() { return DeviceIdentifiers::AppSetId(); }
 
 void Identifiers::Initialize() {
-  if (initialized) return;
+  if (Identity().initialized) return;
   Install();
   if (PelkoGamesId() == kEmptyId) KeepPelkoGamesId(LoadOrCreate(kPelkoGamesIdKey).id);
   if (const auto& privacyService = privacy::IPrivacyService::Instance) {
     privacyService->PoliciesUpdated.Subscribe(engine::Process(), ApplyPolicy);
     if (privacyService->ArePoliciesReady()) ApplyPolicy();
   }
-  initialized = true;
+  Identity().initialized = true;
 }
 
-bool Identifiers::Initialized() { return initialized; }
+bool Identifiers::Initialized() { return Identity().initialized; }
 
 void Identifiers::SetPelkoGamesId(std::string_view customId, bool overridePlatformIds) {
   const std::string previousUserId = GetUserId();
   KeepPelkoGamesId(std::string(customId));
   Store(kPelkoGamesIdKey, customId);
-  if (overridePlatformIds) platformIdsOverridden = true;
+  if (overridePlatformIds) Identity().platformIdsOverridden = true;
   AnnounceUserIdUnless(previousUserId);
 }
 

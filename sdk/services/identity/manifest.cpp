@@ -1,5 +1,7 @@
 #include "sdk/services/identity/manifest.h"
 
+#include "engine/core/global.h"
+
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -45,7 +47,10 @@ Values Load() {
 std::mutex valuesMutex;
 
 Values& LoadedValues() {
-  static Values values = Load();
+  struct KeptValues {
+    Values values = Load();
+  };
+  Values& values = engine::Global<KeptValues>().values;
   return values;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/services/identity/onboarding_session_info.h"
 
+#include "engine/core/global.h"
+
 #include "platform/preferences.h"
 
 namespace sdk {
@@ -18,7 +20,10 @@ bool ClaimFirstSession() {
 }  // namespace
 
 bool OnboardingSessionInfo::IsOnboardingSession() {
-  static const bool isFirst = ClaimFirstSession();
+  struct KeptIsFirst {
+    bool isFirst = ClaimFirstSession();
+  };
+  const bool& isFirst = engine::Global<KeptIsFirst>().isFirst;
   return isFirst;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/services/tracking/analytics.h"
 
+#include "engine/core/global.h"
+
 #include <algorithm>
 
 #include "engine/core/saturating.h"
@@ -156,17 +158,26 @@ std::vector<std::pair<std::string, std::string>> Analytics::GetUserProperties() 
 }
 
 AdsAnalytics& Analytics::Ads() {
-  static AdsAnalytics ads(Database());
+  struct KeptAds {
+    AdsAnalytics ads{Database()};
+  };
+  AdsAnalytics& ads = engine::Global<KeptAds>().ads;
   return ads;
 }
 
 AnalyticsDatabase& Analytics::Database() {
-  static AnalyticsDatabase database(IFileSystem::Default());
+  struct KeptDatabase {
+    AnalyticsDatabase database{IFileSystem::Default()};
+  };
+  AnalyticsDatabase& database = engine::Global<KeptDatabase>().database;
   return database;
 }
 
 GameplayClock& Analytics::Clock() {
-  static GameplayClock clock;
+  struct KeptClock {
+    GameplayClock clock;
+  };
+  GameplayClock& clock = engine::Global<KeptClock>().clock;
   return clock;
 }
 

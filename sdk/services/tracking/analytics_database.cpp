@@ -79,7 +79,7 @@ bool FixCount(int& count) {
 void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
   BoundEntries("LevelHistory.Levels", records.LevelHistory.Levels, AnalyticsDatabase::kMostLevels,
                [](LevelAnalytics& level) {
-                 // Every field is mended, so none of the calls may be skipped.
+                 // Each is mended, whatever the others found.
                  const bool attempts = FixCount(level.Attempts);
                  const bool wins = FixCount(level.PreviousWins);
                  const bool interval = FixInterval(level);

@@ -1,5 +1,7 @@
 #include "sdk/services/variables/tarvik_config.h"
 
+#include "engine/core/global.h"
+
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -36,7 +38,10 @@ class EngineRequestEvent final : public AnalyticsEvent {
 engine::Event<> onInitialized;
 
 LiveOpsConfigRefreshRelay& Relay() {
-  static LiveOpsConfigRefreshRelay relay;
+  struct KeptRelay {
+    LiveOpsConfigRefreshRelay relay;
+  };
+  LiveOpsConfigRefreshRelay& relay = engine::Global<KeptRelay>().relay;
   return relay;
 }
 
@@ -144,12 +149,18 @@ engine::Task<> Config::SendUserAttributes(AnalyticsParameters attributes) {
 void Config::ApplyPendingConfigUpdates() { LoggingFailure(CopyGeneralGroup); }
 
 DvrDatabase& Config::DvrDatabase() {
-  static Tarvik::DvrDatabase database;
+  struct KeptDatabase {
+    Tarvik::DvrDatabase database;
+  };
+  Tarvik::DvrDatabase& database = engine::Global<KeptDatabase>().database;
   return database;
 }
 
 SegmentationIdentifiers& Config::SegmentationIdentifiers() {
-  static Tarvik::SegmentationIdentifiers identifiers;
+  struct KeptIdentifiers {
+    Tarvik::SegmentationIdentifiers identifiers;
+  };
+  Tarvik::SegmentationIdentifiers& identifiers = engine::Global<KeptIdentifiers>().identifiers;
   return identifiers;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,7 +58,8 @@ class Config {
   /// After every update of the configuration.
   static inline engine::Event<> ConfigUpdated;
   /// With false, new values wait for `ApplyPendingConfigUpdates`.
-  static inline bool AutomaticallyApplyConfigUpdates = true;
+  struct AutomaticallyApplyConfigUpdatesTag;
+  static inline engine::GlobalMember<bool, AutomaticallyApplyConfigUpdatesTag, true> AutomaticallyApplyConfigUpdates;
 
   static inline Observable<std::vector<std::string>> VariantIds{{}};
   /// `VariantIds` as JSON text.
@@ -70,8 +73,10 @@ class Config {
       ExternalToken4{};
 
  private:
-  static inline bool initialized = false;
-  static inline bool expected = false;
+  struct InitializedTag;
+  static inline engine::GlobalMember<bool, InitializedTag> initialized;
+  struct ExpectedTag;
+  static inline engine::GlobalMember<bool, ExpectedTag> expected;
 };
 
 }  // namespace sdk::Tarvik

@@ -1,5 +1,7 @@
 #include "sdk/telemetry/metrics/metrics_service.h"
 
+#include "engine/core/global.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,7 +13,11 @@
 namespace sdk {
 namespace {
 
-SharedSlot<MetricsService> instance;
+struct MetricsState {
+  SharedSlot<MetricsService> instance;
+};
+
+MetricsState& Metrics() { return engine::Global<MetricsState>(); }
 
 std::string NameOf(const IMetricsOutput& output) { return ReflectionUtility::FullNameOf(output); }
 
@@ -49,9 +55,11 @@ class MetricsService::MetricServiceRecorder final : public IMetricRecorder {
 MetricsService::MetricsService(MetricsOutputs outputs, std::shared_ptr<ILogger> logger)
     : _outputs(std::make_shared<MetricsOutputs>(std::move(outputs))), _logger(std::move(logger)) {}
 
-std::shared_ptr<MetricsService> MetricsService::Instance() { return instance.Get(); }
+std::shared_ptr<MetricsService> MetricsService::Instance() { return Metrics().instance.Get(); }
 
-void MetricsService::SetInstance(std::shared_ptr<MetricsService> service) { instance.Set(std::move(service)); }
+void MetricsService::SetInstance(std::shared_ptr<MetricsService> service) {
+  Metrics().instance.Set(std::move(service));
+}
 
 engine::Task<> MetricsService::Initialize() {
   const auto self = shared_from_this();

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/core/global.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace engine {
 namespace {
 
 TEST(Application, PausesAlternateAndEachLossIsFollowedByPersisting) {
+  const engine::GlobalScope globals;
   std::string calls;
   const Tracked owner;
   Application::OnPause().Subscribe(&owner, [&](bool paused) { calls += paused ? "pause " : "resume "; });

@@ -1,4 +1,5 @@
 #include "engine/core/event.h"
+#include "engine/core/global.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace engine {
 namespace {
 
 TEST(Ref, ReadsAsNullOnceItsTargetIsGoneEvenWhenTheSlotIsReused) {
+  const engine::GlobalScope globals;
   auto target = std::make_unique<Tracked>();
   const Ref<Tracked> ref = target.get();
   EXPECT_EQ(ref, target.get());
@@ -20,6 +22,7 @@ TEST(Ref, ReadsAsNullOnceItsTargetIsGoneEvenWhenTheSlotIsReused) {
 }
 
 TEST(Event, SubscriptionEndsWithItsOwner) {
+  const engine::GlobalScope globals;
   Event<int> event;
   int sum = 0;
   auto owner = std::make_unique<Tracked>();
@@ -32,6 +35,7 @@ TEST(Event, SubscriptionEndsWithItsOwner) {
 }
 
 TEST(Event, SurvivesHandlersThatSubscribeUnsubscribeAndDestroy) {
+  const engine::GlobalScope globals;
   auto event = std::make_unique<Event<>>();
   const Tracked first, second, third;
   std::string calls;
@@ -54,6 +58,7 @@ TEST(Event, SurvivesHandlersThatSubscribeUnsubscribeAndDestroy) {
 }
 
 TEST(Event, AFailingHandlerStopsTheRestUnlessGuarded) {
+  const engine::GlobalScope globals;
   Event<> event;
   int calls = 0, failures = 0;
   event.Subscribe(Process(), [] { throw std::runtime_error("no"); });

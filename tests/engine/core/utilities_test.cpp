@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/encoding.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/ordered_map.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 using testing::Pair;
 
 TEST(Log, ACallbackMayLogAndBeRemoved) {
+  const engine::GlobalScope globals;
   std::vector<std::string> heard;
   const Log::CallbackId id = Log::AddCallback([&](LogLevel, const std::string& message) {
     heard.push_back(message);
@@ -39,6 +41,7 @@ TEST(Log, ACallbackMayLogAndBeRemoved) {
 }
 
 TEST(DateTime, EveryDayOfTheCalendarRoundTrips) {
+  const engine::GlobalScope globals;
   for (DateTime day; day < DateTime::Max().Date(); day = day.AddDays(1)) {
     ASSERT_EQ(DateTime(day.Year(), day.Month(), day.Day()), day);
   }
@@ -49,6 +52,7 @@ TEST(DateTime, EveryDayOfTheCalendarRoundTrips) {
 }
 
 TEST(DateTime, ReadsOnlyWellFormedText) {
+  const engine::GlobalScope globals;
   const std::pair<const char*, const char*> cases[] = {
       {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
       {"2024-02-29", "2024-02-29T00:00:00"},
@@ -68,6 +72,7 @@ TEST(DateTime, ReadsOnlyWellFormedText) {
 }
 
 TEST(Saturating, NothingWrapsAround) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(SaturatingCast<int>(3e9f), INT_MAX);
   EXPECT_EQ(SaturatingCast<int>(-1.9), -1);
   EXPECT_EQ(SaturatingCast<int>(NAN), 0);
@@ -81,6 +86,7 @@ TEST(Saturating, NothingWrapsAround) {
 }
 
 TEST(NumberText, WritesAndReads) {
+  const engine::GlobalScope globals;
   const std::pair<std::string, const char*> cases[] = {
       {NumberText(0.1f), "0.1"},        {NumberText(100000.0), "100000"},
       {NumberText(1.5e20), "1.5E+20"},  {NumberText(-1e-5), "-1E-05"},
@@ -96,6 +102,7 @@ TEST(NumberText, WritesAndReads) {
 }
 
 TEST(OrderedMap, KeepsInsertionOrderAndCopiesAreIndependent) {
+  const engine::GlobalScope globals;
   OrderedMap<std::string, int> map{{"z", 1}, {"a", 2}, {"m", 3}};
   const auto copy = map;
   map["z"] = 9;
@@ -110,6 +117,7 @@ TEST(OrderedMap, KeepsInsertionOrderAndCopiesAreIndependent) {
 }
 
 TEST(Json, ParsesWithinLimitsAndComparesByMeaning) {
+  const engine::GlobalScope globals;
   const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   std::string error;
   EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)));
@@ -126,6 +134,7 @@ TEST(Json, ParsesWithinLimitsAndComparesByMeaning) {
 }
 
 TEST(Files, AFailedReplacementKeepsTheOldFile) {
+  const engine::GlobalScope globals;
   const tests::TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "new/save";
   const std::string bytes("a\0b", 3);
@@ -141,6 +150,7 @@ TEST(Files, AFailedReplacementKeepsTheOldFile) {
 }
 
 TEST(Text, RespectsCharacterBoundaries) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(CutToBytes("aé€", 5), "aé");
   EXPECT_EQ(CutToCharacters("é😀x", 2), "é😀");
   EXPECT_EQ(CountCharacters("\xC0\x80\xE2\x82"), 4u);
@@ -157,6 +167,7 @@ TEST(Text, RespectsCharacterBoundaries) {
 }
 
 TEST(Encoding, Base64RoundTripsAndRejectsDamage) {
+  const engine::GlobalScope globals;
   const std::pair<std::string, std::string> cases[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xFE", "+//+"}};
   for (const auto& [bytes, text] : cases) {
@@ -167,6 +178,7 @@ TEST(Encoding, Base64RoundTripsAndRejectsDamage) {
 }
 
 TEST(Random, ASeedFixesTheGamesNumbersWhateverElseIsDrawn) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(RandomGenerator(0).NextBits(), 0xE220A8397B1DCDAF);
   RandomGenerator reference(7);
   Random::Seed(7);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/global.h"
 #include "engine/core/ordered_map.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ class JsonMapping : public testing::Test {
     RegisterType<Circle, Shape>("Test.Circle");
     RegisterType<Drawing>("Test.Drawing");
   }
+
+  /// Owns the registrations.
+  GlobalScope globals;
 };
 
 TEST_F(JsonMapping, RoundTrips) {

@@ -1,4 +1,5 @@
 #include "engine/motion/curve.h"
+#include "engine/core/global.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@ namespace {
 using tests::IsNear;
 
 TEST(Ease, GivesTheKnownValuesUnderItsName) {
+  const engine::GlobalScope globals;
   const struct {
     const char* name;
     float t, expected;
@@ -30,6 +32,7 @@ TEST(Ease, GivesTheKnownValuesUnderItsName) {
 }
 
 TEST(Ease, RunsFromExactlyZeroToExactlyOneWithoutAJump) {
+  const engine::GlobalScope globals;
   for (int index = 0; index < int(Ease::Step); ++index) {
     const auto ease = Ease(index);
     EXPECT_EQ(Evaluate(ease, 0), 0);
@@ -41,6 +44,7 @@ TEST(Ease, RunsFromExactlyZeroToExactlyOneWithoutAJump) {
 }
 
 TEST(Curve, ReadsEveryFormAndHoldsItsEnds) {
+  const engine::GlobalScope globals;
   const struct {
     const char* json;
     float time, expected;
@@ -67,6 +71,7 @@ TEST(Curve, ReadsEveryFormAndHoldsItsEnds) {
 }
 
 TEST(Curve, RefusesOtherForms) {
+  const engine::GlobalScope globals;
   for (const char* json : {R"("Wobbly")", "[[1, 0], [0, 1]]", "[[0]]", "[[0, 1], 2]", R"([[0, 1, "No"]])", "{}"}) {
     Curve curve(7);
     EXPECT_FALSE(FromJson(Json::parse(json), curve)) << json;

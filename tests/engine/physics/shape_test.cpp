@@ -1,4 +1,5 @@
 #include "engine/physics/shape.h"
+#include "engine/core/global.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ constexpr float kMiss = -1;
 Shape Diamond(Vec3 center) { return Shape::Box(center, FromEuler({0, 45, 0}), Vec3(1)); }
 
 TEST(Shape, RaysEnterAtTheSurface) {
+  const engine::GlobalScope globals;
   const struct {
     const char* name;
     Ray ray;
@@ -46,6 +48,7 @@ TEST(Shape, RaysEnterAtTheSurface) {
 }
 
 TEST(Shape, SweepsFindTheFirstTouch) {
+  const engine::GlobalScope globals;
   const Vec3 start{-5, 0, 0};
   const struct {
     const char* name;
@@ -70,6 +73,7 @@ TEST(Shape, SweepsFindTheFirstTouch) {
 }
 
 TEST(GroundGrid, FindsWhatAFullSearchFindsEachOnce) {
+  const engine::GlobalScope globals;
   std::mt19937 random(1);
   const auto randomBox = [&] {
     std::uniform_real_distribution<float> place(-90, 90), size(0, 1);

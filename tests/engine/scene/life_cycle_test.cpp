@@ -50,6 +50,8 @@ class Wide final : public Component {
 class LifeCycle : public tests::EngineTest {
  protected:
   LifeCycle() {
+    // What the world of the test before noted as it was destroyed.
+    calls.clear();
     RegisterType<Probe>("Probe");
     RegisterType<EarlyProbe>("EarlyProbe");
     RegisterType<Wide>("Wide");

@@ -1,4 +1,5 @@
 #include "engine/ui/text/text.h"
+#include "engine/core/global.h"
 
 #include "engine/core/random.h"
 #include "tests/engine/ui/ui_test.h"
@@ -9,6 +10,7 @@ namespace {
 using TextTest = tests::UiTest;
 
 TEST(RichTextTest, KnownTagsNeverShowAndAnythingElseDoes) {
+  const engine::GlobalScope globals;
   const std::pair<const char*, const char*> cases[] = {
       {"3/35\n<size=50%>unlocked", "3/35\nunlocked"},
       {"Cannon</color>", "Cannon"},
@@ -22,6 +24,7 @@ TEST(RichTextTest, KnownTagsNeverShowAndAnythingElseDoes) {
 }
 
 TEST(RichTextTest, TagsNestAndMayOverlap) {
+  const engine::GlobalScope globals;
   std::vector<RichCharacter> read;
   ParseRichText("<color=#FF0000>a<size=20><color=#0000FF80>b</color>c</color>d</size></size><size=+10><b>e", 40, read);
   ASSERT_EQ(read.size(), 5u);

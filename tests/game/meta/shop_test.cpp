@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/core/global.h"
 #include "engine/ui/controls/scroll_list.h"
 #include "game/game_references.h"
 #include "game/meta/shop/empty_store.h"
@@ -7,6 +8,7 @@
 #include "game/meta/shop/purchase_manager.h"
 #include "game/meta/shop/shop_screen.h"
 #include "game/run/save/save_manager.h"
+#include "platform/preferences.h"
 #include "tests/support/game/game_test.h"
 
 namespace game {
@@ -134,6 +136,28 @@ TEST_F(ShopTest, PurchasesOutliveAKillAndOwnershipOutlivesTheSave) {
   EXPECT_TRUE(Purchases().starterPackProductPurchased);
   EXPECT_FALSE(Purchases().tokenRunBonusPurchased);
   EXPECT_EQ(Progress().gems, 0);
+}
+
+TEST_F(ShopTest, APurchaseThatTheAppDidNotLiveToDeliverIsDeliveredOnce) {
+  // The store kept the receipt of the starter pack, and the app died before the notice of the sale.
+  data.Write("store.json", R"({"zar.uvevarozid.studio.boltrush.bundlestarterpack": "9999-01-01T00:00:00"})");
+  data.Write("preferences.json", fmt::format(R"({{"{}": "{}"}})", PurchaseManager::kPendingPurchaseKey,
+                                             PurchaseManager::BundleStarterPackSku));
+  StartInMenu();
+  Do("wait 1");
+  EXPECT_THAT(GoodsOf(OnDisk()), ElementsAre(300, 0, 200, 200, 200, 0, testing::_));
+  EXPECT_TRUE(OnDisk().iAP.starterPackProductRewardGiven);
+
+  // Once delivered, it is not delivered again, and a purchase that never came to be delivers nothing.
+  Start();
+  Do("wait 1");
+  EXPECT_EQ(Progress().gems, 300);
+  data.Write("preferences.json", fmt::format(R"({{"{}": "{}"}})", PurchaseManager::kPendingPurchaseKey,
+                                             PurchaseManager::HardCurrencyPack50Sku));
+  Start();
+  Do("wait 1");
+  EXPECT_EQ(Progress().gems, 300);
+  EXPECT_FALSE(platform::GetPreferences().HasKey(PurchaseManager::kPendingPurchaseKey));
 }
 
 TEST_F(ShopTest, OnlyAPaidPurchaseGrantsAnything) {
@@ -357,6 +381,7 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
 INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
 
 TEST(EmptyStoreTest, SellsNothingAndLogsTheQuestionWhetherItIsInitialized) {
+  const engine::GlobalScope globals;
   const tests::LogCapture log;
   const EmptyStore store;
   EXPECT_FALSE(store.CanBuyProduct(PurchaseManager::RemoveAdsSKu));

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/encoding.h"
+#include "engine/core/global.h"
 #include "game/run/startup/config_hash_monitor.h"
 #include "sdk/foundation/md5.h"
 #include "sdk/services/tracking/analytics_event_tracker.h"
@@ -15,6 +16,7 @@ using engine::Json;
 using ConfigHashTest = tests::GameTest;
 
 TEST(ConfigHash, SortsKeysWithoutCase) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(ConfigHashMonitor::Hash(Json::object()), "mZFLkyvTelC5g8XnyQrpOw==");
   EXPECT_EQ(ConfigHashMonitor::Hash(Json::parse(R"({"B": 1, "c": [2], "a": "x"})")),
             engine::ToBase64(sdk::Md5(R"({"a":"x","B":1,"c":[2]})")));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/application.h"
+#include "engine/core/global.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
 #include "game/game_references.h"
@@ -59,6 +60,7 @@ class DebugTest : public tests::GameTest {
 };
 
 TEST(RewardedVideoServiceTest, PlaysAWholeVideoWithinTheCall) {
+  const engine::GlobalScope globals;
   RewardedVideoService service;
   EXPECT_TRUE(service.ShowRewardedVideo("Alone"));
   EXPECT_EQ(service.CurrentRewardedVideoAdPlacement, "Alone");

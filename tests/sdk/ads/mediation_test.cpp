@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "platform/preferences.h"
 #include "sdk/ads/mediation/full_screen_providers.h"
 #include "sdk/ads/reporting/custom_data.h"
@@ -17,6 +18,7 @@ using platform::desktop::AdBehaviour;
 constexpr char kKilledKey[] = "zar.uvevarozid.analytics.app_killed_key";
 
 TEST(MediationPolicy, NeedsAnAdultAndFailsWithoutItsTraits) {
+  const engine::GlobalScope globals;
   using namespace sdk::privacy;
   using Status = AdsTailoringConsentStatus;
   const MaxSdkPolicyResolver resolver;
@@ -39,6 +41,7 @@ TEST(MediationPolicy, NeedsAnAdultAndFailsWithoutItsTraits) {
 }
 
 TEST(MediationRecords, CustomDataAndRevenueHaveTheirAgreedForms) {
+  const engine::GlobalScope globals;
   const AdCustomData data{
       {"Say \"hi\"", std::nullopt, "z", "101"}, 60, 3, "0.14", {{"purchaser", "no"}, {"level", "x"}}};
   EXPECT_EQ(data.ToJsonString(),

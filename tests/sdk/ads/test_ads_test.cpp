@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/global.h"
 #include "engine/scene/screen.h"
 #include "sdk/ads/test_ads/dummy_ads_config.h"
 #include "sdk/ads/test_ads/dummy_providers.h"
@@ -32,6 +33,7 @@ class TestAdsTest : public AdsTest {
 };
 
 TEST(DummyAdsConfigTest, AnyNumberOfSecondsGivesAUsableDuration) {
+  const engine::GlobalScope globals;
   using Limits = std::numeric_limits<float>;
   constexpr double kLongest = std::numeric_limits<int>::max();
   const std::pair<float, double> kCases[] = {

@@ -1,4 +1,5 @@
 #include "sdk/analytics/events_sink.h"
+#include "engine/core/global.h"
 
 #include "engine/core/application.h"
 #include "engine/core/tasks/tasks.h"
@@ -269,6 +270,7 @@ TEST_F(Sink, AutomaticEventsReportSessionsAndFrameRates) {
 }
 
 TEST(RevenueText, HasFifteenDigitsAndNoExponent) {
+  const engine::GlobalScope globals;
   const std::pair<double, const char*> cases[] = {
       {0.1 + 0.2, "0.3"}, {1.25e-7, "0.000000125"}, {12, "12"}, {NAN, "0"}, {-1e40, "-79228162514264337593543950335"}};
   for (const auto& [revenue, text] : cases) EXPECT_EQ(RevenueText(revenue), text);

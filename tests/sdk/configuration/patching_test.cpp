@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/global.h"
 #include "sdk/configuration/patching/merge_patch_operation.h"
 #include "sdk/configuration/patching/patch_applier.h"
 #include "tests/support/sdk/config_test.h"
@@ -21,6 +22,7 @@ std::shared_ptr<const IPatchOperation> Merge(std::string id, std::string_view pa
 }
 
 TEST(PropertyPath, ParsesNamesIndicesAndKeys) {
+  const engine::GlobalScope globals;
   using Kind = PropertyPath::Part::Kind;
   const PropertyPath path(R"(Ads[12]["a.b[0]"].Id)");
   EXPECT_THAT(path.Parts(),
@@ -30,6 +32,7 @@ TEST(PropertyPath, ParsesNamesIndicesAndKeys) {
 }
 
 TEST(PropertyPath, RejectsMalformedText) {
+  const engine::GlobalScope globals;
   std::string tooDeep = "a";
   for (int i = 0; i < 1000; ++i) tooDeep += ".a";
   for (const char* text : {".a", "a.", "a..b", "a[-1]", "a[x]", "a[]", "a[1", "a[\"k]", "a[0]b", tooDeep.c_str()}) {
@@ -38,6 +41,7 @@ TEST(PropertyPath, RejectsMalformedText) {
 }
 
 TEST(MergePatchOperation, MergesObjectsAndReplacesEverythingElse) {
+  const engine::GlobalScope globals;
   const std::string before = R"({"n":1,"list":[1,2],"o":{"a":1,"b":2}})";
   const struct {
     const char *path, *value;

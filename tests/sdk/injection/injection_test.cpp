@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/global.h"
 #include "sdk/injection/constructors.h"
 #include "sdk/injection/cross_module_service_provider.h"
 #include "tests/support/sdk/sdk_test.h"
@@ -80,6 +81,7 @@ struct Station : IServiceProvider<IFuel>, IServiceProvider<Key> {
 };
 
 TEST(CrossModuleServiceProvider, ChoosesByPriorityAndSharesOneObjectAmongItsOffers) {
+  const engine::GlobalScope globals;
   CrossModuleServiceProvider alone;
   alone.SetPriority("Test.First", std::numeric_limits<int>::min());
   EXPECT_EQ(alone.GetService<IFuel>(), nullptr);

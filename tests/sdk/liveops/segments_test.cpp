@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/global.h"
 #include "overrides_generated.h"
 #include "sdk/liveops/exceptions.h"
 #include "sdk/liveops/segments/config_resolver.h"
@@ -15,6 +16,7 @@ using engine::Json;
 Json Values(std::string_view text) { return *engine::ParseJson(text); }
 
 TEST(UserSegmentation, CountsBitsFromTheTopOfTheFirstByte) {
+  const engine::GlobalScope globals;
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"", {}}, {"gA", {0}}, {"AQ", {7}}, {"AIA", {8}}, {"-A", {0, 1, 2, 3, 4}}};
   for (const auto& [text, ids] : cases) {
@@ -24,6 +26,7 @@ TEST(UserSegmentation, CountsBitsFromTheTopOfTheFirstByte) {
 }
 
 TEST(ConfigResolver, TestSegmentsThenVariantsThenLaterSegmentsWin) {
+  const engine::GlobalScope globals;
   const SegmentConfigs written{
       {{3,
         {{"g", "early", Values(R"({"a": 3, "b": 3, "c": 3, "d": 3.0})"), {{"mine", Values(R"({"a": 30, "b": 30})")}}}}},
@@ -56,6 +59,7 @@ std::string FileWithOneValue(const char* key, const char* text, int valueType) {
 }
 
 TEST(Overrides, AbsentValuesHaveDefaultsAndAGroupWithoutInfoIsDropped) {
+  const engine::GlobalScope globals;
   for (const auto& [valueType, value] : {std::pair{0, "null"}, {1, "false"}, {2, "0"}, {3, "0.0"}}) {
     const auto groups = ConvertOverrides(FileWithOneValue("k", nullptr, valueType)).RegularSegments.at(0).ConfigGroups;
     ASSERT_EQ(groups.size(), 1u);
@@ -64,6 +68,7 @@ TEST(Overrides, AbsentValuesHaveDefaultsAndAGroupWithoutInfoIsDropped) {
 }
 
 TEST(Overrides, RefusesWhatIsDamaged) {
+  const engine::GlobalScope globals;
   const std::string good = FileWithOneValue("k", "v", 0);
   for (const std::string& bytes :
        {std::string(), good.substr(0, 3), good.substr(0, good.size() - 9), std::string(good).replace(4, 4, "XXXX"),

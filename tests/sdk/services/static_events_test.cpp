@@ -1,4 +1,5 @@
 #include "sdk/services/static_events.h"
+#include "engine/core/global.h"
 
 #include "tests/support/engine/engine_test.h"
 
@@ -14,6 +15,7 @@ struct Listener : engine::Tracked {
 };
 
 TEST(StaticEvents, CallAMethodOnceHoweverOftenItWasAdded) {
+  const engine::GlobalScope globals;
   auto& event = Events::onRewardedVideoAdClosedEvent;
   Listener listener, other;
   for (auto method : {&Listener::First, &Listener::Second, &Listener::First}) event.Subscribe(&listener, method);
@@ -31,6 +33,7 @@ TEST(StaticEvents, CallAMethodOnceHoweverOftenItWasAdded) {
 }
 
 TEST(StaticEvents, GoOnAfterAFailingHandlerOnlyForTheInitialization) {
+  const engine::GlobalScope globals;
   const tests::LogCapture log;
   Listener listener;
   for (auto method : {&Listener::Fail, &Listener::First}) {

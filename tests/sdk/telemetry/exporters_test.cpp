@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/logging/logger_factory.h"
@@ -30,6 +31,7 @@ using testing::StartsWith;
 using tests::Reply;
 
 TEST(OtlpJson, WritesEachKindOfLabelAndRoundsNumbers) {
+  const engine::GlobalScope globals;
   const std::pair<MetricLabel::Variant, const char*> cases[] = {
       {std::string("a\"b"), R"("stringValue":"a\"b")"},
       {true, R"("boolValue":true)"},

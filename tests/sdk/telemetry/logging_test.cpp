@@ -4,6 +4,7 @@
 #include <latch>
 #include <thread>
 
+#include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "sdk/telemetry/logging/engine_console_log_output.h"
 #include "sdk/telemetry/logging/stream_logger_factory.h"
@@ -215,6 +216,7 @@ TEST_F(LoggingTest, WithoutOutputsEverythingGoesStraightToTheConsole) {
 }
 
 TEST(StackTrace, StartsAtTheLoggerFunctionThatTheCallerUsed) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(StackTrace::Print({{"sdk::StackTrace::Capture(bool)", "stack.cpp", 1},
                                {"sdk::FilteredLogStream::Log(sdk::LogMessage)", "stream.cpp", 2},
                                {"sdk::ILogger::LogInfo(int)", "logger.h", 3},

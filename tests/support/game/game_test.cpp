@@ -110,6 +110,8 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Start() {
+  // One app at a time: an earlier one quits first.
+  driver.reset();
   driver = std::make_unique<drive::Driver>(options);
   if (!Session().RunUntil([] { return engine::Scenes::Active().Name() == "MainGameScene"; }, kStartUpPatience)) {
     throw std::runtime_error("The main scene did not load.");

@@ -107,8 +107,9 @@ def mission_claim():
 
 
 def mission_skip():
+    # The second skip fills a chest, which opens as a grant of its own.
     return missions(act=lambda game: [[f"tap {find(game, 'Actions/Skip', 0)}", "wait 3"],
-                                      [f"tap {find(game, 'Actions/Skip', 1)}", "wait 3"]])
+                                      [f"tap {find(game, 'Actions/Skip', 1)}"], ["wait 3"]])
 
 
 def daily_chests():

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -37,8 +39,10 @@ class EventProvider {
 
  private:
   static auto& Events() {
-    static std::map<DataKey, HandlerSet<Payload...>> events;
-    return events;
+    struct Kept {
+      std::map<DataKey, HandlerSet<Payload...>> events;
+    };
+    return engine::Global<Kept>().events;
   }
 };
 
@@ -65,8 +69,10 @@ class Preprocessors {
 
  private:
   static auto& Values() {
-    static std::map<DataKey, List> values;
-    return values;
+    struct Kept {
+      std::map<DataKey, List> values;
+    };
+    return engine::Global<Kept>().values;
   }
 };
 
@@ -101,8 +107,10 @@ class DataProvider {
 
  private:
   static auto& Values() {
-    static std::map<DataKey, T> values;
-    return values;
+    struct Kept {
+      std::map<DataKey, T> values;
+    };
+    return engine::Global<Kept>().values;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "sdk/core/scene/pool/pelko_pool.h"
 
+#include "engine/core/global.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -10,7 +12,11 @@ namespace sdk {
 namespace {
 
 /// By the id of the prefab's lifetime.
-std::unordered_map<std::uint64_t, engine::Ref<PoolManager>> _pools;
+struct Pools {
+  std::unordered_map<std::uint64_t, engine::Ref<PoolManager>> _pools;
+};
+
+Pools& ThePools() { return engine::Global<Pools>(); }
 
 PoolManager& FindOrCreatePool(const engine::Prefab& prefab) {
   if (PoolManager* manager = PelkoPool::FindPool(&prefab)) return *manager;
@@ -63,18 +69,18 @@ void PelkoPool::Release(engine::Object* instance) {
 }
 
 void PelkoPool::RegisterPool(const engine::Prefab* prefab, PoolManager& manager) {
-  if (prefab && !FindPool(prefab)) _pools[prefab->GetLifetime().Id()] = &manager;
+  if (prefab && !FindPool(prefab)) ThePools()._pools[prefab->GetLifetime().Id()] = &manager;
 }
 
 void PelkoPool::UnRegisterPool(const engine::Prefab* prefab) {
-  if (prefab) _pools.erase(prefab->GetLifetime().Id());
+  if (prefab) ThePools()._pools.erase(prefab->GetLifetime().Id());
 }
 
 PoolManager* PelkoPool::FindPool(const engine::Prefab* prefab) {
-  const auto found = prefab ? _pools.find(prefab->GetLifetime().Id()) : _pools.end();
-  return found == _pools.end() ? nullptr : found->second.Get();
+  const auto found = prefab ? ThePools()._pools.find(prefab->GetLifetime().Id()) : ThePools()._pools.end();
+  return found == ThePools()._pools.end() ? nullptr : found->second.Get();
 }
 
-void PelkoPool::Init() { _pools.clear(); }
+void PelkoPool::Init() { ThePools()._pools.clear(); }
 
 }  // namespace sdk

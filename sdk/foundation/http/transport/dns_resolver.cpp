@@ -1,5 +1,7 @@
 #include "sdk/foundation/http/transport/dns_resolver.h"
 
+#include "engine/core/global.h"
+
 #include <netdb.h>
 #include <pthread.h>
 
@@ -38,7 +40,10 @@ void NameThisThread(const std::string& name) {
 }  // namespace
 
 DnsResolver& DnsResolver::SharedInstance() {
-  static auto* instance = new DnsResolver;
+  struct KeptInstance {
+    DnsResolver instance;
+  };
+  auto* const instance = &engine::Global<KeptInstance>().instance;
   return *instance;
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/foundation/http/transport/http_client.h"
 
+#include "engine/core/global.h"
+
 #include <stdexcept>
 
 #include "engine/core/clock.h"
@@ -68,7 +70,10 @@ engine::Task<HttpResponseMessage> HttpClient::Send(HttpRequestMessage request,
 }
 
 HttpClientFactory& HttpClientFactory::Instance() {
-  static auto* instance = new HttpClientFactory(LoggerFactory::Create("Pelko.Sdk.Foundation.HttpClientFactory"));
+  struct KeptInstance {
+    HttpClientFactory instance{LoggerFactory::Create("Pelko.Sdk.Foundation.HttpClientFactory")};
+  };
+  auto* const instance = &engine::Global<KeptInstance>().instance;
   return *instance;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "tests/game/run/combat/combat_fixture.h"
 
 namespace game {
@@ -151,6 +152,7 @@ TEST_F(EnemyTest, ASplashHitsFiveOthersWhileANovaIsFree) {
 }
 
 TEST(EnemyTiers, FollowTheRunningSumOfTheRates) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(EnemyPool::TierForRoll({60, 25, 10, 5}, 59), 0);
   EXPECT_EQ(EnemyPool::TierForRoll({60, 25, 10, 5}, 60), 1);
   EXPECT_EQ(EnemyPool::TierForRoll({60, 25, 10, 5}, 95), 3);

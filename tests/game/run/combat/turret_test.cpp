@@ -1,3 +1,4 @@
+#include "engine/core/global.h"
 #include "game/run/combat/turrets/turret_health.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/combat/turrets/turret_visual.h"
@@ -170,6 +171,7 @@ TEST_F(TurretTest, ANewTurretTakesAnOpenSlotOnly) {
 }
 
 TEST(UnlockConditions, AreReadOrRefusedWithTheReason) {
+  const engine::GlobalScope globals;
   const auto waves = [](int world) { return world > 10 ? -1 : 5 + 5 * world; };
   const auto parsed = UnlockConditions::Parse(" 1,10,2,15 ", waves);
   ASSERT_TRUE(parsed);

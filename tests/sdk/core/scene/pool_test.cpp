@@ -1,3 +1,4 @@
+#include "engine/core/global.h"
 #include "engine/render/module.h"
 #include "engine/scene/scene.h"
 #include "sdk/core/scene/object_helpers.h"
@@ -21,6 +22,7 @@ class PoolTest : public tests::SceneBlockTest {
 };
 
 TEST(ObjectHelpers, AVectorIsLaidOnTheGroundEitherWayRound) {
+  const engine::GlobalScope globals;
   EXPECT_EQ(ToVector3_XZ({2, 5}), engine::Vec3(2, 0, 5));
   EXPECT_EQ(ToVector3_XZ({2, 5}, true), engine::Vec3(5, 0, 2));
 }
