@@ -7,6 +7,7 @@ process-wide state, threads and files, a minute of play is what shows a hang or 
 one folder: so one process for each input, run side by side, rather than one process for all.
 """
 import concurrent.futures
+import contextlib
 import functools
 import json
 import os
@@ -20,7 +21,7 @@ import tempfile
 import time
 import urllib.request
 
-from harness import PROGRAMS, ROOT, Failure, Game, backend, count, require, run_cases, write_save
+from harness import OBLIGING_DEVICE, PROGRAMS, ROOT, Failure, Game, backend, count, require, run_cases, write_save
 
 sys.path.insert(0, str(ROOT / "tests/fuzz"))
 import stored_files  # noqa: E402
@@ -76,11 +77,16 @@ def fuzz(name, inputs, folder):
 
 
 def played_folder(folder, save):
-    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit."""
+    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit.
+
+    The one past the tutorial plays against the local backend, so that its folder also holds the live-ops cache and
+    its segmentation overrides."""
     folder.mkdir(parents=True, exist_ok=True)
     if save:
         write_save(folder)
-    with Game(folder, "--seed", 1) as game:
+    with contextlib.ExitStack() as stack:
+        device = stack.enter_context(backend(folder, SETTINGS)) if save else OBLIGING_DEVICE
+        game = stack.enter_context(Game(folder, "--seed", 1, device=device))
         game.send("autoplay 90", "pause", "skip 2", "resume", "autoplay 30")
         game.quit()
     data = folder / "data"
