@@ -87,4 +87,46 @@ class GlobalMember {
   };
 };
 
+/// A static event whose subscribers are the running app's, as `GlobalMember` is for a value: `E` is an `Event` or
+/// one like it, and the calls are those of `E`, so that a class keeps the event that its callers know.
+///
+///   struct OnShowTag;
+///   static inline GlobalEvent<Event<>, OnShowTag> OnShow;
+template <class E, class Tag>
+class GlobalEvent;
+
+template <template <class...> class Kind, class... Args, class Tag>
+class GlobalEvent<Kind<Args...>, Tag> {
+ public:
+  using E = Kind<Args...>;
+
+  E& Get() const { return Global<Holder>().event; }
+  operator E&() const { return Get(); }
+
+  template <class... A>
+  decltype(auto) Subscribe(A&&... arguments) const {
+    return Get().Subscribe(std::forward<A>(arguments)...);
+  }
+  void Raise(const Args&... arguments) const { Get().Raise(arguments...); }
+  template <class OnFailure>
+  void RaiseGuarded(const OnFailure& onFailure, const Args&... arguments) const {
+    Get().RaiseGuarded(onFailure, arguments...);
+  }
+  template <class Which>
+  void Unsubscribe(Which which) const {
+    Get().Unsubscribe(which);
+  }
+  void Clear() const { Get().Clear(); }
+  bool HasSubscribers() const { return Get().HasSubscribers(); }
+  template <class Owner>
+  bool IsSubscribed(const Owner* owner) const {
+    return Get().IsSubscribed(owner);
+  }
+
+ private:
+  struct Holder {
+    E event;
+  };
+};
+
 }  // namespace engine

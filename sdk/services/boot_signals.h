@@ -12,7 +12,8 @@ struct BootSignals {
   /// The first phase is over, whether it succeeded or not.
   struct IsPreInitializationCompletedTag;
   static inline engine::GlobalMember<bool, IsPreInitializationCompletedTag> IsPreInitializationCompleted;
-  static inline engine::Event<> PreInitializationCompleted;
+  struct PreInitializationCompletedTag;
+  static inline engine::GlobalEvent<engine::Event<>, PreInitializationCompletedTag> PreInitializationCompleted;
 
   /// Set just before `Events::onInitialized` is raised.
   struct IsInitializedTag;

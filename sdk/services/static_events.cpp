@@ -21,12 +21,14 @@ void Events::Reset() {
   onRewardedVideoAvailabilityChangedEvent.Clear();
   onRewardedVideoAdRewardedEvent.Clear();
   for (CallbackList<AdInfo>* list :
-       {&onRewardedVideoAdClosedEvent, &onRewardedVideoAdStartedEvent, &onRewardedVideoAdShowFailedEvent,
-        &onRewardedVideoAdClickedEvent, &onInterstitialAdReadyEvent, &onInterstitialAdLoadFailedEvent,
-        &onInterstitialAdShowSucceededEvent, &onInterstitialAdShowFailedEvent, &onInterstitialAdClickedEvent,
-        &onInterstitialAdOpenedEvent, &onInterstitialAdClosedEvent, &onBannerAdLeftApplicationEvent,
-        &onBannerAdScreenDismissedEvent, &onBannerAdScreenPresentedEvent, &onBannerAdClickedEvent,
-        &onBannerAdLoadFailedEvent, &onBannerAdLoadedEvent}) {
+       {&onRewardedVideoAdClosedEvent.Get(), &onRewardedVideoAdStartedEvent.Get(),
+        &onRewardedVideoAdShowFailedEvent.Get(), &onRewardedVideoAdClickedEvent.Get(),
+        &onInterstitialAdReadyEvent.Get(), &onInterstitialAdLoadFailedEvent.Get(),
+        &onInterstitialAdShowSucceededEvent.Get(), &onInterstitialAdShowFailedEvent.Get(),
+        &onInterstitialAdClickedEvent.Get(), &onInterstitialAdOpenedEvent.Get(), &onInterstitialAdClosedEvent.Get(),
+        &onBannerAdLeftApplicationEvent.Get(), &onBannerAdScreenDismissedEvent.Get(),
+        &onBannerAdScreenPresentedEvent.Get(), &onBannerAdClickedEvent.Get(), &onBannerAdLoadFailedEvent.Get(),
+        &onBannerAdLoadedEvent.Get()}) {
     list->Clear();
   }
 }

@@ -14,30 +14,62 @@ namespace sdk {
 class Events {
  public:
   /// Raised once, and not for later subscribers: ask `PelkoKorvel::Bridge().IsInitialized()` first.
-  static inline CallbackList<> onInitialized;
-  static inline engine::Event<> PrivacyFlowCompleted;
+  struct OnInitializedTag;
+  static inline engine::GlobalEvent<CallbackList<>, OnInitializedTag> onInitialized;
+  struct PrivacyFlowCompletedEventTag;
+  static inline engine::GlobalEvent<engine::Event<>, PrivacyFlowCompletedEventTag> PrivacyFlowCompleted;
 
-  static inline CallbackList<AdInfo> onRewardedVideoAdClosedEvent;
-  static inline CallbackList<bool, AdInfo> onRewardedVideoAvailabilityChangedEvent;
-  static inline CallbackList<AdInfo> onRewardedVideoAdStartedEvent;
-  static inline CallbackList<VideoAdReward, AdInfo> onRewardedVideoAdRewardedEvent;
-  static inline CallbackList<AdInfo> onRewardedVideoAdShowFailedEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdReadyEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdShowSucceededEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdShowFailedEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdClosedEvent;
-  static inline CallbackList<AdInfo> onBannerAdLoadFailedEvent;
-  static inline CallbackList<AdInfo> onBannerAdLoadedEvent;
+  struct OnRewardedVideoAdClosedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnRewardedVideoAdClosedEventTag> onRewardedVideoAdClosedEvent;
+  struct OnRewardedVideoAvailabilityChangedEventTag;
+  static inline engine::GlobalEvent<CallbackList<bool, AdInfo>, OnRewardedVideoAvailabilityChangedEventTag>
+      onRewardedVideoAvailabilityChangedEvent;
+  struct OnRewardedVideoAdStartedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnRewardedVideoAdStartedEventTag>
+      onRewardedVideoAdStartedEvent;
+  struct OnRewardedVideoAdRewardedEventTag;
+  static inline engine::GlobalEvent<CallbackList<VideoAdReward, AdInfo>, OnRewardedVideoAdRewardedEventTag>
+      onRewardedVideoAdRewardedEvent;
+  struct OnRewardedVideoAdShowFailedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnRewardedVideoAdShowFailedEventTag>
+      onRewardedVideoAdShowFailedEvent;
+  struct OnInterstitialAdReadyEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdReadyEventTag> onInterstitialAdReadyEvent;
+  struct OnInterstitialAdShowSucceededEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdShowSucceededEventTag>
+      onInterstitialAdShowSucceededEvent;
+  struct OnInterstitialAdShowFailedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdShowFailedEventTag>
+      onInterstitialAdShowFailedEvent;
+  struct OnInterstitialAdClosedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdClosedEventTag> onInterstitialAdClosedEvent;
+  struct OnBannerAdLoadFailedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdLoadFailedEventTag> onBannerAdLoadFailedEvent;
+  struct OnBannerAdLoadedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdLoadedEventTag> onBannerAdLoadedEvent;
 
   // These accept subscribers, but the ads core reports nothing that raises them.
-  static inline CallbackList<AdInfo> onRewardedVideoAdClickedEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdLoadFailedEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdClickedEvent;
-  static inline CallbackList<AdInfo> onInterstitialAdOpenedEvent;
-  static inline CallbackList<AdInfo> onBannerAdLeftApplicationEvent;
-  static inline CallbackList<AdInfo> onBannerAdScreenDismissedEvent;
-  static inline CallbackList<AdInfo> onBannerAdScreenPresentedEvent;
-  static inline CallbackList<AdInfo> onBannerAdClickedEvent;
+  struct OnRewardedVideoAdClickedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnRewardedVideoAdClickedEventTag>
+      onRewardedVideoAdClickedEvent;
+  struct OnInterstitialAdLoadFailedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdLoadFailedEventTag>
+      onInterstitialAdLoadFailedEvent;
+  struct OnInterstitialAdClickedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdClickedEventTag> onInterstitialAdClickedEvent;
+  struct OnInterstitialAdOpenedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnInterstitialAdOpenedEventTag> onInterstitialAdOpenedEvent;
+  struct OnBannerAdLeftApplicationEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdLeftApplicationEventTag>
+      onBannerAdLeftApplicationEvent;
+  struct OnBannerAdScreenDismissedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdScreenDismissedEventTag>
+      onBannerAdScreenDismissedEvent;
+  struct OnBannerAdScreenPresentedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdScreenPresentedEventTag>
+      onBannerAdScreenPresentedEvent;
+  struct OnBannerAdClickedEventTag;
+  static inline engine::GlobalEvent<CallbackList<AdInfo>, OnBannerAdClickedEventTag> onBannerAdClickedEvent;
 
   static bool IsPrivacyFlowCompleted() { return privacyFlowCompleted; }
 

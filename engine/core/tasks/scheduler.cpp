@@ -92,6 +92,7 @@ void Scheduler::ContinueOnMain(Work work) {
 
 void Scheduler::Pump() {
   Lock lock(mutex);
+  pumps.fetch_add(1, std::memory_order_acq_rel);
   FireDueTimers(lock);
   std::ranges::move(mainQueue, std::back_inserter(batch));
   mainQueue.clear();

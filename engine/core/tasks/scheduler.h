@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -48,6 +49,8 @@ class Scheduler {
   void ContinueOnMain(Work work);
   void Pump();
   bool HasMainWork();
+  /// How many pumps have begun. Any thread.
+  std::uint64_t Pumps() const { return pumps.load(std::memory_order_acquire); }
 
   TimerKey AddTimer(double seconds, Work work);
   void RemoveTimer(TimerKey key);
@@ -68,6 +71,7 @@ class Scheduler {
   void FireDueTimers(Lock& lock);
   std::uint64_t Add(Starts& starts);
 
+  std::atomic<std::uint64_t> pumps = 0;
   std::mutex mutex;
   std::condition_variable workQueued, supervisorNeeded, activityEnded;
   bool stopped = false;

@@ -14,16 +14,18 @@
 
 namespace engine {
 
-/// What all tasks have in common, whatever their result. Any thread may ask.
+/// What all tasks have in common, whatever their result. Any thread may ask; the main thread sees what another
+/// thread finishes from the pump after it, so that a game polls the same answers in the same frames however fast the
+/// other threads are.
 class AnyTask {
  public:
   /// False for a default-constructed task, which stands for no work: it is neither running nor done.
   bool IsValid() const { return state != nullptr; }
-  bool IsRunning() const { return state && !state->IsDone(); }
+  bool IsRunning() const { return state && !state->IsDoneHere(); }
   /// It has succeeded, failed or been cancelled.
-  bool IsDone() const { return state && state->IsDone(); }
-  bool Succeeded() const { return state && state->Succeeded(); }
-  bool IsCancelled() const { return state && state->IsCancelled(); }
+  bool IsDone() const { return state && state->IsDoneHere(); }
+  bool Succeeded() const { return IsDone() && state->Succeeded(); }
+  bool IsCancelled() const { return IsDone() && state->IsCancelled(); }
   /// The exception that it ended with, or null. Whoever asks takes over reporting it.
   std::exception_ptr Failure() const { return State().ObserveFailure(); }
   /// Keeps its failure out of the log although nobody awaits it.
@@ -111,7 +113,7 @@ template <class T>
 struct Task<T>::Awaiter {
   explicit Awaiter(Task task) : task(std::move(task)) {}
 
-  bool await_ready() const { return task.State().IsDone(); }
+  bool await_ready() const { return task.State().IsDoneHere(); }
   template <std::derived_from<detail::TaskFrame> Promise>
   void await_suspend(std::coroutine_handle<Promise> coroutine) const {
     detail::ResumeWhenDone(task, coroutine.promise().Id());

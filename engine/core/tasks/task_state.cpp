@@ -64,11 +64,22 @@ TaskState::~TaskState() {
 void TaskState::Finish(std::exception_ptr outcome) {
   cancelled = outcome && IsCancellation(outcome);
   failure = std::move(outcome);
+  if (CurrentKindOfThread() != ResumeOn::kMainThread) {
+    if (const Scheduler* const scheduler = Scheduler::Find()) finishedInPump = scheduler->Pumps() + 1;
+  }
   std::unique_lock lock(mutex);
   done = true;
   const auto waiting = std::exchange(listeners, {});
   lock.unlock();
   for (const Listener& listener : waiting) listener(*this);
+}
+
+bool TaskState::IsDoneHere() const {
+  if (!done) return false;
+  const std::uint64_t pump = finishedInPump.load();
+  if (pump == 0 || CurrentKindOfThread() != ResumeOn::kMainThread) return true;
+  const Scheduler* const scheduler = Scheduler::Find();
+  return !scheduler || scheduler->Pumps() + 1 != pump;
 }
 
 bool TaskState::TryFail(std::exception_ptr outcome) {
@@ -106,6 +117,10 @@ void TaskState::OnDone(Listener listener) {
   std::unique_lock lock(mutex);
   if (!done) return listeners.push_back(std::move(listener));
   lock.unlock();
+  if (Scheduler* const scheduler = Scheduler::Find(); !IsDoneHere() && !scheduler->IsStopped()) {
+    scheduler->PostToMain([self = shared_from_this(), listener = std::move(listener)] { listener(*self); });
+    return;
+  }
   listener(*this);
 }
 

@@ -36,6 +36,10 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void CancelOn(const CancellationToken& token);
 
   bool IsDone() const { return done; }
+  /// Whether one who waits on this thread may go on at once. On the main thread, what another thread finished during
+  /// the running pump counts only from the next pump, so that the frame in which a waiter goes on does not depend on
+  /// how fast the other thread was.
+  bool IsDoneHere() const;
   bool IsCancelled() const { return done && cancelled; }
   bool Succeeded() const { return done && !failure; }
   /// Null unless the task has failed or was cancelled.
@@ -43,7 +47,8 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void IgnoreFailure() { observed = true; }
   void Wait();
 
-  /// `listener` runs on the thread that finishes the task, or at once.
+  /// `listener` runs on the thread that finishes the task, or at once; on the main thread, at the next pump if the
+  /// task is done but not `IsDoneHere`.
   void OnDone(Listener listener);
   void KeepUntilDone(std::shared_ptr<void> resource);
 
@@ -53,6 +58,9 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   std::exception_ptr failure;
   bool cancelled = false;
   std::atomic<bool> claimed = false, done = false, observed = false;
+  /// One more than the pumps that had begun when a thread other than the main one finished the task; 0 for the main
+  /// thread.
+  std::atomic<std::uint64_t> finishedInPump = 0;
 };
 
 template <class T>

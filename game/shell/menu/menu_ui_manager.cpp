@@ -145,7 +145,7 @@ void MenuUiManager::Describe(engine::Type<MenuUiManager>& type) {
 void MenuUiManager::Init() {
   if (std::exchange(initialized, true)) return;
   zarvoingID->SetText(fmt::format("{} ({}) - - - {}", platform::GetDevice().App().version, buildSettings->buildVersion,
-                                  sdk::Tarvik::Config::VariantId.Value()));
+                                  sdk::Tarvik::Config::VariantId().Value()));
   RememberPrivacyRegion();
   References().InventoryManager->Init();
 }

@@ -15,7 +15,7 @@ namespace sdk::ads {
 namespace {
 
 BannerCustomData Identify(const std::string& adUnitId, const std::optional<std::string>& placementName) {
-  return {placementName, Analytics::GetCurrentImpressionIdFor(adUnitId), Tarvik::Config::ZARVOING_ID.Value(),
+  return {placementName, Analytics::GetCurrentImpressionIdFor(adUnitId), Tarvik::Config::ZARVOING_ID().Value(),
           Tarvik::Config::SegmentationIdentifiers().PlayerSegmentsId};
 }
 
@@ -27,7 +27,7 @@ engine::Task<> PelkoSdkAnalytics::Initialize() {
   co_await WaitForFirstStepInitialization();
   if (std::exchange(_initialized, true)) co_return;
   const auto invalidate = [this] { CustomBannerDataInvalidated.Raise(); };
-  Tarvik::Config::ZARVOING_ID.ValueChanged.Subscribe(this, invalidate);
+  Tarvik::Config::ZARVOING_ID().ValueChanged.Subscribe(this, invalidate);
   Tarvik::Config::SegmentationIdentifiers().IdentifiersChanged.Subscribe(this, invalidate);
 }
 

@@ -65,10 +65,10 @@ engine::Task<bool> LoadAdPromptContainer::Show(std::string adUnitId, std::string
                                                engine::TimeSpan adLoadDuration) {
   if (!_instance) _instance = &DummyTemplate<LoadAdPromptContainer>().Instantiate();
   AdLoadPrompt& prompt = DummyTemplate<AdLoadPrompt>().Instantiate(&_instance->_promptContainer->GetObject());
-  ++_usageCounter;
+  ++_instance->_usageCounter;
   const bool success = co_await prompt.Run(adUnitId, adName, adLoadDuration);
   _instance->RemoveLastInvisiblePrompts();
-  if (--_usageCounter == 0) std::exchange(_instance, nullptr)->GetObject().Destroy();
+  if (--_instance->_usageCounter == 0) std::exchange(_instance, nullptr)->GetObject().Destroy();
   co_return success;
 }
 

@@ -58,7 +58,8 @@ class LoadAdPromptContainer final : public engine::Component {
   void RemoveLastInvisiblePrompts();
 
   static inline engine::Ref<LoadAdPromptContainer> _instance;
-  static inline int _usageCounter = 0;
+  /// The prompts that are running in it.
+  int _usageCounter = 0;
   engine::Ref<engine::ui::Rectangle> _promptContainer;
 };
 

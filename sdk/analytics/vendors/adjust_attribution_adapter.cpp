@@ -144,7 +144,7 @@ void AdjustAttributionAdapter::AddGlobalParameters(const std::string& externalDe
   const auto addTestId = [&adjust](const std::string& id) {
     if (!id.empty() && id != "0") adjust.AddGlobalCallbackParameter("s_zarvoing_version", id);
   };
-  Tarvik::Config::ZARVOING_ID.Subscribe(this, addTestId, true);
+  Tarvik::Config::ZARVOING_ID().Subscribe(this, addTestId, true);
   adjust.AddGlobalCallbackParameter("s_pelko_games_id", Identifiers::PelkoGamesId());
   adjust.AddGlobalCallbackParameter("s_pelko_install_id", Identifiers::InstallId());
   adjust.AddGlobalCallbackParameter("s_external_id", externalDeviceId);

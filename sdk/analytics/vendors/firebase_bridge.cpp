@@ -9,26 +9,36 @@ void FirebaseBridgeSettings::Describe(engine::Type<FirebaseBridgeSettings>& type
   type.Field("EnableDefaultCrashlyticsUserProperties", &FirebaseBridgeSettings::EnableDefaultCrashlyticsUserProperties);
 }
 
+struct FirebaseBridge::State {
+  FirebaseStatus status = FirebaseStatus::NotInitialized;
+  std::optional<engine::CompletionSource<>> _successfulInitializationTaskSource;
+};
+
+FirebaseStatus FirebaseBridge::Status() { return engine::Global<State>().status; }
+
 engine::Task<> FirebaseBridge::TryInitializeAsync() {
-  if (status == FirebaseStatus::NotInitialized) TriggerInitialization();
-  return _successfulInitializationTaskSource->GetTask();
+  State& state = engine::Global<State>();
+  if (state.status == FirebaseStatus::NotInitialized) TriggerInitialization();
+  return state._successfulInitializationTaskSource->GetTask();
 }
 
 void FirebaseBridge::TriggerInitialization() {
-  status = FirebaseStatus::Initializing;
-  _successfulInitializationTaskSource.emplace();
+  State& state = engine::Global<State>();
+  state.status = FirebaseStatus::Initializing;
+  state._successfulInitializationTaskSource.emplace();
   try {
     platform::GetFirebaseSdk().CheckAndFixDependenciesAsync(OnChecked);
   } catch (const std::exception& failure) {
-    status = FirebaseStatus::Failure;
+    state.status = FirebaseStatus::Failure;
     engine::Log::Error("Error while resolving Firebase dependencies.\n{}", failure.what());
   }
 }
 
 void FirebaseBridge::OnChecked(const std::optional<std::string>& problem) {
-  status = problem ? FirebaseStatus::NotAvailable : FirebaseStatus::Available;
+  State& state = engine::Global<State>();
+  state.status = problem ? FirebaseStatus::NotAvailable : FirebaseStatus::Available;
   if (problem) return engine::Log::Error("Could not resolve all Firebase dependencies: {0}.", *problem);
-  _successfulInitializationTaskSource->TrySetResult();
+  state._successfulInitializationTaskSource->TrySetResult();
   Initialized.RaiseGuarded([](const std::exception& failure) { engine::Log::Error(failure.what()); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <optional>
 #include <string>
 
@@ -18,21 +20,21 @@ struct FirebaseBridgeSettings {
 
 enum class FirebaseStatus { NotInitialized, Initializing, Available, NotAvailable, Failure };
 
-/// Checks once per process whether the vendor's SDK can be used. Main thread only.
+/// Checks once per app whether the vendor's SDK can be used. Main thread only.
 class FirebaseBridge {
  public:
-  static FirebaseStatus Status() { return status; }
+  static FirebaseStatus Status();
   /// Ends once the SDK is available, and otherwise never.
   static engine::Task<> TryInitializeAsync();
 
-  static inline engine::Event<> Initialized;
+  struct InitializedTag;
+  static inline engine::GlobalEvent<engine::Event<>, InitializedTag> Initialized;
 
  private:
   static void TriggerInitialization();
   static void OnChecked(const std::optional<std::string>& problem);
 
-  static inline FirebaseStatus status = FirebaseStatus::NotInitialized;
-  static inline std::optional<engine::CompletionSource<>> _successfulInitializationTaskSource;
+  struct State;
 };
 
 }  // namespace sdk::analytics

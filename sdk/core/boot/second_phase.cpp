@@ -132,7 +132,7 @@ void SecondPhase::InitializeAttribution() {
   for (const auto& service : PelkoBridgeServices::Attributions()) {
     if (auto* withCallback = dynamic_cast<IAttributionWithInitializationCallback*>(service.get())) {
       StartService(service->ServiceName(),
-                   [&] { withCallback->Initialize(Tarvik::Config::ZARVOING_ID.Value(), ReportToStatus()); });
+                   [&] { withCallback->Initialize(Tarvik::Config::ZARVOING_ID().Value(), ReportToStatus()); });
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include "engine/core/event.h"
 #include "engine/core/tasks/task.h"
 #include "sdk/services/ad_records.h"
@@ -27,9 +29,12 @@ class PlayerMonetizationProfile {
   static double GetInterstitialAbpForImpressions(int count);
   static double GetRewardedVideoAbpForImpressions(int count);
 
-  static inline engine::Event<> PurchaseTracked;
-  static inline engine::Event<> SubscriptionTracked;
-  static inline engine::Event<> AdRevenueTracked;
+  struct PurchaseTrackedTag;
+  static inline engine::GlobalEvent<engine::Event<>, PurchaseTrackedTag> PurchaseTracked;
+  struct SubscriptionTrackedTag;
+  static inline engine::GlobalEvent<engine::Event<>, SubscriptionTrackedTag> SubscriptionTracked;
+  struct AdRevenueTrackedTag;
+  static inline engine::GlobalEvent<engine::Event<>, AdRevenueTrackedTag> AdRevenueTracked;
 };
 
 }  // namespace sdk

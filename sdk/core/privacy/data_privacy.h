@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include "engine/core/event.h"
 #include "engine/core/tasks/task.h"
 
@@ -23,8 +25,10 @@ class Manager {
   static bool IsiOS14_5OrHigher() { return false; }
 
   /// Before and after the settings window.
-  static inline engine::Event<> OnShow;
-  static inline engine::Event<> OnDismiss;
+  struct OnShowTag;
+  static inline engine::GlobalEvent<engine::Event<>, OnShowTag> OnShow;
+  struct OnDismissTag;
+  static inline engine::GlobalEvent<engine::Event<>, OnDismissTag> OnDismiss;
 };
 
 }  // namespace sdk::DataPrivacy

@@ -93,12 +93,20 @@ void PrivacyService::NotifyConsentsChanged() {
   }
 }
 
+std::map<ConsentKind, ConsentStatus>& PrivacyInformation::Statuses() {
+  struct Announced {
+    std::map<ConsentKind, ConsentStatus> statuses;
+  };
+  return engine::Global<Announced>().statuses;
+}
+
 void PrivacyInformation::Initialize() {
   PrivacyService::Instance().ConsentStatusChanged.Subscribe(
-      engine::Process(), [](ConsentKind kind, ConsentStatus status) { statuses[kind] = status; });
+      engine::Process(), [](ConsentKind kind, ConsentStatus status) { Statuses()[kind] = status; });
 }
 
 std::optional<ConsentStatus> PrivacyInformation::AnnouncedStatus(ConsentKind consentKind) {
+  const std::map<ConsentKind, ConsentStatus>& statuses = Statuses();
   const auto entry = statuses.find(consentKind);
   return entry == statuses.end() ? std::nullopt : std::optional(entry->second);
 }

@@ -80,7 +80,8 @@ class PrivacyInformation {
   static std::optional<ConsentStatus> AnnouncedStatus(ConsentKind consentKind);
 
  private:
-  static inline std::map<ConsentKind, ConsentStatus> statuses;
+  /// The app's announced statuses.
+  static std::map<ConsentKind, ConsentStatus>& Statuses();
 };
 
 }  // namespace sdk::DataPrivacy

@@ -1,5 +1,6 @@
 #include "sdk/foundation/files/file_system.h"
 
+#include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "sdk/foundation/files/default_file_system.h"
 
@@ -9,8 +10,11 @@ using engine::RunOnPool;
 using engine::Task;
 
 std::shared_ptr<IFileSystem> IFileSystem::Default() {
-  static const auto* instance = new std::shared_ptr<IFileSystem>(std::make_shared<DefaultFileSystem>());
-  return *instance;
+  // The app's, since it logs through the app's loggers.
+  struct Kept {
+    std::shared_ptr<IFileSystem> files = std::make_shared<DefaultFileSystem>();
+  };
+  return engine::Global<Kept>().files;
 }
 
 std::vector<std::string> IFileSystem::EnumerateFiles(std::string_view path, TargetDirectory directory,

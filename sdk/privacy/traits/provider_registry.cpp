@@ -1,5 +1,7 @@
 #include "sdk/privacy/traits/provider_registry.h"
 
+#include "engine/core/global.h"
+
 #include <algorithm>
 
 #include "engine/core/text.h"
@@ -27,14 +29,22 @@ void PrivacyConfig::Describe(engine::Type<PrivacyConfig>& type) {
   type.Field("UserTraitProviderTypes", &PrivacyConfig::UserTraitProviderTypes);
 }
 
+std::vector<DefaultUserTraitProviderRegistry::Trait>& DefaultUserTraitProviderRegistry::Traits() {
+  struct Registered {
+    std::vector<Trait> traits;
+  };
+  return engine::Global<Registered>().traits;
+}
+
 void DefaultUserTraitProviderRegistry::AddTrait(Trait trait) {
+  std::vector<Trait>& traits = Traits();
   if (std::ranges::count(traits, trait) == 0) traits.push_back(trait);
 }
 
 DefaultUserTraitProviderRegistry::Types DefaultUserTraitProviderRegistry::SanitizeProviderList(
     const std::vector<TypeReference>& configured) const {
   Types providers;
-  std::vector<Trait> uncovered = traits;
+  std::vector<Trait> uncovered = Traits();
   for (const TypeReference& entry : configured) {
     const auto isProvided = [&](const Trait& trait) { return entry.type && entry.type->IsA(*trait.providerInterface); };
     if (std::erase_if(uncovered, isProvided) > 0) providers.push_back(entry.type);

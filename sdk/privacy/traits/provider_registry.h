@@ -52,7 +52,8 @@ class DefaultUserTraitProviderRegistry {
   /// Null when the trait has no provider.
   const engine::TypeInfo* ResolveProviderType(const Trait& trait) const;
 
-  static inline std::vector<Trait> traits;
+  /// The registered traits, in the order of their registration; the app's, as the type registrations are.
+  static std::vector<Trait>& Traits();
   std::shared_ptr<ILogger> _logger;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <string>
 #include <string_view>
 
@@ -40,7 +42,8 @@ class Identifiers {
   static void ClearPersistentData();
 
   /// `GetUserId` has a new answer.
-  static inline engine::Event<> UserIdChanged;
+  struct UserIdChangedTag;
+  static inline engine::GlobalEvent<engine::Event<>, UserIdChangedTag> UserIdChanged;
 };
 
 }  // namespace sdk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <concepts>
 #include <memory>
 #include <utility>
@@ -26,7 +28,8 @@ class AnalyticsEventTracker {
   /// Main thread. To the analytics services, then to the attribution services.
   static void TrackAdRevenue(const AdRevenueData& adRevenueData);
 
-  static inline engine::Event<AnalyticsEvent> EventTracked;
+  struct EventTrackedTag;
+  static inline engine::GlobalEvent<engine::Event<AnalyticsEvent>, EventTrackedTag> EventTracked;
 };
 
 }  // namespace sdk

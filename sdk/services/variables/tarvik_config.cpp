@@ -35,7 +35,17 @@ class EngineRequestEvent final : public AnalyticsEvent {
   }
 };
 
-engine::Event<> onInitialized;
+/// The app's identifiers and the handlers that wait for the first configuration.
+struct ConfigState {
+  engine::Event<> onInitialized;
+  Observable<std::vector<std::string>> variantIds{{}};
+  Observable<std::string> variantId{"000"};
+  Observable<std::string> zarvoingId{""};
+  Observable<std::string> scopeId{"000"};
+  Observable<std::string> overrideId{"000"};
+};
+
+ConfigState& State() { return engine::Global<ConfigState>(); }
 
 LiveOpsConfigRefreshRelay& Relay() {
   struct KeptRelay {
@@ -69,8 +79,8 @@ void CopyGeneralGroup() {
 
 void CopySegmentation() {
   liveops::SegmentationInfo info = RequireService()->SegmentationInfo();
-  Config::VariantIds.SetValue(info.VariantIds);
-  Config::VariantId.SetValue(engine::DumpJson(info.VariantIds));
+  Config::VariantIds().SetValue(info.VariantIds);
+  Config::VariantId().SetValue(engine::DumpJson(info.VariantIds));
   SegmentationIdentifiers& identifiers = Config::SegmentationIdentifiers();
   identifiers.PlayerSegmentsId = std::move(info.SegmentBitArray);
   identifiers.SegmentationNames = std::move(info.SegmentNames);
@@ -96,6 +106,12 @@ engine::Task<> CallInNextFrame(engine::Lifetime owner, std::function<void()> han
 
 }  // namespace
 
+Observable<std::vector<std::string>>& Config::VariantIds() { return State().variantIds; }
+Observable<std::string>& Config::VariantId() { return State().variantId; }
+Observable<std::string>& Config::ZARVOING_ID() { return State().zarvoingId; }
+Observable<std::string>& Config::ScopeId() { return State().scopeId; }
+Observable<std::string>& Config::OverrideId() { return State().overrideId; }
+
 engine::Task<> Config::Initialize() {
   const std::shared_ptr<ILiveOpsService> service = RequireService();
   const std::string token = PelkoKorvelManifestConfiguration::TryGetString({"manifest", "token"}).value_or("");
@@ -112,14 +128,14 @@ engine::Task<> Config::Initialize() {
   Relay().ConfigRefreshRequested.Subscribe(engine::Process(), [] { UpdateConfiguration(); });
   initialized = true;
   expected = false;
-  std::exchange(onInitialized, {}).Raise();
+  std::exchange(State().onInitialized, {}).Raise();
 }
 
 void Config::OnInitialized(const engine::Tracked* owner, std::function<void()> handler) {
   if (initialized) {
     CallInNextFrame(owner->GetLifetime(), std::move(handler));
   } else {
-    onInitialized.Subscribe(owner, std::move(handler));
+    State().onInitialized.Subscribe(owner, std::move(handler));
   }
 }
 

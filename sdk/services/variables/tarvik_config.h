@@ -56,19 +56,20 @@ class Config {
   static liveops::DebugOptions DebugOptions();
 
   /// After every update of the configuration.
-  static inline engine::Event<> ConfigUpdated;
+  struct ConfigUpdatedTag;
+  static inline engine::GlobalEvent<engine::Event<>, ConfigUpdatedTag> ConfigUpdated;
   /// With false, new values wait for `ApplyPendingConfigUpdates`.
   struct AutomaticallyApplyConfigUpdatesTag;
   static inline engine::GlobalMember<bool, AutomaticallyApplyConfigUpdatesTag, true> AutomaticallyApplyConfigUpdates;
 
-  static inline Observable<std::vector<std::string>> VariantIds{{}};
+  static Observable<std::vector<std::string>>& VariantIds();
   /// `VariantIds` as JSON text.
-  static inline Observable<std::string> VariantId{"000"};
+  static Observable<std::string>& VariantId();
 
   // Identifiers that analytics report, but that the live-ops service does not assign.
-  static inline Observable<std::string> ZARVOING_ID{""};
-  static inline Observable<std::string> ScopeId{"000"};
-  static inline Observable<std::string> OverrideId{"000"};
+  static Observable<std::string>& ZARVOING_ID();
+  static Observable<std::string>& ScopeId();
+  static Observable<std::string>& OverrideId();
   static constexpr std::string_view ExternalToken0{}, ExternalToken1{}, ExternalToken2{}, ExternalToken3{},
       ExternalToken4{};
 

@@ -218,7 +218,7 @@ TEST_F(MediationTest, ABannerIsPlacedMeasuredAndKeptCurrent) {
   EXPECT_TRUE(Tap("Creative"));
   EXPECT_THAT(Heard(), ElementsAre("loaded bn", "clicked bn Menu"));
 
-  sdk::Tarvik::Config::ZARVOING_ID.SetValue("B");
+  sdk::Tarvik::Config::ZARVOING_ID().SetValue("B");
   EXPECT_THAT(
       Calls("mediation", "SetBannerCustomData", "customData"),
       ElementsAre(testing::_, R"({"placement":"Menu","impression_id":null,"zarvoid":"B","segment_bit_array":""})"));

@@ -30,7 +30,7 @@ TEST_F(RemoteVariables, HoldTheCachedValuesAlthoughTheFetchChangesNothing) {
   EXPECT_EQ(DynamicVariable<int>::Get("SPEED", 3), 7);
   EXPECT_EQ(DynamicVariable<int>::Get("UNSENT", 3), 3);
   EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("You're trying to access SPEED LiveOps value before")));
-  EXPECT_EQ(Config::VariantId.Value(), R"(["a","b"])");
+  EXPECT_EQ(Config::VariantId().Value(), R"(["a","b"])");
   EXPECT_EQ(Config::SegmentationIdentifiers().PlayerSegmentsId, "gA");
   EXPECT_EQ(Config::SegmentationIdentifiers().ConfigHash, "h1");
   EXPECT_EQ(liveOps->token, "boltrush-sample-token");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "sdk/configuration/module.h"
 #include "sdk/configuration/patching/merge_patch_operation.h"
@@ -13,17 +14,23 @@ namespace {
 
 using sdk::Configuration::Config;
 
-std::atomic<TestPatchSource*> latest = nullptr;
+/// The test's latest source that is still alive.
+struct LatestSource {
+  std::atomic<TestPatchSource*> source = nullptr;
+};
+
+std::atomic<TestPatchSource*>& Newest() { return engine::Global<LatestSource>().source; }
 
 }  // namespace
 
-TestPatchSource* TestPatchSource::Latest() { return latest; }
+TestPatchSource* TestPatchSource::Latest() { return Newest(); }
 
-TestPatchSource::TestPatchSource(int priority) : priority(priority), patch{engine::NewGuid()} { latest = this; }
+TestPatchSource::TestPatchSource(int priority) : priority(priority), patch{engine::NewGuid()} { Newest() = this; }
 
 TestPatchSource::~TestPatchSource() {
+  if (!engine::GlobalScope::Exists()) return;
   TestPatchSource* self = this;
-  latest.compare_exchange_strong(self, nullptr);
+  Newest().compare_exchange_strong(self, nullptr);
 }
 
 void TestPatchSource::Set(std::string_view patchJson) {

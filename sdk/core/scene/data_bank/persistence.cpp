@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/json_mapping.h"
@@ -21,7 +22,13 @@ constexpr std::size_t kMostKeys = 1000;
 template <class T>
 class SavedMap final : public engine::Tracked {
  public:
-  static inline std::unique_ptr<SavedMap> current;
+  /// The app's map of this type, if it has used one.
+  static std::unique_ptr<SavedMap>& Current() {
+    struct Kept {
+      std::unique_ptr<SavedMap> map;
+    };
+    return engine::Global<Kept>().map;
+  }
 
   SavedMap() {
     Read();
@@ -30,7 +37,7 @@ class SavedMap final : public engine::Tracked {
     });
     engine::Application::OnQuit().Subscribe(this, [this] {
       Write();
-      current.reset();
+      Current().reset();
     });
   }
 
@@ -97,8 +104,9 @@ void RegisterInteger(Data& data, int defaultValue) {
 
 template <class T>
 void DataBankSaver<T>::RegisterKeyForPersistence(const std::string& key) {
-  if (!SavedMap<T>::current) SavedMap<T>::current = std::make_unique<SavedMap<T>>();
-  SavedMap<T>::current->Follow(key);
+  std::unique_ptr<SavedMap<T>>& current = SavedMap<T>::Current();
+  if (!current) current = std::make_unique<SavedMap<T>>();
+  current->Follow(key);
 }
 
 template class DataBankSaver<int>;

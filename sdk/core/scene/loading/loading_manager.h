@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/global.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +49,11 @@ class LoadingManager final : public engine::SingleInstance<LoadingManager> {
   static std::string MainSceneName() { return Instance() ? Instance()->m_mainSceneName : ""; }
   static void LoadMainSceneIfNotLoaded();
 
-  static inline engine::Event<> OnLoadingStarted;
+  struct OnLoadingStartedTag;
+  static inline engine::GlobalEvent<engine::Event<>, OnLoadingStartedTag> OnLoadingStarted;
   /// Also after a failure.
-  static inline engine::Event<> OnLoadingFinished;
+  struct OnLoadingFinishedTag;
+  static inline engine::GlobalEvent<engine::Event<>, OnLoadingFinishedTag> OnLoadingFinished;
 
  private:
   void OnCreateInstance() override;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
 #include "platform/network.h"
@@ -173,16 +174,20 @@ class Transfer {
 /// The thread that drives all transfers.
 class NetworkThread {
  public:
-  /// Started on first use, and again after a shutdown.
+  /// Started on the app's first use, and again after a shutdown.
   static std::shared_ptr<NetworkThread> Get() {
-    static std::mutex mutex;
-    static std::weak_ptr<NetworkThread> current;
-    std::lock_guard lock(mutex);
-    if (auto running = current.lock()) return running;
+    struct Running {
+      std::mutex mutex;
+      std::weak_ptr<NetworkThread> current;
+    };
+    Running& running = engine::Global<Running>();
+    std::lock_guard lock(running.mutex);
+    if (auto thread = running.current.lock()) return thread;
+    // The library's own setup, once in the process.
     [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
     const auto started = std::make_shared<NetworkThread>();
     engine::Tasks::AtShutdown([started] { started->Stop(); });
-    current = started;
+    running.current = started;
     return started;
   }
 
