@@ -44,7 +44,11 @@ detail::TaskState& AnyTask::State() const {
 }
 
 void detail::ResumeWhenDone(AnyTask task, std::uint64_t frame) {
-  task.State().OnDone([frame, where = CurrentKindOfThread()](TaskState&) { TaskFrame::QueueResume(frame, where); });
+  task.State().OnDone([frame, where = CurrentKindOfThread()](TaskState& done) {
+    // Heard at once on the main thread, of what another thread has just finished: see `IsDoneHere`.
+    const bool isFresh = where == ResumeOn::kMainThread && !done.IsDoneHere();
+    TaskFrame::QueueResume(frame, isFresh ? ResumeOn::kNextFrame : where);
+  });
 }
 
 Task<> CompletedTask() {

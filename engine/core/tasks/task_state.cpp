@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -11,6 +12,9 @@
 
 namespace engine::detail {
 namespace {
+
+/// Set on the main thread while a listener hears at once of a task that is done but not `IsDoneHere`.
+thread_local bool hearingFresh = false;
 
 /// Every task coroutine that exists, oldest first.
 class LiveFrames {
@@ -64,7 +68,7 @@ TaskState::~TaskState() {
 void TaskState::Finish(std::exception_ptr outcome) {
   cancelled = outcome && IsCancellation(outcome);
   failure = std::move(outcome);
-  if (CurrentKindOfThread() != ResumeOn::kMainThread) {
+  if (hearingFresh || CurrentKindOfThread() != ResumeOn::kMainThread) {
     if (const Scheduler* const scheduler = Scheduler::Find()) finishedInPump = scheduler->Pumps() + 1;
   }
   std::unique_lock lock(mutex);
@@ -117,11 +121,10 @@ void TaskState::OnDone(Listener listener) {
   std::unique_lock lock(mutex);
   if (!done) return listeners.push_back(std::move(listener));
   lock.unlock();
-  if (Scheduler* const scheduler = Scheduler::Find(); !IsDoneHere() && !scheduler->IsStopped()) {
-    scheduler->PostToMain([self = shared_from_this(), listener = std::move(listener)] { listener(*self); });
-    return;
-  }
+  // What the listener finishes on the main thread is as new as this task.
+  const bool wasHearingFresh = std::exchange(hearingFresh, hearingFresh || !IsDoneHere());
   listener(*this);
+  hearingFresh = wasHearingFresh;
 }
 
 void TaskState::KeepUntilDone(std::shared_ptr<void> resource) {

@@ -47,8 +47,8 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void IgnoreFailure() { observed = true; }
   void Wait();
 
-  /// `listener` runs on the thread that finishes the task, or at once; on the main thread, at the next pump if the
-  /// task is done but not `IsDoneHere`.
+  /// `listener` runs on the thread that finishes the task, or at once. A task that it finishes at once on the main
+  /// thread is no more `IsDoneHere` than this one.
   void OnDone(Listener listener);
   void KeepUntilDone(std::shared_ptr<void> resource);
 

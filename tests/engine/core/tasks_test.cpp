@@ -46,6 +46,11 @@ Task<std::string> Travel() {
 
 Task<> Hold(std::shared_ptr<int>, Task<> until) { co_await until; }
 
+Task<> NoteAfter(Task<> task, std::string& trail, char mark) {
+  co_await task;
+  trail += mark;
+}
+
 TEST_F(TasksTest, WaitersGoOnWhereTheyWere) {
   const Task<std::string> trip = Travel();
   ASSERT_TRUE(RunUntil([&] { return trip.IsDone(); }));
@@ -83,6 +88,23 @@ TEST_F(TasksTest, PostedWorkRunsInOrderAndNeverInTheSamePump) {
   MainThread::Pump();
   EXPECT_EQ(order, "abc");
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(TasksTest, TheMainThreadSeesWhatAnotherThreadFinishesDuringAPumpFromTheNextOne) {
+  const CompletionSource<> source;
+  std::string trail;
+  MainThread::Post([&] {
+    std::thread([&] { source.TrySetResult(); }).join();
+    trail += source.GetTask().IsDone() ? 'd' : 'r';
+    NoteAfter(source.GetTask(), trail, 'w');
+    NoteAfter(WhenAll({source.GetTask()}), trail, 'a');
+  });
+  MainThread::Pump();
+  EXPECT_EQ(trail, "r");
+  MainThread::Pump();
+  EXPECT_EQ(trail, "rwa");
+  EXPECT_TRUE(source.GetTask().IsDone());
+  EXPECT_TRUE(NoteAfter(source.GetTask(), trail, 'x').IsDone());
 }
 
 TEST_F(TasksTest, OnlyAFailureThatNobodySawIsLogged) {
