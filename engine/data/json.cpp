@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -105,11 +106,22 @@ std::string WithoutErrorCode(std::string_view message) {
 }
 
 bool MembersEqual(const Json& a, const Json& b) {
+  if (a.size() != b.size()) return false;
+  // `FindMember` looks through the members one by one, which large objects must not cost for each of theirs.
+  std::unordered_map<std::string_view, const Json*> index;
+  if (b.size() > 16) {
+    for (const auto& [key, value] : b.get_ref<const Json::object_t&>()) index.try_emplace(key, &value);
+  }
   for (auto member = a.begin(); member != a.end(); ++member) {
-    const Json* other = FindMember(b, member.key());
+    const Json* other = nullptr;
+    if (index.empty()) {
+      other = FindMember(b, member.key());
+    } else if (const auto found = index.find(member.key()); found != index.end()) {
+      other = found->second;
+    }
     if (!other || !JsonEquals(*member, *other)) return false;
   }
-  return a.size() == b.size();
+  return true;
 }
 
 }  // namespace

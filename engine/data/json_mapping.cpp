@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
@@ -261,10 +263,17 @@ void JsonWriter::WriteRecord(const TypeInfo& type, const void* record, Json& jso
 
 void JsonWriter::WriteMap(const MapType& type, const void* value, Json& json) const {
   json = Json::object();
+  // The object's own insertion looks through every member before the new one; a map read from a file may be large,
+  // so the members are found through an index. Two keys of one text share a member, the later value winning.
+  auto& members = static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
+  std::unordered_map<std::string, std::size_t> index;
   type.ForEach(value, [&](const void* key, const void* item) {
     Json name;
     JsonWriter(Rules{.enumsByName = true}).WriteValue(type.Key(), key, name);
-    WriteValue(type.Item(), item, json[name.is_string() ? name.get<std::string>() : DumpJson(name)]);
+    std::string text = name.is_string() ? name.get<std::string>() : DumpJson(name);
+    const auto [entry, isNew] = index.try_emplace(text, members.size());
+    if (isNew) members.emplace_back(std::move(text), nullptr);
+    WriteValue(type.Item(), item, members[entry->second].second);
   });
 }
 

@@ -22,6 +22,10 @@ namespace {
 using Value = std::variant<std::string, int, float, Preferences::TextSource>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+/// Far more preferences than the game and the SDK write (a few hundred, most of them counters of levels and ads): a
+/// file with more was not written by them, and reading all of it would make every commit write it all again.
+constexpr std::size_t kMostMembers = 10'000;
+
 /// Reads the members of the outermost object one by one, so that a file damaged part of the way keeps what came
 /// before the damage. A member counts once what follows it shows that it ended: a number cut short by the end of
 /// the file is not taken for a smaller one.
@@ -146,7 +150,19 @@ Loaded Load(const std::filesystem::path& file) {
 
   Loaded loaded;
   if (reader.isObject) {
-    for (const MemberReader::Member& member : reader.members) Keep(file, member, loaded.values);
+    std::size_t surplus = 0;
+    for (const MemberReader::Member& member : reader.members) {
+      if (loaded.values.size() >= kMostMembers && !loaded.values.contains(member.first)) {
+        ++surplus;
+        continue;
+      }
+      Keep(file, member, loaded.values);
+    }
+    if (surplus > 0) {
+      engine::Log::Warning(
+          "The preferences in {} hold {} members beyond the first {} that are read: they are left out.", file.string(),
+          surplus, kMostMembers);
+    }
   }
   if (whole && reader.isObject) return loaded;
 
@@ -164,11 +180,16 @@ Loaded Load(const std::filesystem::path& file) {
 
 std::string ToText(const Values& values) {
   engine::Json json = engine::Json::object();
+  // The names are unique already, so each member goes at the end: the object's own insertion would look through all
+  // those before it, which made a commit of a large file take minutes.
+  auto& members = static_cast<engine::Json::object_t::Container&>(json.get_ref<engine::Json::object_t&>());
+  members.reserve(values.size());
   for (const auto& [key, value] : values) {
-    if (const auto* text = std::get_if<std::string>(&value)) json[key] = *text;
-    if (const auto* source = std::get_if<Preferences::TextSource>(&value)) json[key] = (**source)();
-    if (const auto* whole = std::get_if<int>(&value)) json[key] = *whole;
-    if (const auto* number = std::get_if<float>(&value)) json[key] = engine::JsonFromFloat(*number);
+    engine::Json& member = members.emplace_back(key, nullptr).second;
+    if (const auto* text = std::get_if<std::string>(&value)) member = *text;
+    if (const auto* source = std::get_if<Preferences::TextSource>(&value)) member = (**source)();
+    if (const auto* whole = std::get_if<int>(&value)) member = *whole;
+    if (const auto* number = std::get_if<float>(&value)) member = engine::JsonFromFloat(*number);
   }
   return engine::DumpJson(json, 2) + '\n';
 }

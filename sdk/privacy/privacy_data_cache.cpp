@@ -1,6 +1,11 @@
 #include "sdk/privacy/privacy_data_cache.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <typeindex>
+#include <typeinfo>
+
+#include "engine/core/log.h"
 
 #include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
@@ -35,6 +40,18 @@ SerializedPrivacyData Deserialize(const std::string& text) {
   const std::optional<engine::Json> json = engine::ParseJson(text, &error);
   if (!json) throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", error);
   PolicyReader().Read(*json, data);
+  // The SDK stores one policy of each type, that of its resolver; a repeated one is left out, the first kept.
+  std::set<std::type_index> types;
+  const std::size_t count = data.Policies.size();
+  std::erase_if(data.Policies, [&](const std::shared_ptr<const IPolicy>& policy) {
+    if (!policy) return false;
+    const IPolicy& read = *policy;
+    return !types.insert(typeid(read)).second;
+  });
+  if (data.Policies.size() < count) {
+    engine::Log::Warning("Policies in {} has {} policies of a type already read: they are left out.", kCacheFilePath,
+                         count - data.Policies.size());
+  }
   return data;
 }
 

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/data/stored_files.h"
 #include "platform/desktop/file_preferences.h"
 #include "tests/support/engine/engine_test.h"
@@ -38,6 +42,27 @@ TEST_F(StoredPreferences, AMemberOfTheWrongKindOrRangeIsLeftOutAlone) {
   }
   // The file itself is sound, and stays where it is until the next change replaces it.
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged"));
+}
+
+TEST_F(StoredPreferences, MoreMembersThanTheGameWritesAreLeftOutWithOneWarning) {
+  std::string text = "{";
+  for (int number = 0; number < 25'000; ++number) text += fmt::format("\"k{:05}\": {}, ", number, number);
+  folder.Write(kName, text + "\"k00000\": -1}");
+  {
+    const auto preferences = Open();
+    EXPECT_EQ(preferences->GetInt("k00000"), -1);
+    EXPECT_EQ(preferences->GetInt("k09999"), 9999);
+    EXPECT_FALSE(preferences->HasKey("k10000"));
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_THAT(log.Warnings()[0], testing::AllOf(HasSubstr(kName), HasSubstr("15000 members beyond the first 10000")));
+    preferences->SetInt("k09999", 0);
+    preferences->Flush();
+  }
+  const std::optional<engine::Json> written = engine::ParseJson(File(kName));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->size(), 10'000u);
+  EXPECT_EQ(written->front(), -1);
+  EXPECT_EQ(written->back(), 0);
 }
 
 TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrittenOver) {

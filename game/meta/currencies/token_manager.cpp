@@ -119,6 +119,10 @@ void TokenManager::ResetRunGains() {
   }
 }
 
+void TokenManager::AddRunGains(int each) {
+  for (const Token token : kAllTokens) Add(CountersOf(token).run, each);
+}
+
 void TokenManager::EndOfWaveEarnTokens() {
   for (const Token token : kAllTokens) {
     const Counters counters = CountersOf(token);
@@ -141,8 +145,6 @@ void TokenManager::AddTokenToWaveReward(Token token, engine::Vec3 position, int 
 
 void TokenManager::SpawnTokenByChest(Token token, engine::Vec3 position) {
   if (!IsKind(token)) return;
-  Add(CountersOf(token).run, 1);
-
   engine::Object* object = PlaceToken(token, position);
   if (!object) return;
   const float height = Random::Range(2.0f, 4.0f);

@@ -38,10 +38,12 @@ class TokenManager final : public engine::SingleInstance<TokenManager> {
   bool HasTokensHealth(int amount) const { return TokenCount(Token::Health) >= amount; }
 
   void ResetRunGains();
+  /// Adds `each` of every kind to the run's gains, as a chest does.
+  void AddRunGains(int each);
   void EndOfWaveEarnTokens();
   /// What a killed enemy drops. However large `count` is, no more objects move than can be shown.
   void AddTokenToWaveReward(Token token, engine::Vec3 position, int count = 1);
-  /// One token of the chest's burst, which counts for the run at once.
+  /// One token of the chest's burst. It only shows: the chest's tokens counted for the run when it was filled.
   void SpawnTokenByChest(Token token, engine::Vec3 position);
   /// Scatters the tokens of a resumed wave over the field again.
   void RespawnCurrentRunTokens();

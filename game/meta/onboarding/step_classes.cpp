@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/layout/layout_group.h"
@@ -12,6 +13,7 @@
 #include "game/meta/onboarding/booster_shop_popup_onboarding.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/onboarding/onboarding_step.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/menu/menu_ui_manager.h"
 
 namespace game {
@@ -141,6 +143,16 @@ void AskToEquipBoosterClass::Describe(engine::Type<AskToEquipBoosterClass>& type
 }
 
 void AskToEquipBoosterClass::StartStep() {
+  // The Nuke may have found a slot already, in another way than this lesson's: its button would only take it off.
+  auto& slots = Progress().boostersEquiped;
+  if (slots[1] == BoosterType::NukeAll) std::swap(slots[0], slots[1]);
+  if (slots[0] == BoosterType::NukeAll) {
+    engine::Log::Warning("The Nuke is equipped already: the tutorial moves on to using it");
+    References().newOnboarding->NextStep();
+    References().MenuUIManager->CheckNotificationStatus();
+    SaveManager::Commit();
+    return;
+  }
   OnboardingStepClass::StartStep();
   handConstraint->SetTarget(EquipButton);
 }

@@ -52,6 +52,12 @@ void ToyManager::OnCreateInstance() {
     if (!focused) SaveData();
   });
   Application::OnQuit().Subscribe(this, &ToyManager::SaveData);
+  // The board lives in its objects: every commit takes it as it is, so that a box bought with the run's money is
+  // never committed without it.
+  SaveManager::BeforeCommit().Subscribe(this, [this] {
+    Save.Raise();
+    gridManager->SaveGrid();
+  });
 }
 
 void ToyManager::OnUpdate() {

@@ -19,6 +19,7 @@ struct SaveState {
   double lastTimeSaved = 0;
   /// `Clock::RealTime` of the last commit of a run in progress.
   double lastRunCommit = 0;
+  engine::Event<> beforeCommit;
 };
 
 SaveState& State() { return engine::Global<SaveState>(); }
@@ -57,12 +58,17 @@ bool SaveManager::Save(bool forceSave, bool saveTime) {
 
 void SaveManager::Commit() { platform::GetPlayerFiles().Changed(/*thisFrame=*/true); }
 
+engine::Event<>& SaveManager::BeforeCommit() { return State().beforeCommit; }
+
 void SaveManager::Clear() { saveContainer() = NewContainer(); }
 
 void SaveManager::OnCreateInstance() {
   GetObject().KeepAcrossScenes();
   Load();
-  platform::GetPlayerFiles().Add(std::string(filename), [] { return saveContainer().ToXml(); });
+  platform::GetPlayerFiles().Add(std::string(filename), [] {
+    State().beforeCommit.Raise();
+    return saveContainer().ToXml();
+  });
 }
 
 void SaveManager::OnDestroy() {

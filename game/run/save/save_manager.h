@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/scene/single_instance.h"
 #include "game/run/save/save_container.h"
 
@@ -28,6 +29,9 @@ class SaveManager final : public engine::SingleInstance<SaveManager> {
   /// A grant or a spend has landed: the end of this frame commits it, with whatever else changed. Call it once the
   /// whole change is made, and before the player sees it.
   static void Commit();
+  /// Raised on the main thread just before each commit takes the save's bytes, for state that a feature writes into
+  /// the save only when asked, such as the board: every commit then holds it as it is in that frame.
+  static engine::Event<>& BeforeCommit();
   /// Starts afresh, without writing.
   static void Clear();
 

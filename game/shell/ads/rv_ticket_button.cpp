@@ -90,6 +90,8 @@ bool RVTicketButton::AskOffer() const {
 void RVTicketButton::GetReward() const {
   // A copy, since a reward may bind the button anew.
   if (const std::function<void()> reward = onRewardGranted) reward();
+  // What a video or a ticket paid for, such as a box in the tray, is on the disk with the frame that shows it.
+  SaveManager::Commit();
 }
 
 void RVTicketButton::Events_onRewardedVideoAdRewardedEvent() {

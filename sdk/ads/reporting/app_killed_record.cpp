@@ -18,10 +18,13 @@ std::optional<AnalyticsData> Parse(const std::string& text) {
   const engine::Json* adUnitId = engine::FindMember(json, "PlacementId");
   const engine::Json* timestamp = engine::FindMember(json, "Timestamp");
   if (!adType || !adType->is_number_integer() || !adUnitId || !adUnitId->is_string()) return std::nullopt;
+  // Only the ad types that the SDK has.
+  const std::int64_t type = adType->get<std::int64_t>();
+  if (type < static_cast<int>(AdType::Undefined) || type > static_cast<int>(AdType::Banner)) return std::nullopt;
   if (!timestamp || !timestamp->is_string()) return std::nullopt;
   const auto openedAt = engine::DateTime::ParseIso(timestamp->get<std::string>());
   if (!openedAt) return std::nullopt;
-  return AnalyticsData{static_cast<AdType>(adType->get<int>()), adUnitId->get<std::string>(), *openedAt};
+  return AnalyticsData{static_cast<AdType>(type), adUnitId->get<std::string>(), *openedAt};
 }
 
 void Remove() {
@@ -33,7 +36,8 @@ std::optional<AnalyticsData> Read() {
   if (!platform::GetPreferences().HasKey(kKey)) return std::nullopt;
   std::optional<AnalyticsData> record = Parse(platform::GetPreferences().GetString(kKey));
   if (!record) {
-    engine::Log::Error("The record of the last open ad cannot be read, and is dropped.");
+    engine::Log::Error(
+        "The record of the last open ad, the preference {} in the preferences, cannot be read: it is dropped.", kKey);
     Remove();
   }
   return record;

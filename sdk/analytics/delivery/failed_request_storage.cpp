@@ -98,13 +98,32 @@ std::optional<std::string> FailedRequestStorage::GetStorageFilePathForReading() 
 std::deque<Request> FailedRequestStorage::ReadFile(const std::string& path) const {
   std::deque<Request> requests;
   try {
+    // The storage writes no more than `StorageFileSize` lines to a file: what lies beyond was not written here, and
+    // would only be sent as often as it is repeated. Unreadable lines are told once for the file, not line by line.
+    std::size_t unreadable = 0;
+    std::size_t surplus = 0;
+    std::string firstError;
     for (const std::string& line : _fileSystem->ReadTextFileLines(path)) {
+      if (engine::IsBlank(line)) continue;
+      if (std::ssize(requests) >= StorageFileSize) {
+        ++surplus;
+        continue;
+      }
       std::string error;
       if (std::optional<Request> request = Request::Deserialize(line, error)) {
         requests.push_back(std::move(*request));
-      } else if (!engine::IsBlank(line)) {
-        _logger->LogError("Error while deserializing event from cache: {0}", error);
+      } else if (unreadable++ == 0) {
+        firstError = std::move(error);
       }
+    }
+    if (unreadable == 1) _logger->LogError("Error while deserializing event from cache: {0}", firstError);
+    if (unreadable > 1) {
+      _logger->LogError("Error while deserializing event from cache: {0} (and {1} more lines of {2})", firstError,
+                        unreadable - 1, path);
+    }
+    if (surplus > 0) {
+      _logger->LogWarning("{0} holds {1} lines beyond the {2} that a file of requests has: they are left out.", path,
+                          surplus, StorageFileSize);
     }
   } catch (const FileOperationException& failure) {
     if (failure.Error() != FileOperationError::FileNotFound) {

@@ -80,6 +80,11 @@ engine::Task<> FileContentCache::Prune(engine::CancellationToken token) {
 void FileContentCache::CountSession() {
   const std::string path = TargetDirectory::None.ToPath(_baseDirectory, "cache.json");
   CacheData data = ReadRecord<CacheData>(*_fileSystem, path).value_or(CacheData());
+  // Counting starts at 1, so no session number below 0 was written here.
+  if (data.SessionNumber < 0) {
+    _logger->LogWarning("SessionNumber in {} is {}, below 0: it is read as 0.", path, data.SessionNumber);
+    data.SessionNumber = 0;
+  }
   data.SessionNumber = engine::SaturatingAdd(data.SessionNumber, 1);
   _sessionNumber = data.SessionNumber;
   // A session that goes uncounted only keeps files a little longer.

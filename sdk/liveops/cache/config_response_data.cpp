@@ -1,5 +1,8 @@
 #include "sdk/liveops/cache/config_response_data.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "sdk/liveops/protocol/documents.h"
 
@@ -66,6 +69,19 @@ std::optional<std::vector<ConfigGroup>> CreateGroupsFromLegacyModel(const Stored
   return std::vector{ConfigGroup(general, stored.legacyHash, general, stored.legacyConfig)};
 }
 
+/// Far more groups, variants, segments and predicates than a response of the service holds (a few dozen at most):
+/// a stored list longer than this was not written by the SDK, and would only slow down every comparison of responses.
+constexpr std::size_t kMostStoredEntries = 1000;
+
+template <class List>
+void BoundList(std::string_view file, std::string_view field, std::optional<List>& list) {
+  if (!list || list->size() <= kMostStoredEntries) return;
+  engine::Log::Warning("{} in {} has {} entries, more than the {} read: the others are left out.", field,
+                       file.empty() ? std::string_view("a stored live-ops response") : file, list->size(),
+                       kMostStoredEntries);
+  list->resize(kMostStoredEntries);
+}
+
 }  // namespace
 
 ConfigResponseData ConfigResponseData::FromLiveOpsConfiguration(const LiveOpsConfigResponse& configuration) {
@@ -88,10 +104,15 @@ ConfigResponseData ConfigResponseData::FromLiveOpsConfiguration(const LiveOpsCon
   return data;
 }
 
-std::optional<ConfigResponseData> ConfigResponseData::Parse(std::string_view text) {
+std::optional<ConfigResponseData> ConfigResponseData::Parse(std::string_view text, std::string_view file) {
   const engine::Json json = ParseDocument(text);
   if (json.is_null()) return std::nullopt;
-  const auto stored = ReadDocument<StoredResponse>(json);
+  auto stored = ReadDocument<StoredResponse>(json);
+  BoundList(file, "VariantIds", stored.variantIds);
+  BoundList(file, "SegmentNames", stored.segmentNames);
+  BoundList(file, "TestSegmentNames", stored.testSegmentNames);
+  BoundList(file, "SegmentationEventPredicates", stored.predicates);
+  BoundList(file, "ConfigGroups", stored.groups);
   ConfigResponseData data{
       stored.url,
       stored.md5,

@@ -16,8 +16,9 @@ struct LiveOpsConfigResponse;
 struct ConfigResponseData {
   /// Throws when a group's values are not an object.
   static ConfigResponseData FromLiveOpsConfiguration(const LiveOpsConfigResponse& configuration);
-  /// Nothing for the text "null". Throws for any other text that is not a stored response.
-  static std::optional<ConfigResponseData> Parse(std::string_view text);
+  /// Nothing for the text "null". Throws for any other text that is not a stored response. Lists longer than any
+  /// response holds are cut short, with a warning that names `file`.
+  static std::optional<ConfigResponseData> Parse(std::string_view text, std::string_view file = {});
   std::string ToText() const;
 
   /// Both are absent when the response names no overrides file.

@@ -65,7 +65,7 @@ std::optional<ConfigResponseData> LiveOpsResponseCache::Load(const std::string& 
   if (!_fileSystem->FileExists(cacheFilePath, kFolder)) return std::nullopt;
   const std::lock_guard lock(FileLock);
   try {
-    return ConfigResponseData::Parse(_fileSystem->ReadTextFile(cacheFilePath, kFolder));
+    return ConfigResponseData::Parse(_fileSystem->ReadTextFile(cacheFilePath, kFolder), cacheFilePath);
   } catch (const std::exception&) {
     if (IsNotFound(std::current_exception())) return std::nullopt;
     Report("Failed to read LiveOpsConfig  cache. ", "Failed to deserialize LiveOpsConfig cache. ");

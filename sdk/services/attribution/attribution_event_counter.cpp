@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/core/text.h"
 #include "platform/preferences.h"
 #include "sdk/services/attribution/attribution_events.h"
+#include "sdk/services/stored_numbers.h"
 
 namespace sdk {
 namespace {
@@ -45,7 +47,9 @@ Counts LoadCounts() {
       engine::Split(platform::GetPreferences().GetString(DATA_STORAGE_KEY), DATA_STORAGE_SEPARATOR);
   Counts counts;
   for (std::size_t i = 0; i < std::min(pieces.size(), AllEventTypes.size()); ++i) {
-    counts[AllEventTypes[i]] = engine::ParseNumber<int>(pieces[i]).value_or(0);
+    const int count = engine::ParseNumber<int>(pieces[i]).value_or(0);
+    // A count grows from 0; one below would send its milestones again.
+    counts[AllEventTypes[i]] = HeldTo(DATA_STORAGE_KEY, count, 0, std::numeric_limits<int>::max());
   }
   return counts;
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
@@ -48,8 +50,8 @@ void LevelHistory::Describe(engine::Type<LevelHistory>& type) {
 LevelAnalytics& LevelHistory::Level(int levelId) {
   const auto [entry, isNew] = Levels.try_emplace(engine::NumberText(levelId));
   if (isNew) {
-    entry->second.Attempts =
-        platform::GetPreferences().GetInt(fmt::format("dar.urezuzivod.oreroruzari.level_{}_attempt", levelId));
+    const std::string key = fmt::format("dar.urezuzivod.oreroruzari.level_{}_attempt", levelId);
+    entry->second.Attempts = HeldTo(key, platform::GetPreferences().GetInt(key), 0, std::numeric_limits<int>::max());
     ImportLegacyStamps("level", levelId, entry->second);
   }
   return entry->second;

@@ -69,7 +69,8 @@ TEST_F(CurrenciesTest, TheDensityLimitsWhatIsShownAndNeverWhatIsCounted) {
     EXPECT_EQ(CountNamed(Tokens(), "DamageToken"), std::max(density, 0));
     EXPECT_EQ(Progress().tokenDamage_CurrentWave, dropped);
   }
-  EXPECT_EQ(Progress().tokenDamage_CurrentRun, 4);
+  // The chest's tokens counted when it was filled: its burst shows them only.
+  EXPECT_EQ(Progress().tokenDamage_CurrentRun, 0);
 }
 
 TEST_F(CurrenciesTest, AResumedWavesTokensReturnOnceAndAreGatheredForTheRun) {

@@ -289,6 +289,17 @@ TEST_F(AdsEndToEndTest, AVideoReachesTheBackendAndTheVendors) {
   EXPECT_THAT(calls, Contains(HasSubstr("bid:sample-rewarded-slot")));
 }
 
+TEST_F(AdsEndToEndTest, AVideosBoxIsOnTheDiskWithTheFrameThatGivesIt) {
+  options.app.device.ads = AdBehaviour::kComplete;
+  StartCalmWave();
+  WaitForVideo();
+  Do("tap FreeBox");
+  WaitFor([] { return BoxesInTray(0) > 0; });
+  Do("frames 2");
+  const std::vector<SlotData> onDisk = SaveContainer::Load(data.Path() / SaveManager::filename)->progression.slotDatas;
+  EXPECT_EQ(std::ranges::count_if(onDisk, [](const SlotData& slot) { return slot.Tier >= 0; }), 1);
+}
+
 TEST_F(AdsEndToEndTest, AKillDuringAnAdIsReportedAtTheNextStart) {
   WriteSave([](SaveContainer& save) { save.progression.currentWaveTimer = 0.01f; });
   Launch("wait 10\ntap FreeBox\nwait 1\nkill");

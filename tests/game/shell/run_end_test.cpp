@@ -1,6 +1,7 @@
 #include "engine/ui/text/text.h"
 #include "game/meta/currencies/animated_currency_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
+#include "game/run/balancing/balancing_loader.h"
 #include "game/run/combat/chest/chest.h"
 #include "game/run/combat/chest/chest_manager.h"
 #include "game/run/combat/turrets/turret_so.h"
@@ -129,6 +130,36 @@ TEST_F(RunEndTest, AWonRunLeadsThroughTheChestAndHandsOverItsTurret) {
   Do("tap Results/Payout/Claim");
   EXPECT_TRUE(Progress().turretsOwnedDic.contains(drop->type));
   EXPECT_TRUE(IsIn(States::Menu));
+}
+
+TEST_F(RunEndTest, AKillAfterAWinPaysTheRunAndItsChestOnceAtTheNextStart) {
+  const TurretType drop{Model::Sniper, Rarity::Common};
+  for (const bool holdsTurret : {false, true}) {
+    SCOPED_TRACE(holdsTurret ? "a turret" : "tokens");
+    StartWave(10, 0, [](SaveContainer& save) {
+      save.progression.bestChapterWave = {2, 1};
+      save.progression.tokenDamage_CurrentRun = 10;
+      save.progression.tokenFireRate_CurrentRun = 20;
+      save.progression.tokenHealth_CurrentRun = 30;
+    });
+    BalancingLoader::Instance()->chapters[0].turretsDropped =
+        holdsTurret ? std::vector<TurretDropRate>{{drop, 100}} : std::vector<TurretDropRate>{};
+    References().enemyGenerator->CompleteCurrentWave();
+    Do("frames 2");
+    // What the win promised, before the chest has even appeared.
+    const std::vector<int> promised{Progress().tokenDamage_CurrentRun, Progress().tokenFireRate_CurrentRun,
+                                    Progress().tokenHealth_CurrentRun};
+    EXPECT_EQ(promised[0], holdsTurret ? 10 : 110);
+
+    KillAndStart();
+    EXPECT_EQ(Balances(), promised);
+    EXPECT_EQ(Progress().turretsOwnedDic.contains(drop), holdsTurret);
+    EXPECT_EQ(Progress().tokenHealth_CurrentRun, 0);
+    KillAndStart();
+    EXPECT_EQ(Balances(), promised) << "paid twice";
+    driver.reset();
+    std::filesystem::remove_all(data.Path() / SaveManager::filename);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/clock.h"
@@ -28,6 +29,17 @@ class RunShellTest : public tests::GameTest {
       if (change) change(save);
     });
     WaitForWave();
+  }
+
+  /// Ends the app as a kill would, with the player's files as the disk has them now, and starts it again on them.
+  void KillAndStart() {
+    namespace fs = std::filesystem;
+    const tests::TemporaryFolder onDisk;
+    fs::copy(data.Path(), onDisk.Path(), fs::copy_options::recursive);
+    driver.reset();
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.Path())) fs::remove_all(entry.path());
+    fs::copy(onDisk.Path(), data.Path(), fs::copy_options::recursive);
+    Start();
   }
 
   void WaitForWave() {

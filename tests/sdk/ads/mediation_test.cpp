@@ -189,10 +189,16 @@ TEST_F(MediationTest, AnOpenAdIsOnTheDiskAtOnceAndIsReportedByTheNextStart) {
 }
 
 TEST_F(MediationTest, AnUnreadableRecordIsLoggedOnceAndDeleted) {
-  platform::GetPreferences().SetString(kKilledKey, R"({"AdType":)");
-  StartMediation();
-  EXPECT_THAT(log.Errors(), SizeIs(1));
-  EXPECT_FALSE(platform::GetPreferences().HasKey(kKilledKey));
+  // Cut short, and of an ad type that the SDK does not have.
+  const char* records[] = {R"({"AdType":)", R"({"AdType": 99, "PlacementId": "u1", "Timestamp": "2026-01-05"})"};
+  for (std::size_t index = 0; index < std::size(records); ++index) {
+    platform::GetPreferences().SetString(kKilledKey, records[index]);
+    StartMediation();
+    ASSERT_THAT(log.Errors(), SizeIs(index + 1)) << records[index];
+    EXPECT_THAT(log.Errors().back(), HasSubstr(kKilledKey));
+    EXPECT_FALSE(platform::GetPreferences().HasKey(kKilledKey));
+    EXPECT_THAT(Tracked("app_killed_during_ad"), IsEmpty());
+  }
 }
 
 TEST_F(MediationTest, ABannerIsPlacedMeasuredAndKeptCurrent) {

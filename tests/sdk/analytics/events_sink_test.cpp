@@ -18,6 +18,7 @@ namespace {
 
 using engine::Json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
@@ -218,6 +219,26 @@ TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
   int count = 0;
   while (count < 100 && reader.Next()) ++count;
   EXPECT_EQ(count, 45);
+}
+
+TEST_F(Sink, AStoredFileGivesNoMoreRequestsThanAFileHoldsAndTellsItsDamageOnce) {
+  std::string lines = "{\"eve\n[]\n3\n";
+  for (int number = 0; number < 30; ++number)
+    lines += R"({"events": [{"name": "kept"}]})"
+             "\n";
+  dataFolder.Write(std::string(kFolder) + "requests_1.json", lines);
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  {
+    FailedRequestStorageFileReader reader(storage);
+    int count = 0;
+    while (count < 100 && reader.Next()) ++count;
+    EXPECT_EQ(count, 20);
+  }
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_THAT(log.Errors()[0], testing::AllOf(HasSubstr("Error while deserializing event from cache"),
+                                              HasSubstr("and 2 more lines of"), HasSubstr("requests_1.json")));
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_THAT(log.Warnings()[0], HasSubstr("10 lines beyond the 20"));
 }
 
 TEST_F(Sink, PlayTimeKeepsGrowingAfterDays) {

@@ -198,6 +198,25 @@ TEST_F(LiveOps, ADamagedCacheGivesWayToWhatShipsAndThenToTheFallback) {
   EXPECT_TRUE(log.Contains("Default response data invalid, using empty response data instead."));
 }
 
+TEST_F(LiveOps, ACacheWithLongerListsThanAnyResponseKeepsTheirStart) {
+  Json groups = Json::array();
+  for (int number = 0; number < 1500; ++number) {
+    groups.push_back({{"Id", number == 0 ? "general" : fmt::format("g{}", number)}, {"Config", {{"X", 5}}}});
+  }
+  dataFolder.Write(kCachePath, engine::DumpJson(Json{{"ConfigGroups", groups},
+                                                     {"VariantIds", Json::array({"A", "A", "A"})},
+                                                     {"SegmentNames", std::vector<std::string>(1001, "s")}}));
+  Start();
+  EXPECT_EQ(Source(), ConfigSource::LocalCache);
+  EXPECT_EQ(X(), 5);
+  EXPECT_TRUE(service->GetConfigGroupById("g999"));
+  EXPECT_FALSE(service->GetConfigGroupById("g1000"));
+  ASSERT_EQ(log.Warnings().size(), 2u);
+  EXPECT_THAT(log.Warnings()[0], testing::AllOf(HasSubstr("SegmentNames"), HasSubstr("remote-config-cache.json"),
+                                                HasSubstr("1001 entries")));
+  EXPECT_THAT(log.Warnings()[1], testing::AllOf(HasSubstr("ConfigGroups"), HasSubstr("1500 entries")));
+}
+
 TEST_F(LiveOps, TakesOverTheCacheOfOlderVersions) {
   dataFolder.Write("Pelko/zarvo/remote-config-cache.json", R"({"ConfigHash": "old", "Config": {"X": 4}})");
   for (int launch = 0; launch < 2; ++launch) {

@@ -14,6 +14,7 @@ namespace sdk::privacy {
 namespace {
 
 using platform::desktop::ConsentBehaviour;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -128,6 +129,23 @@ TEST_F(Privacy, TheFlowRunsOnceAndAgainOnlyForANewPolicy) {
   dataFolder.Write(kCachePath, engine::DumpJson(stored));
   Boot();
   EXPECT_THAT(FlowReasons(), testing::ElementsAre("FirstRun", "NewPolicy"));
+}
+
+TEST_F(Privacy, ARepeatedPolicyInTheCacheIsLeftOutAndTheFirstOfItsTypeKept) {
+  Boot();
+  engine::Json stored = *engine::ParseJson(*ReadDataFile(kCachePath));
+  engine::Json repeated = stored["Policies"];
+  repeated[0]["CanIdentifyUser"] = false;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (const engine::Json& policy : repeated) stored["Policies"].push_back(policy);
+  }
+  dataFolder.Write(kCachePath, engine::DumpJson(stored));
+  Boot();
+  EXPECT_THAT(FlowReasons(), testing::ElementsAre("FirstRun"));
+  EXPECT_TRUE(service->Get<IdentifiersPolicy>().CanIdentifyUser);
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_THAT(log.Warnings()[0], testing::AllOf(HasSubstr("privacy-data-cache.json"),
+                                                HasSubstr(fmt::format("{} policies", 3 * repeated.size()))));
 }
 
 TEST_F(Privacy, TheLastOfTwoOverlappingWindowsIsWhatARestartFinds) {

@@ -273,6 +273,14 @@ TEST_F(AttributionCounters, SendEachLevelMilestoneOnceAndInOrder) {
   EXPECT_THROW(AttributionEventCounter::IncrementValue(AttributionEventCounter::Retention), std::invalid_argument);
 }
 
+TEST_F(AttributionCounters, ACountStoredBelowZeroStartsFromZero) {
+  preferences.SetString(Key("attribution_event_counter_data"), "0|-30");
+  for (int watched = 0; watched < 2; ++watched)
+    AttributionEventCounter::IncrementValue(AttributionEventCounter::RvWatched);
+  EXPECT_THAT(attribution->Take(), ElementsAre("RV_watched_2"));
+  EXPECT_TRUE(log.Contains("attribution_event_counter_data in the preferences holds -30"));
+}
+
 TEST_F(AttributionCounters, SendRetentionAtStartAndSessionTimeAsItPasses) {
   preferences.SetString(Key("attribution_event_counter_install_date"), "2026-01-02");
   AttributionEventCounter::Initialize();

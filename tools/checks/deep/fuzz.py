@@ -2,11 +2,12 @@
 
 The libFuzzer programs of tests/fuzz/ each read one kind of input in process. `stored_files` plays the whole game
 instead: each of its inputs is a data folder of a player who has played a while, with some of its files mutated by
-tests/fuzz/stored_files.py, and a driver of its own starts the game on it and plays a simulated minute. The game keeps
-process-wide state, threads and files, a minute of play is what shows a hang or a wedge, and a crash must be traced to
-one folder: so one process for each input, run side by side, rather than one process for all.
+tests/fuzz/stored_files.py, and a driver of its own starts the game on it and plays a simulated minute. A minute of play
+is what shows a hang or a wedge, a crash must be traced to one folder, and a hang must not stop the inputs after it: so
+one process for each input, run side by side, rather than one process for all.
 """
 import concurrent.futures
+import contextlib
 import functools
 import json
 import os
@@ -20,7 +21,8 @@ import tempfile
 import time
 import urllib.request
 
-from harness import PROGRAMS, ROOT, Failure, Game, backend, count, require, run_cases, write_save
+from harness import (OBLIGING_DEVICE, PROGRAMS, ROOT, Failure, Game, backend, count, require, require_playable, run_cases,
+                     write_save)
 
 sys.path.insert(0, str(ROOT / "tests/fuzz"))
 import stored_files  # noqa: E402
@@ -76,11 +78,16 @@ def fuzz(name, inputs, folder):
 
 
 def played_folder(folder, save):
-    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit."""
+    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit.
+
+    The one past the tutorial plays against the local backend, so that its folder also holds the live-ops cache and
+    its segmentation overrides."""
     folder.mkdir(parents=True, exist_ok=True)
     if save:
         write_save(folder)
-    with Game(folder, "--seed", 1) as game:
+    with contextlib.ExitStack() as stack:
+        device = stack.enter_context(backend(folder, SETTINGS)) if save else OBLIGING_DEVICE
+        game = stack.enter_context(Game(folder, "--seed", 1, device=device))
         game.send("autoplay 90", "pause", "skip 2", "resume", "autoplay 30")
         game.quit()
     data = folder / "data"
@@ -99,12 +106,7 @@ def play_mutated(seeds, number, folder):
             game.send("autoplay 30", "monkey 30")
             # A wedge: no control to touch, no run that can be reached, or a run that stands still.
             require(game.controls(), "some control can be touched after a minute")
-            game.send("online on", "autoplay 600 until state == InGame")
-            before = game.progression()
-            game.send("autoplay 20")
-            after = game.progression()
-            require(any(before[name] != after[name] for name in ["currentWaveTimer", "currentWave", "money", "runCount"]),
-                    "the run goes on")
+            require_playable(game)
             game.quit()
     except Failure as failure:
         return f"input {number}, with {', '.join(changed)} changed: {failure} (see {folder})"

@@ -22,6 +22,16 @@ def require(holds, claim):
         raise Failure(f"it is not true that {claim}")
 
 
+def require_playable(game):
+    """A run can be reached, and it goes on: the game is not wedged."""
+    game.send("online on", "autoplay 600 until state == InGame")
+    before = game.progression()
+    game.send("autoplay 20")
+    after = game.progression()
+    require(any(before[name] != after[name] for name in ["currentWaveTimer", "currentWave", "money", "runCount"]),
+            "the run goes on")
+
+
 def count(name, default):
     return int(os.environ.get(name, default))
 

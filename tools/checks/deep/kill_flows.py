@@ -21,6 +21,7 @@ from screenshots import xml
 
 DEFAULT_DATE = "2026-01-05T10:00:00"
 FRAME_RATE = 65
+DAY_TICKS = 24 * 3600 * 10**7
 # Frames after the last command of a flow, once its counters have landed, before the kill that must find it on disk.
 LANDED_FRAMES = 3
 PROGRESSION_OWNED = [
@@ -57,6 +58,13 @@ class Flow:
     drift: dict = dataclasses.field(default_factory=dict)
     # What also belongs to the player in this flow, from RUN_OWNED.
     also_owned: tuple = ()
+    # Owned lists whose items are drawn at random, so that a grant made again at the next start draws others: only
+    # how many they hold in all is compared.
+    drawn: tuple = ()
+    # Preferences that a start makes afresh, drawn at random, when the flow's own making of them was cut short, such as
+    # a new day's missions, by the record and the prefix of its items' own keys: only the day that the record was made
+    # for is compared, and its items not at all.
+    remade: dict = dataclasses.field(default_factory=dict)
 
 
 def owned(save, preferences, flow):
@@ -67,8 +75,15 @@ def owned(save, preferences, flow):
             pair["Item2"].pop(passing, None)
     for pair in mine["boostersOwned"]:
         pair["Item2"].pop("remainingCooldown", None)
-    mine["iAP"] = save["iAP"]
+    # A gift of the day is the day's, whatever its hour: one that a kill cut short is given at the next start.
+    mine["iAP"] = save["iAP"] | {"lastVIPDailyClaimed": save["iAP"]["lastVIPDailyClaimed"][:10]}
     mine |= {key: value for key, value in preferences.items() if any(part in key for part in PREFERENCE_OWNED)}
+    for name in flow.drawn:
+        mine[name] = sum(pair["Item2"]["quantity"] for pair in mine[name])
+    for name, prefix in flow.remade.items():
+        mine = {key: value for key, value in mine.items() if not key.startswith(prefix)}
+        if name in mine:
+            mine[name] = json.loads(mine[name])["todayMissionsDateTicks"] // DAY_TICKS
     return mine
 
 

@@ -7,7 +7,7 @@ import random
 import threading
 
 from harness import Failure, Game, count, require, run_cases, write_save
-from kill_flows import RUN_OWNED, Flow, check_flow, find, scroll_to
+from kill_flows import DAY_TICKS, RUN_OWNED, Flow, check_flow, find, scroll_to
 from screenshots import TODAYS_MISSIONS, LAST_SEEN, LATE_LOSS, filled_board, in_run, run_tokens, turrets, veteran
 
 KILLS_PER_FOLDER = 50
@@ -123,9 +123,11 @@ def new_day():
     yesterday = json.loads(TODAYS_MISSIONS["DailyMissionsSave"])
     yesterday["todayMissionsDateTicks"] -= 24 * 3600 * 10**7
     opened = {"dailyXP": 100, "dailyChestClaimed": {"boolean": ["true", "false", "false", "false", "false"]}}
+    # Today's missions are drawn at random: a start after a kill that cut their making short draws others.
     return Flow(VETERAN | opened, preferences={"DailyMissionsSave": json.dumps(yesterday)}, pause_at_start=False,
-                reach=lambda game: None, act=lambda game: ["wait 60"],
-                promise=lambda after: after["dailyChestClaimed"] == [False] * 5 and after["dailyXP"] == 0)
+                reach=lambda game: None, act=lambda game: ["wait 60"], remade={"DailyMissionsSave": "DailyMissions_"},
+                promise=lambda after: after["dailyChestClaimed"] == [False] * 5 and after["dailyXP"] == 0 and
+                after["DailyMissionsSave"] > yesterday["todayMissionsDateTicks"] // DAY_TICKS)
 
 
 def in_a_run(**changes):
@@ -201,7 +203,8 @@ def product(name, **changes):
 
 
 def vip_gift():
-    return Flow(VETERAN, reach=lambda game: game.send("wait 4", "tap VipButton", "wait 1"),
+    # The gift's boosters are drawn at random: one that a kill cut short is given at the next start, with others.
+    return Flow(VETERAN, reach=lambda game: game.send("wait 4", "tap VipButton", "wait 1"), drawn=("boostersOwned",),
                 act=lambda game: ["tap VipWeekly", "wait 3", "tap VipGift/Panel/Content/Collect", "wait 2"])
 
 

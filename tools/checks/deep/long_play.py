@@ -4,7 +4,7 @@ import json
 import random
 import re
 
-from harness import ROOT, Game, count, require, run_cases, write, write_save
+from harness import ROOT, Game, count, require, require_playable, run_cases, write, write_save
 
 SWITCHES = re.findall(r"REMOTE\(bool, (\w+),", (ROOT / "game/run/balancing/dvr.h").read_text())
 RICH = "".join(f"<{name}>5000</{name}>" for name in ["gems", "tokenDamage", "tokenFireRate", "tokenHealth"])
@@ -16,15 +16,6 @@ def choose_switches(seed, chance):
     """As shipped, all on, all off, or at random."""
     return [{}, dict.fromkeys(SWITCHES, True), dict.fromkeys(SWITCHES, False),
             {name: chance.random() < 0.5 for name in SWITCHES}][seed % 4]
-
-
-def require_playable(game):
-    game.send("online on", "autoplay 600 until state == InGame")
-    before = game.progression()
-    game.send("autoplay 20")
-    after = game.progression()
-    require(any(before[name] != after[name] for name in ["currentWaveTimer", "currentWave", "money", "runCount"]),
-            "the run goes on")
 
 
 def play(seed, folder):

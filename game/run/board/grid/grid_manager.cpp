@@ -166,8 +166,15 @@ void GridManager::SaveGrid() const {
   auto& saved = Progress().gridData.GridObjectDatas;
   saved.clear();
   for (const GridObject* gridObject : ObjectsOnTiles()) {
-    const Tile& tile = *gridObject->CurrentTile();
-    saved.push_back({tile.X, tile.Y, gridObject->Type(), gridObject->Tier(), gridObject->Rotation()});
+    // One that is being released has left its tile already.
+    const Tile* tile = gridObject->CurrentTile();
+    if (!tile) continue;
+    saved.push_back({tile->X, tile->Y, gridObject->Type(), gridObject->Tier(), gridObject->Rotation()});
+  }
+  // The booster that fills the board is spent at once, and its boxes come one after another: the save has them all.
+  if (!filling.IsRunning()) return;
+  for (const Tile* tile : _tiles) {
+    if (tile->IsAvailableAndNotBlocked()) saved.push_back({tile->X, tile->Y, ButtonToyType::BaseButton, 0, 0});
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "game/game_references.h"
+#include "game/meta/currencies/token_manager.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/chest/chest.h"
 #include "game/run/combat/turrets/turret_manager.h"
@@ -52,11 +53,12 @@ std::optional<TurretType> ChestManager::DropForRoll(std::span<const TurretDropRa
   return std::nullopt;
 }
 
-void ChestManager::SpawnChest() {
+void ChestManager::FillChest(bool veryFirst) {
+  if (veryFirst) return FillWithTurret(*References().turretManager->Definition(kFirstTurret));
   const std::span<const TurretDropRate> drops =
       References().ChapterManager->TurretsDropPool(Progress().currentChapterNumber);
   if (drops.empty()) {
-    GenerateTokens(TokensWithoutDrop());
+    FillWithTokens(TokensWithoutDrop());
     return;
   }
 
@@ -65,30 +67,40 @@ void ChestManager::SpawnChest() {
   if (!definition) {
     engine::Log::Error("The chest of world {} drew {}, which is no turret: it holds tokens instead.",
                        Progress().currentChapterNumber, drop.ToString());
-    GenerateTokens(TokensWithoutDrop());
+    FillWithTokens(TokensWithoutDrop());
   } else if (Progress().turretsOwnedDic.contains(drop)) {
     engine::Log::Info("TEST: Turret {} already owed", drop.ToString());
-    GenerateTokens(TokensForDuplicate(drop.rarity));
+    FillWithTokens(TokensForDuplicate(drop.rarity));
   } else {
     engine::Log::Info("TEST: Turret {} dropped", drop.ToString());
-    GenerateTurret(*definition);
+    FillWithTurret(*definition);
   }
 }
 
-void ChestManager::SpawnVeryFirstChest() { GenerateTurret(*References().turretManager->Definition(kFirstTurret)); }
+void ChestManager::SpawnChest() {
+  if (holdsTurret) {
+    Chest->SpawnWithTurret();
+  } else {
+    Chest->SpawnWithTokens(tokensHeld);
+  }
+}
 
 void ChestManager::AddFirstTurretToInventory() { References().turretManager->AddTurret(kFirstTurret, 0, 0, 0, true); }
 
-void ChestManager::GenerateTurret(TurretSO& definition) {
+void ChestManager::FillWithTurret(TurretSO& definition) {
+  holdsTurret = true;
+  tokensHeld = 0;
   failUIManager->SetTurretToDrop(&definition);
   References().ChestRecap->SetTurretVisuals(definition);
-  Chest->SpawnWithTurret();
 }
 
-void ChestManager::GenerateTokens(int tokens) {
+void ChestManager::FillWithTokens(int tokens) {
+  holdsTurret = false;
+  tokensHeld = tokens;
   References().ChestRecap->SetImageTokenTresor(tokens * kTokenKinds);
   failUIManager->SetTurretToDrop(nullptr);
-  Chest->SpawnWithTokens(tokens);
+  TokenManager::Instance()->AddRunGains(tokens);
+  SaveManager::Commit();
 }
 
 }  // namespace game

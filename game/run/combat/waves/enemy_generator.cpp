@@ -252,6 +252,7 @@ void EnemyGenerator::WaveCompleted() {
   if (outcome.earnsFirstChest) References().ChestManager->AddFirstTurretToInventory();
   if (outcome.winsWorld) {
     Win();
+    References().ChestManager->FillChest(outcome.earnsFirstChest);
     StopWaves(false);
     GoToWave(1);
   } else if (PowerUpManager::FinishingOddWave(WaveCount())) {
@@ -285,7 +286,7 @@ engine::Routine EnemyGenerator::WrapUp(WaveOutcome outcome) {
 
   if (outcome.winsWorld) {
     OnWaveFinished();
-    SpawnChest(outcome.earnsFirstChest);
+    SpawnChest();
   } else if (!PowerUpManager::Instance()->OpenPowerUpWindow(outcome.nextWave)) {
     FinishWave();
   }
@@ -312,13 +313,9 @@ void EnemyGenerator::Win() {
   SaveManager::Commit();
 }
 
-void EnemyGenerator::SpawnChest(bool veryFirst) {
+void EnemyGenerator::SpawnChest() {
   TokenManager::Instance()->ClearAllTokens();
-  if (veryFirst) {
-    References().ChestManager->SpawnVeryFirstChest();
-  } else {
-    References().ChestManager->SpawnChest();
-  }
+  References().ChestManager->SpawnChest();
 }
 
 void EnemyGenerator::WinUI() { References().ChestRecap->Open(); }

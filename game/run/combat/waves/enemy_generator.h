@@ -44,7 +44,8 @@ class EnemyGenerator final : public engine::Component {
   /// Ends the break.
   void FinishWave();
   void Win();
-  void SpawnChest(bool veryFirst);
+  /// Shows the chest that the win filled.
+  void SpawnChest();
   /// Opens the recap of the chest.
   void WinUI();
 

@@ -15,6 +15,9 @@ namespace {
 template <class T>
 constexpr std::string_view kPreferenceKey = std::same_as<T, int> ? "DB_System.Int32_List" : "DB_System.Boolean_List";
 
+/// Far more keys than the game registers for keeping (a few dozen): the rest of a longer list was not saved here.
+constexpr std::size_t kMostKeys = 1000;
+
 /// The saved values of one type, from their first use until the app quits.
 template <class T>
 class SavedMap final : public engine::Tracked {
@@ -53,12 +56,30 @@ class SavedMap final : public engine::Tracked {
       engine::Log::Error("The preference {} is damaged: its values start afresh.", kPreferenceKey<T>);
       return;
     }
+    std::size_t faulty = 0;
+    std::size_t surplus = 0;
     for (const auto& [key, value] : json->items()) {
-      if constexpr (std::same_as<T, bool>) {
-        if (value.is_boolean()) values[key] = value.template get<bool>();
+      if (values.size() >= kMostKeys) {
+        ++surplus;
+      } else if constexpr (std::same_as<T, bool>) {
+        if (value.is_boolean()) {
+          values[key] = value.template get<bool>();
+        } else {
+          ++faulty;
+        }
       } else if (int number = 0; value.is_number_integer() && engine::FromJson(value, number)) {
         values[key] = number;
+      } else {
+        ++faulty;
       }
+    }
+    if (faulty > 0) {
+      engine::Log::Warning("The preference {} holds {} values of another kind or range: they are left out.",
+                           kPreferenceKey<T>, faulty);
+    }
+    if (surplus > 0) {
+      engine::Log::Warning("The preference {} holds {} values beyond the first {} that are read: they are left out.",
+                           kPreferenceKey<T>, surplus, kMostKeys);
     }
   }
 

@@ -186,6 +186,19 @@ TEST_F(BoardTest, ARestartResumesBoardTrayAndPrice) {
   EXPECT_EQ(Toys().CurrentPrice(), 29);
 }
 
+TEST_F(BoardTest, ABoxBoughtAndPlacedOutlivesAKillWithTheMoneyItCost) {
+  WriteSave([](SaveContainer& save) {
+    save.progression.currentWaveTimer = 0.01f;
+    save.progression.money = 18.5f;
+  });
+  Launch("wait 2\ntap Buy\ndrag TraySlot1 " + Tile(5, 0) + "\nwait 4\nkill");
+  Start();
+  ASSERT_TRUE(At(5, 0)) << "the box is lost";
+  EXPECT_EQ(At(5, 0)->Tier(), 0);
+  EXPECT_EQ(TrayTiers(), (Tiers{-1, -1, -1}));
+  EXPECT_LT(Toys().Money(), 18.5f);
+}
+
 TEST_F(BoardTest, SavingBeforeTheBoardHasLoadedKeepsIt) {
   WriteSave([](SaveContainer& save) { save.progression.gridData.GridObjectDatas = {Saved(5, 0)}; });
   driver = std::make_unique<drive::Driver>(options);

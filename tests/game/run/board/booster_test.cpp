@@ -94,6 +94,18 @@ TEST_F(BoosterTest, FillingNeedsAFreeSlotAndSparesLockedTiles) {
   for (const game::ButtonToy::Tile* tile : Grid().Tiles()) EXPECT_EQ(tile->IsAvailable(), tile->X < 2 || tile->Y > 2);
 }
 
+TEST_F(BoosterTest, AFillingIsSavedWholeWithTheBoosterItSpends) {
+  StartArmed(BoosterType::FillBoardBoxes);
+  Press();
+  Do("frames 2");
+  const game::SaveContainer onDisk = game::SaveContainer::Load(data.Path() / game::SaveManager::filename).value();
+  EXPECT_EQ(onDisk.progression.boostersOwnedDic.Find(BoosterType::FillBoardBoxes)->quantity, 1);
+  EXPECT_EQ(onDisk.progression.gridData.GridObjectDatas.size(), 12) << "the unlocked tiles";
+  Do("wait 2");
+  Toys().SaveData();
+  EXPECT_EQ(Progress().gridData.GridObjectDatas.size(), 12) << "each tile once";
+}
+
 struct Buff {
   BoosterType kind;
   int seconds;

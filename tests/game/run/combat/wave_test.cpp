@@ -157,16 +157,20 @@ TEST_F(WaveTest, AChestHoldsANewTurretOrElseTokens) {
   for (const auto& [drops, tokens, errors] : cases) {
     const tests::LogCapture chestLog;
     BalancingLoader::Instance()->chapters[0].turretsDropped = drops;
-    Waves().SpawnChest(false);
+    const int runTokens = Progress().tokenFireRate_CurrentRun;
+    References().ChestManager->FillChest(/*veryFirst=*/false);
+    Waves().SpawnChest();
+    EXPECT_EQ(Progress().tokenFireRate_CurrentRun - runTokens, tokens) << "counted when the chest is filled";
     const FailUIManager& payout = *engine::FindComponent<FailUIManager>(engine::Inactive::kInclude);
     EXPECT_EQ(payout.turretToDrop.Get(), tokens > 0 ? nullptr : Roster().Definition(kSniper));
     EXPECT_EQ(TheChest().DropTurret ? 0 : TheChest().tokensToDrop, tokens);
     EXPECT_EQ(chestLog.Errors().size(), errors);
   }
 
+  const int filled = Progress().tokenFireRate_CurrentRun;
   for (int hit = 0; hit < 20; ++hit) TheChest().TakeHit();
   Session().RunSeconds(6);
-  EXPECT_EQ(Progress().tokenFireRate_CurrentRun, 100);
+  EXPECT_EQ(Progress().tokenFireRate_CurrentRun, filled) << "the burst only shows them";
   EXPECT_TRUE(Shows("+300"));
 }
 
