@@ -7,6 +7,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_DEV "-g1 -D_GLIBCXX_ASSERTIONS")
+# For the sanitizers: optimised, so that the deep checks play many minutes, and with the library's own checks.
+set(CMAKE_CXX_FLAGS_CHECKED "-O2 -g1 -D_GLIBCXX_ASSERTIONS")
 
 # Prices depend on exact single-precision results, hence no fused multiply-add.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pthread)

@@ -29,7 +29,7 @@ sdk::Patch ReadPatch(const engine::Json& members) {
 }
 
 void ReadConfigurations(const engine::Json& catalog) {
-  static const auto settings = sdk::ConfigSerializerSettings::Create(nullptr);
+  const auto settings = sdk::ConfigSerializerSettings::Create(nullptr);
   for (const auto& entry : catalog.items()) {
     const engine::TypeInfo* type = ConfigInfo::GetConfigType(entry.key());
     if (!type || !entry.value().is_object()) continue;
@@ -39,12 +39,8 @@ void ReadConfigurations(const engine::Json& catalog) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sdk::RegisterSdkTypes();
-  return 0;
-}
-
 void tests::Fuzz(std::string_view input) {
+  sdk::RegisterSdkTypes();
   const std::optional<engine::Json> members = engine::ParseJson(input);
   if (!members || !members->is_object()) return;
   sdk::CompletePatchData data;

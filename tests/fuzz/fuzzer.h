@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/global.h"
+
 // The entry point of a fuzzer, whose one source file includes this and defines `Fuzz`.
 namespace tests {
 
@@ -20,7 +22,9 @@ inline void Require(bool holds, const char* claim) {
 
 }  // namespace tests
 
+// Each input has a state of its own, as an app that starts on it would, so that a finding is that input's alone.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  const engine::GlobalScope scope;
   tests::Fuzz({reinterpret_cast<const char*>(bytes), size});
   return 0;
 }

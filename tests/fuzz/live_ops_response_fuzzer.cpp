@@ -11,11 +11,13 @@ std::optional<ConfigResponseData> ReadAsSent(std::string_view text) {
   return ConfigResponseData::FromLiveOpsConfiguration(ReadDocument<LiveOpsConfigResponse>(ParseDocument(text)));
 }
 
+std::optional<ConfigResponseData> ReadAsCached(std::string_view text) { return ConfigResponseData::Parse(text); }
+
 }  // namespace
 
 void tests::Fuzz(std::string_view input) {
   LiveOpsErrorResponse::Parse(input);
-  for (const auto read : {ReadAsSent, ConfigResponseData::Parse}) {
+  for (const auto read : {ReadAsSent, ReadAsCached}) {
     std::optional<ConfigResponseData> response;
     try {
       response = read(input);

@@ -4,12 +4,8 @@
 
 using sdk::analytics::Request;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  sdk::analytics::RegisterAnalyticsTypes();
-  return 0;
-}
-
 void tests::Fuzz(std::string_view input) {
+  sdk::analytics::RegisterAnalyticsTypes();
   std::string error;
   const std::optional<Request> request = Request::Deserialize(input, error);
   if (!request) return;

@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -103,9 +104,10 @@ def play_mutated(seeds, number, folder):
         (folder / "data" / name).write_bytes(data)
     try:
         with Game(folder, "--seed", number, patience=600) as game:
-            game.send("autoplay 30", "monkey 30")
-            # A wedge: no control to touch, no run that can be reached, or a run that stands still.
-            require(game.controls(), "some control can be touched after a minute")
+            # A minute of play, of which the check for a wedge is the last twenty seconds or more: after it, some
+            # control can be touched, a run can be reached, and that run goes on.
+            game.send("autoplay 20", "monkey 20")
+            require(game.controls(), "some control can be touched")
             require_playable(game)
             game.quit()
     except Failure as failure:
@@ -117,21 +119,31 @@ def play_mutated(seeds, number, folder):
 def fuzz_stored_files(folder):
     seeds = [played_folder(folder / "veteran", save=True), played_folder(folder / "newcomer", save=False)]
     first = count("FUZZ_FIRST_FILE", 1)
-    last = first + count("FUZZ_STORED_FILES", 100_000)
-    deadline = time.monotonic() + count("FUZZ_SECONDS", 3600)
+    total = count("FUZZ_STORED_FILES", 100_000)
+    deadline = time.monotonic() + count("FUZZ_STORED_SECONDS", 10**9)
+    lock = threading.Lock()
+    tally = {"played": 0, "failed": 0}
 
     def one(number):
         if time.monotonic() > deadline:
             return "late"
-        return play_mutated(seeds, number, pathlib.Path(tempfile.mkdtemp(prefix=f"boltrush-stored-{number}-")))
+        result = play_mutated(seeds, number, pathlib.Path(tempfile.mkdtemp(prefix=f"boltrush-stored-{number}-")))
+        with lock:
+            tally["played"] += 1
+            if result:
+                tally["failed"] += 1
+                print(result, flush=True)
+            if tally["played"] % 1000 == 0:
+                print(f"stored_files: {tally['played']} of {total} folders from input {first} played, "
+                      f"{tally['failed']} failed", flush=True)
+        return result
 
     with concurrent.futures.ThreadPoolExecutor(count("JOBS", os.cpu_count())) as pool:
-        results = list(pool.map(one, range(first, last)))
+        results = list(pool.map(one, range(first, first + total)))
     failures = [result for result in results if result not in (None, "late")]
-    for failure in failures:
-        print(failure, flush=True)
     played = sum(result != "late" for result in results)
     require(not failures, f"every one of {played} folders is played: {len(failures)} are not")
+    require(played == total, f"all {total} folders are played within FUZZ_STORED_SECONDS: {played} are")
     return f"{played} folders played for a minute each"
 
 
