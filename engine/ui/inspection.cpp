@@ -82,13 +82,21 @@ std::vector<VisibleText> VisibleTexts() {
 std::vector<TouchableControl> TouchableControls() {
   const std::vector<VisibleText> texts = VisibleTexts();
   std::vector<TouchableControl> controls;
+  for (Object* object : Controls()) {
+    if (const auto point = FindTouchPoint(*object)) {
+      const Control* control = object->Get<Control>();
+      controls.push_back(
+          {object, LabelOf(*object, texts), *ScreenBounds(*object), *point, !control || control->CanInteract()});
+    }
+  }
+  return controls;
+}
+
+std::vector<Object*> Controls() {
+  std::vector<Object*> controls;
   for (const auto& scene : Scenes::All()) {
     scene->Root().Search(Inactive::kSkip, [&](Object& object) {
-      if (const auto point = IsControl(object) ? FindTouchPoint(object) : std::nullopt) {
-        const Control* control = object.Get<Control>();
-        controls.push_back(
-            {&object, LabelOf(object, texts), *ScreenBounds(object), *point, !control || control->CanInteract()});
-      }
+      if (IsControl(object)) controls.push_back(&object);
       return false;
     });
   }

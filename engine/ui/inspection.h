@@ -34,6 +34,9 @@ std::vector<VisibleText> VisibleTexts();
 /// Every object with a pointer or drag handler that a press can reach, in the UI and in the world.
 std::vector<TouchableControl> TouchableControls();
 
+/// Every active object with a pointer or drag handler, reachable or not, in the order of `TouchableControls`.
+std::vector<Object*> Controls();
+
 /// The object that would handle a press there; without a handler, the one that would stop it; otherwise null.
 Object* PressTarget(Vec2 pixel);
 

@@ -1,6 +1,7 @@
 #include "tools/drive/monkey.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -50,9 +51,17 @@ engine::Vec2 Monkey::AnyPoint() {
 }
 
 engine::Vec2 Monkey::LikelyPoint() {
-  const auto controls = engine::ui::TouchableControls();
-  if (controls.empty() || random.Range(0, 4) == 0) return AnyPoint();
-  return controls[random.Range(0, static_cast<int>(controls.size()))].point;
+  if (random.Range(0, 4) == 0) return AnyPoint();
+  // One of the touchable controls, each as likely: candidates in a random order until one can be touched, which asks
+  // far fewer of them than listing all that can.
+  std::vector<engine::Object*> candidates = engine::ui::Controls();
+  while (!candidates.empty()) {
+    const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())));
+    if (const auto point = engine::ui::FindTouchPoint(*candidates[index])) return *point;
+    candidates[index] = candidates.back();
+    candidates.pop_back();
+  }
+  return AnyPoint();
 }
 
 }  // namespace drive

@@ -1,7 +1,11 @@
 #include "engine/ui/pointer/hit_test.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "engine/core/global.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -15,6 +19,24 @@ namespace engine::ui {
 namespace {
 
 constexpr float kRayLength = 1000;
+
+enum HandlerKind : std::uint8_t { kPresses = 1, kDrags = 2 };
+
+/// Which handlers the components of each class are, since a press walks every rectangle on the screen and asks each
+/// component whether it is one: a cast that fails costs a walk of the class's bases. Keyed by the class's own
+/// `type_info`, which a statically linked program has one of.
+struct HandlerClasses {
+  std::unordered_map<const std::type_info*, std::uint8_t> kinds;
+};
+
+std::uint8_t KindsOf(Component& component) {
+  auto [entry, isNew] = Global<HandlerClasses>().kinds.try_emplace(&typeid(component), 0);
+  if (isNew) {
+    entry->second = (dynamic_cast<PointerHandler*>(&component) ? kPresses : 0) |
+                    (dynamic_cast<DragHandler*>(&component) ? kDrags : 0);
+  }
+  return entry->second;
+}
 
 bool Covers(const Rectangle& space, const Rect& area, Vec2 pixel) {
   const std::optional<Vec2> point = space.ScreenToLocal(pixel);
@@ -76,14 +98,16 @@ Object* Hit(Vec2 pixel) {
 }
 
 PointerHandler* AsPointerHandler(Component& component) {
-  auto* handler = component.IsLive() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
-  return handler && handler->WantsPointer() ? handler : nullptr;
+  if (!component.IsLive() || !(KindsOf(component) & kPresses)) return nullptr;
+  auto* handler = dynamic_cast<PointerHandler*>(&component);
+  return handler->WantsPointer() ? handler : nullptr;
 }
 
 DragHandler* AsDragHandler(Component& component) {
-  auto* handler = component.IsLive() ? dynamic_cast<DragHandler*>(&component) : nullptr;
-  const auto* pressable = handler ? dynamic_cast<PointerHandler*>(&component) : nullptr;
-  return pressable && !pressable->WantsPointer() ? nullptr : handler;
+  const std::uint8_t kinds = component.IsLive() ? KindsOf(component) : 0;
+  if (!(kinds & kDrags)) return nullptr;
+  const auto* pressable = kinds & kPresses ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+  return pressable && !pressable->WantsPointer() ? nullptr : dynamic_cast<DragHandler*>(&component);
 }
 
 bool HandlesPresses(const Object& object) {
