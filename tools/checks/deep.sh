@@ -19,7 +19,8 @@ build_checked() { build "$1" "build-$1" "${@:2}"; }
 check_play() { build_checked address boltrush-drive && run long_play build-address; }
 check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
-check_fuzz() { build_checked address boltrush-drive fuzzers && run fuzz build-address; }
+# A hundred thousand stored-files folders take hours.
+check_fuzz() { build_checked address boltrush-drive fuzzers && TIME_LIMIT=${TIME_LIMIT:-12h} run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
 check_window() {
