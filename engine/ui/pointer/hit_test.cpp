@@ -24,7 +24,7 @@ enum HandlerKind : std::uint8_t { kPresses = 1, kDrags = 2 };
 
 /// Which handlers the components of each class are, since a press walks every rectangle on the screen and asks each
 /// component whether it is one: a cast that fails costs a walk of the class's bases. Keyed by the class's own
-/// `type_info`, which a statically linked program has one of.
+/// `type_info`, which a statically linked program has one of. The main thread's, as presses are.
 struct HandlerClasses {
   std::unordered_map<const std::type_info*, std::uint8_t> kinds;
 };
