@@ -79,4 +79,19 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
   return Report(file.IsOpen() && file.WriteAll(bytes), error);
 }
 
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::error_code* error) {
+  constexpr int kMostKept = 100;
+  std::error_code failure = std::make_error_code(std::errc::file_exists);
+  for (int number = 1; number <= kMostKept; ++number) {
+    std::filesystem::path aside = path.native() + ".unreadable-" + std::to_string(number);
+    std::error_code looking;
+    if (std::filesystem::symlink_status(aside, looking).type() != std::filesystem::file_type::not_found) continue;
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    failure = std::error_code(errno, std::generic_category());
+    break;
+  }
+  if (error) *error = failure;
+  return std::nullopt;
+}
+
 }  // namespace engine

@@ -39,7 +39,9 @@ SerializedPrivacyData Deserialize(const std::string& text) {
   std::string error;
   const std::optional<engine::Json> json = engine::ParseJson(text, &error);
   if (!json) throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", error);
-  PolicyReader().Read(*json, data);
+  PolicyReader reader;
+  if (!reader.Read(*json, data))
+    throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", "it holds no privacy data");
   // The SDK stores one policy of each type, that of its resolver; a repeated one is left out, the first kept.
   std::set<std::type_index> types;
   const std::size_t count = data.Policies.size();
@@ -79,10 +81,15 @@ engine::Task<SerializedPrivacyData> PrivacyDataCache::GetPrivacyDataFromDisk() {
     text = co_await reading;
     co_return Deserialize(text.value_or(""));
   } catch (const std::exception&) {
-    text ? Report(Error::DeserializationError, "Error deserializing privacy data.")
-         : Report(Error::FileReadException, "Error reading privacy data from disk.");
-    co_return SerializedPrivacyData();
+    if (!text) {
+      Report(Error::FileReadException, "Error reading privacy data from disk.");
+    } else {
+      Report(Error::DeserializationError, "Error deserializing privacy data.");
+      // The default record is written in its place; this one is kept for a version that can read it.
+      _fileSystem->SetAside(kCacheFilePath, TargetDirectory::Persistent);
+    }
   }
+  co_return SerializedPrivacyData();
 }
 
 engine::Task<> PrivacyDataCache::WritePrivacyDataToDisk(SerializedPrivacyData data) {

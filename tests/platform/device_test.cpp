@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/data/stored_files.h"
 #include "platform/browser.h"
@@ -95,6 +96,38 @@ TEST_F(DesktopDevice, PreferencesAndIdentitySurviveARelaunch) {
   EXPECT_EQ(GetPreferences().GetInt("whole", 7), 7);
   EXPECT_EQ(GetPreferences().GetString("count", "fallback"), "fallback");
   EXPECT_FALSE(GetPreferences().HasKey("gone"));
+}
+
+TEST_F(DesktopDevice, AStoredIdentifierIsTakenOnlyInTheFormOfOne) {
+  const struct {
+    std::string stored;
+    bool taken;
+  } cases[] = {{"d3f72eb90a8545faaa2944f70d484009\n", true},
+               {"legacy-ID_7", true},
+               {"", false},
+               {" \n", false},
+               {"\xFF\x01", false},
+               {"two words", false},
+               {"{\"id\": 1}", false},
+               {std::string(65, 'a'), false}};
+  for (const auto& [stored, taken] : cases) {
+    desktop.reset();
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    if (!stored.empty()) {
+      ASSERT_TRUE(engine::ReplaceFile(folder.Path() / "device-id", stored));
+    }
+    Launch();
+    const std::string identifier = GetDevice().Facts().uniqueIdentifier;
+    if (taken) {
+      EXPECT_EQ(identifier, engine::Trim(stored));
+      continue;
+    }
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{32}")) << stored;
+    EXPECT_EQ(File("device-id"), identifier);
+    // What was there is kept, unless it held nothing but blanks.
+    EXPECT_EQ(File("device-id.unreadable-1"), engine::IsBlank(stored) ? "" : stored);
+  }
 }
 
 TEST_F(DesktopDevice, PreferencesAreCommittedWithinASecondAndAfterPauseHandlers) {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/data/files.h"
 #include "engine/data/stored_files.h"
 #include "game/run/save/migrations.h"
 #include "platform/device.h"
@@ -29,14 +30,9 @@ std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice
 /// A file that holds no save of this form may come from a later version: it moves to a name that nothing writes, and is
 /// kept for a version that can read it.
 void SetAside(std::string_view name) {
-  constexpr int kMostKept = 100;
   std::error_code error;
-  for (int number = 1; number <= kMostKept; ++number) {
-    const std::string aside = fmt::format("{}.unreadable-{}", name, number);
-    if (std::filesystem::exists(PathOf(aside), error) || error) continue;
-    std::filesystem::rename(PathOf(name), PathOf(aside), error);
-    if (!error) return engine::Log::Warning("{} cannot be read: it is kept as {}", name, aside);
-    break;
+  if (const std::optional<std::filesystem::path> aside = engine::SetAside(PathOf(name), &error)) {
+    return engine::Log::Warning("{} cannot be read: it is kept as {}", name, aside->filename().string());
   }
   engine::Log::Error("{} cannot be read, nor kept aside: {}", name, error.message());
 }

@@ -125,6 +125,8 @@ std::deque<Request> FailedRequestStorage::ReadFile(const std::string& path) cons
       _logger->LogWarning("{0} holds {1} lines beyond the {2} that a file of requests has: they are left out.", path,
                           surplus, StorageFileSize);
     }
+    // A file of which no line can be read may come from a later version: it is kept for one, out of the queue.
+    if (requests.empty() && unreadable > 0) _fileSystem->SetAside(path);
   } catch (const FileOperationException& failure) {
     if (failure.Error() != FileOperationError::FileNotFound) {
       _logger->LogError("Failed to read Pelko Analytics storage file", std::current_exception());

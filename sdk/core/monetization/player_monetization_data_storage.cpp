@@ -19,7 +19,7 @@ PlayerMonetizationProfileData Parse(const std::string& text) {
   std::string problem;
   const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
   if (!json) throw std::runtime_error(problem);
-  engine::FromJson(*json, data);
+  if (!engine::FromJson(*json, data)) throw std::runtime_error("it holds no monetization profile");
   return data;
 }
 
@@ -33,12 +33,15 @@ void PlayerMonetizationProfileData::Describe(engine::Type<PlayerMonetizationProf
 }
 
 engine::Task<PlayerMonetizationProfileData> PlayerMonetizationDataStorage::LoadPersistedData() {
+  std::optional<std::string> text;
   try {
     const auto read = _fileSystem->TryReadTextFileAsync(PlayerMonetizationDataFilename, TargetDirectory::Persistent);
-    const std::optional<std::string> text = co_await read;
+    text = co_await read;
     co_return Parse(text.value_or(""));
   } catch (const std::exception& failure) {
     engine::Log::Error("Could not load {}: {}", PlayerMonetizationDataFilename, failure.what());
+    // An empty profile is written in its place; this one is kept for a version that can read it.
+    if (text) _fileSystem->SetAside(PlayerMonetizationDataFilename, TargetDirectory::Persistent);
   }
   co_return PlayerMonetizationProfileData();
 }

@@ -79,7 +79,10 @@ engine::Task<> FileContentCache::Prune(engine::CancellationToken token) {
 
 void FileContentCache::CountSession() {
   const std::string path = TargetDirectory::None.ToPath(_baseDirectory, "cache.json");
-  CacheData data = ReadRecord<CacheData>(*_fileSystem, path).value_or(CacheData());
+  std::optional<CacheData> read = ReadRecord<CacheData>(*_fileSystem, path);
+  // The count starts again; a file that holds none is kept for a version that can read it.
+  if (!read && _fileSystem->FileExists(path)) _fileSystem->SetAside(path);
+  CacheData data = read.value_or(CacheData());
   // Counting starts at 1, so no session number below 0 was written here.
   if (data.SessionNumber < 0) {
     _logger->LogWarning("SessionNumber in {} is {}, below 0: it is read as 0.", path, data.SessionNumber);

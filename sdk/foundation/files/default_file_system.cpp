@@ -118,6 +118,20 @@ bool DefaultFileSystem::DeleteFile(std::string_view path, TargetDirectory direct
   return ::unlink(file.c_str()) == 0 || (errno == ENOENT && fs::is_directory(file.parent_path(), error));
 }
 
+void DefaultFileSystem::SetAside(std::string_view path, TargetDirectory directory) {
+  const fs::path file = directory.ToPath(path);
+  std::error_code error;
+  // An empty file holds nothing to keep.
+  if (directory == TargetDirectory::StreamingAssets || BuiltInName(file) || fs::file_size(file, error) == 0 || error) {
+    return;
+  }
+  if (const std::optional<fs::path> aside = engine::SetAside(file, &error)) {
+    _logger->LogWarning("{} cannot be read: it is kept as {}.", file.string(), aside->filename().string());
+  } else {
+    _logger->LogError("{} cannot be read, nor kept aside: {}.", file.string(), error.message());
+  }
+}
+
 void DefaultFileSystem::MoveFile(std::string_view source, std::string_view destination, TargetDirectory directory) {
   const std::string from = directory.ToPath(source);
   const std::string to = directory.ToPath(destination);

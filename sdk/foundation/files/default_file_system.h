@@ -20,6 +20,7 @@ class DefaultFileSystem : public IFileSystem {
   std::vector<FileInfo> EnumerateFileInfos(std::string_view path, TargetDirectory directory,
                                            const FileSearchOptions& options) override;
   bool DeleteFile(std::string_view path, TargetDirectory directory) override;
+  void SetAside(std::string_view path, TargetDirectory directory) override;
   void MoveFile(std::string_view source, std::string_view destination, TargetDirectory directory) override;
   std::string ReadBinaryFile(std::string_view path, TargetDirectory directory) override;
   std::string ReadTextFile(std::string_view path, TargetDirectory directory) override;

@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 #include "sdk/foundation/files/file_system.h"
@@ -146,7 +147,10 @@ AnalyticsDatabase::AnalyticsDatabase(std::shared_ptr<IFileSystem> files)
   const std::int64_t now = engine::Clock::UtcNow().UnixSeconds();
   InstallHistory.InstallTimestamp = now;
   if (const std::optional<std::string> text = ReadStoredText()) {
-    Populate(*text);
+    // A file that holds no database is kept for a version that can read it; the empty one is saved in its place.
+    if (!Populate(*text) && fileSystem->FileExists(kFilePath, TargetDirectory::Persistent)) {
+      fileSystem->SetAside(kFilePath, TargetDirectory::Persistent);
+    }
     Bound(*this, now);
   }
 
@@ -172,18 +176,26 @@ std::optional<std::string> AnalyticsDatabase::ReadStoredText() const {
   return platform::GetPreferences().GetString(kLegacyDatabaseKey);
 }
 
-void AnalyticsDatabase::Populate(const std::string& text) {
+bool AnalyticsDatabase::Populate(const std::string& text) {
   std::string problem = "It is not an object.";
   const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
   engine::JsonReader reader;
   if (!json || !reader.Read<AnalyticsRecords>(*json, *this)) {
     LogError("Error error populating object from json", std::make_exception_ptr(std::runtime_error(problem)));
-  } else if (const std::vector<std::string>& problems = reader.Problems(); !problems.empty()) {
-    // Each value that cannot be read keeps its default alone.
-    Warn(problems.front().substr(0, problems.front().find(':')),
-         fmt::format("cannot be read ({}), nor can {} more values: they keep their defaults",
-                     problems.front().substr(problems.front().find(':') + 1), problems.size() - 1));
+    return false;
   }
+  if (const std::vector<std::string>& problems = reader.Problems(); !problems.empty()) {
+    // Each value that cannot be read keeps its default alone.
+    const std::string_view first = problems.front();
+    const std::size_t colon = first.find(':');
+    const std::string_view field = first.substr(0, colon);
+    const std::string_view why = engine::Trim(colon == std::string_view::npos ? "" : first.substr(colon + 1));
+    Warn(field, problems.size() == 1
+                    ? fmt::format("cannot be read ({}): it keeps its default", why)
+                    : fmt::format("cannot be read ({}), nor can {} more values: they keep their defaults", why,
+                                  problems.size() - 1));
+  }
+  return true;
 }
 
 void AnalyticsDatabase::Save() {

@@ -52,7 +52,8 @@ class AnalyticsDatabase : public AnalyticsRecords {
 
  private:
   std::optional<std::string> ReadStoredText() const;
-  void Populate(const std::string& text);
+  /// False when the text holds no database at all.
+  bool Populate(const std::string& text);
 
   std::shared_ptr<IFileSystem> fileSystem;
   engine::DeferredWrite file;

@@ -202,10 +202,13 @@ TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
       R"({"events": [{"name": "evil"}], "user_ids": {"$type": "PelkoGames.PelkoKorvel.UserPropertiesProvider"}})"
       "\n"
       R"({"events": [{"name": "kept"}]})");
+  dataFolder.Write(std::string(kFolder) + "requests_8.json", "garbage\n[]\n");
   Start({.MaxEventsPerBatch = 1});
   Settle();
   Track({"new"});
   EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old", "kept/offline"));
+  // A file of which no line can be read leaves the queue and is kept.
+  EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_8.json.unreadable-1"), "garbage\n[]\n");
 }
 
 TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {

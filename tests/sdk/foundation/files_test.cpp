@@ -79,6 +79,28 @@ TEST_F(FileSystem, BinaryFilesAreReadWholeAndAFailureNamesItsFile) {
   }
 }
 
+TEST_F(FileSystem, AnUnreadableFileIsKeptUnderTheFirstFreeNumberAndNothingElseMoves) {
+  const std::string path = (dataFolder.Path() / "Pelko/a.json").string();
+  for (const char* bytes : {"first", "second"}) {
+    fileSystem->WriteTextFile(path, kPersistent, bytes);
+    fileSystem->SetAside(path, kPersistent);
+    EXPECT_FALSE(fileSystem->FileExists(path));
+  }
+  EXPECT_EQ(fileSystem->ReadTextFile(path + ".unreadable-1"), "first");
+  EXPECT_EQ(fileSystem->ReadTextFile(path + ".unreadable-2"), "second");
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(EndsWith("kept as a.json.unreadable-1."), EndsWith("kept as a.json.unreadable-2.")));
+
+  // An empty file holds nothing to keep; a missing or built-in one has nothing to move.
+  fileSystem->WriteTextFile(path, kPersistent, "");
+  fileSystem->SetAside(path, kPersistent);
+  fileSystem->SetAside(path + ".missing", kPersistent);
+  fileSystem->SetAside("build_order.json", kBuiltIn);
+  EXPECT_TRUE(fileSystem->FileExists(path));
+  EXPECT_FALSE(fileSystem->FileExists(path + ".unreadable-3"));
+  EXPECT_THAT(log.Warnings(), testing::SizeIs(2));
+}
+
 TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {
   EXPECT_EQ(ErrorOf([&] { fileSystem->ReadTextFileAsync("no", kPersistent).Get(); }), FileOperationError::FileNotFound);
   EXPECT_EQ(ErrorOf([&] { fileSystem->MoveFile("no", "to", kPersistent); }), FileOperationError::FileNotFound);
@@ -124,10 +146,13 @@ TEST_F(ContentCache, CountsSessionsAndRestartsAfterDamage) {
   Open();
   Open();
   EXPECT_EQ(ReadDataFile("cache.json"), R"({"SessionNumber":2})");
+  int kept = 0;
   for (const char* damaged : {"{\"Sess", "[]", R"({"SessionNumber": {}})"}) {
     dataFolder.Write("cache.json", damaged);
     Open();
     EXPECT_EQ(ReadDataFile("cache.json"), R"({"SessionNumber":1})");
+    // The count that could not be read is kept for a version that can.
+    EXPECT_EQ(ReadDataFile(fmt::format("cache.json.unreadable-{}", ++kept)), damaged);
   }
 }
 

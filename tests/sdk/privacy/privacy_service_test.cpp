@@ -209,6 +209,12 @@ TEST_F(Privacy, DamagedFilesCostOneMoreFlow) {
     EXPECT_TRUE(service->IsAdsTailoringConsentManagementRequired());
   }
   EXPECT_THAT(FlowReasons(), SizeIs(5));
+  // The three caches that held no privacy data at all are kept; the empty one and the partly read one are not.
+  const std::string kept = std::string(kCachePath) + ".unreadable-";
+  EXPECT_EQ(ReadDataFile(kept + "1"), "null");
+  EXPECT_EQ(ReadDataFile(kept + "2"), "{\"Poli");
+  EXPECT_EQ(ReadDataFile(kept + "3"), "[1]");
+  EXPECT_FALSE(ReadDataFile(kept + "4"));
 }
 
 }  // namespace

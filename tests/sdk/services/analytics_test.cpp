@@ -142,10 +142,16 @@ TEST_F(AnalyticsFront, CountsPlayTimeInTheForegroundOnlyAndFromZeroAfterGarbage)
 }
 
 TEST_F(AnalyticsFront, DatabaseKeepsWhatIsReadableOfADamagedFile) {
+  int kept = 0;
   for (const char* text : {"", R"({"LevelHistory": {"CurrentLevelId": 4, "Lev)", "\xFF\x01", "null", "[4]"}) {
     dataFolder.Write(kDatabaseFile, text);
     EXPECT_EQ(Reload().LevelHistory.CurrentLevelId, 0) << text;
+    // A file that holds no database is kept aside before the empty one is saved; an empty one holds nothing.
+    if (*text != '\0') {
+      EXPECT_EQ(ReadDataFile(fmt::format("{}.unreadable-{}", kDatabaseFile, ++kept)), text);
+    }
   }
+  EXPECT_FALSE(ReadDataFile(fmt::format("{}.unreadable-{}", kDatabaseFile, kept + 1)));
 
   dataFolder.Write(kDatabaseFile, R"({"TutorialHistory": null, "UserProperties": {"Properties": {"a": null, "b": "1"}},
       "LevelHistory": {"CurrentLevelId": 4, "Levels": {"3": null, "4": {"Attempts": "many", "PreviousWins": 2}}},
@@ -155,6 +161,7 @@ TEST_F(AnalyticsFront, DatabaseKeepsWhatIsReadableOfADamagedFile) {
   EXPECT_EQ(database.LevelHistory.Level(4).PreviousWins, 2);
   EXPECT_EQ(database.AdsHistory.AdImpressions.size(), 1);
   EXPECT_THAT(database.UserProperties.Properties(), ElementsAre(Pair("b", "1")));
+  EXPECT_FALSE(ReadDataFile(fmt::format("{}.unreadable-{}", kDatabaseFile, kept + 1)));
 }
 
 TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {

@@ -304,6 +304,12 @@ TEST_P(DamagedStorage, LeavesTheBootWorking) {
   Boot();
   EXPECT_TRUE(bridge.IsInitialized());
   EXPECT_THAT(analytics->Take(), testing::Contains(R"(session_started {"session_number":1,"offline_time":0.0})"));
+  // What holds no record at all is kept for a version that can read it.
+  for (const char* file : {"Pelko/Analytics/analytics-database.json", "Pelko/PlayerMonetizationData.json"}) {
+    EXPECT_EQ(ReadDataFile(std::string(file) + ".unreadable-1"),
+              *GetParam() == '\0' ? std::nullopt : std::optional<std::string>(GetParam()))
+        << file;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedStorage, testing::Values("", R"({"IsPurchaser": tr)", "\x7F\x01?", "null"));
