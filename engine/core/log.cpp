@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,33 @@ class RunningCall {
   const RunningCall* outer;
 };
 
+/// `message`, with each byte of a malformed UTF-8 sequence written as "\xNN", so that a line that quotes a damaged
+/// file holds UTF-8 all the same. Nothing is copied when the message is whole.
+std::string_view WholeText(std::string_view message, std::string& mended) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+  for (std::string_view rest = message; !rest.empty();) {
+    const std::string_view before = rest;
+    if (TakeCodePoint(rest) != kReplacement || before.starts_with(kReplacementBytes)) continue;
+    // The first malformed byte: what came before is whole.
+    mended.assign(message.substr(0, message.size() - before.size()));
+    rest = before;
+    while (!rest.empty()) {
+      const std::string_view start = rest;
+      const char32_t code = TakeCodePoint(rest);
+      const std::string_view bytes = start.substr(0, start.size() - rest.size());
+      if (code == kReplacement && !bytes.starts_with(kReplacementBytes)) {
+        mended += fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes.front()));
+        rest = start.substr(1);
+      } else {
+        mended += bytes;
+      }
+    }
+    return mended;
+  }
+  return message;
+}
+
 void WriteToConsole(LogLevel level, std::string_view message) {
   static constexpr const char* kLabels[] = {"info", "warning", "error"};
   const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
@@ -83,7 +111,9 @@ void Announce(Listeners& listeners, LogLevel level, const std::string& message) 
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view text) {
+  std::string mended;
+  const std::string_view message = WholeText(text, mended);
   Listeners* const listeners = FindListeners();
   if (!listeners) {
     WriteToConsole(level, message);

@@ -1,5 +1,6 @@
 #include "sdk/core/monetization/player_monetization_data_storage.h"
 
+#include <algorithm>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
 #include "sdk/foundation/files/file_system.h"
 
@@ -19,7 +21,16 @@ PlayerMonetizationProfileData Parse(const std::string& text) {
   std::string problem;
   const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
   if (!json) throw std::runtime_error(problem);
-  if (!engine::FromJson(*json, data)) throw std::runtime_error("it holds no monetization profile");
+  engine::JsonReader reader;
+  if (!reader.Read(*json, data)) throw std::runtime_error("it holds no monetization profile");
+  // Each value that cannot be read keeps its default alone; the first is told, and how many more there are.
+  if (const std::vector<std::string>& problems = reader.Problems(); !problems.empty()) {
+    const std::string_view first = problems.front();
+    const std::size_t colon = std::min(first.find(':'), first.size());
+    engine::Log::Warning("{} in {} cannot be read ({}), nor can {} more values: they keep their defaults.",
+                         first.substr(0, colon), PlayerMonetizationDataStorage::PlayerMonetizationDataFilename,
+                         engine::Trim(first.substr(std::min(colon + 1, first.size()))), problems.size() - 1);
+  }
   return data;
 }
 

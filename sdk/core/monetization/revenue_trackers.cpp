@@ -23,8 +23,12 @@ void Warn(std::string_view field, std::size_t count, std::string_view what) {
   engine::Log::Warning("{} in {} has {} {}.", field, kFile, count, what);
 }
 
-/// A revenue that the profile records: finite and above 0.
-bool IsRevenue(double value) { return std::isfinite(value) && value > 0; }
+/// Far above what one impression earns, and what a day earns, so that no sum of those read can overflow.
+constexpr double kMostImpressionRevenue = 1'000;
+constexpr double kMostDayRevenue = 1'000'000;
+
+/// A revenue that the profile records: above 0 and at most `most`.
+bool IsRevenue(double value, double most) { return value > 0 && value <= most; }
 
 }  // namespace
 
@@ -41,13 +45,18 @@ void LtvTracker::Initialize(const std::vector<DayRevenue>& records) {
   std::size_t faulty = 0;
   for (const DayRevenue& record : records) {
     if (record.Date <= lastOutdated) continue;
-    if (record.Date != record.Date.Date() || !IsRevenue(record.AdRevenue) || !days.insert(record.Date).second) {
+    if (record.Date != record.Date.Date() || !IsRevenue(record.AdRevenue, kMostDayRevenue) ||
+        !days.insert(record.Date).second) {
       ++faulty;
     } else {
       RevenueRecords.push_back(record);
     }
   }
-  if (faulty > 0) Warn("RevenueRecords", faulty, "records of no day, or of a day again, or of no revenue: left out");
+  if (faulty > 0) {
+    Warn("RevenueRecords", faulty,
+         fmt::format("records of no day, or of a day again, or of a revenue not above 0 and at most {}: left out",
+                     kMostDayRevenue));
+  }
   // Days ahead come from a calendar set back; those nearest to today are kept.
   if (std::ssize(RevenueRecords) > MaxDaysToRead) {
     const std::size_t count = RevenueRecords.size();
@@ -95,7 +104,7 @@ void AbpTracker::Initialize(const BidPrices& records) {
     std::vector<double>& list = kept->second;
     list.clear();
     for (const double price : prices) {
-      if (IsRevenue(price)) list.push_back(price);
+      if (IsRevenue(price, kMostImpressionRevenue)) list.push_back(price);
     }
     faulty += prices.size() - list.size();
     if (std::ssize(list) > MaxImpressionsToKeep) {
@@ -104,7 +113,10 @@ void AbpTracker::Initialize(const BidPrices& records) {
     }
   }
   if (unknown > 0) Warn("AbpImpressionRecords", unknown, "lists of no known ad type: left out");
-  if (faulty > 0) Warn("AbpImpressionRecords", faulty, "revenues that are not above 0: left out");
+  if (faulty > 0) {
+    Warn("AbpImpressionRecords", faulty,
+         fmt::format("revenues that are not above 0 and at most {}: left out", kMostImpressionRevenue));
+  }
   if (surplus > 0) Warn("AbpImpressionRecords", surplus, "revenues beyond the last 50 of their type: left out");
 }
 

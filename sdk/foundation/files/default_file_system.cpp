@@ -31,6 +31,12 @@ void RequireWritable(const fs::path& path) {
   if (BuiltInName(path)) throw std::logic_error("Cannot write to StreamingAssets directory outside of Editor!");
 }
 
+/// Whether a folder stands where a file is to be written.
+bool IsInTheWay(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
+
 fs::path ReadablePath(const fs::path& path) {
   const std::optional<std::string> name = BuiltInName(path);
   return name ? engine::DataFiles::Find(*name).value_or(path) : path;
@@ -121,10 +127,10 @@ bool DefaultFileSystem::DeleteFile(std::string_view path, TargetDirectory direct
 void DefaultFileSystem::SetAside(std::string_view path, TargetDirectory directory) {
   const fs::path file = directory.ToPath(path);
   std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (directory == TargetDirectory::StreamingAssets || BuiltInName(file) || !fs::exists(status)) return;
   // An empty file holds nothing to keep.
-  if (directory == TargetDirectory::StreamingAssets || BuiltInName(file) || fs::file_size(file, error) == 0 || error) {
-    return;
-  }
+  if (fs::is_regular_file(status) && fs::file_size(file, error) == 0) return;
   if (const std::optional<fs::path> aside = engine::SetAside(file, &error)) {
     _logger->LogWarning("{} cannot be read: it is kept as {}.", file.string(), aside->filename().string());
   } else {
@@ -162,6 +168,10 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
   const std::string file = directory.ToPath(path);
   _logger->LogTrace("Writing text file to {}.", file);
   RequireWritable(file);
+  // Else no write would ever succeed.
+  for (const std::string& target : {file, file + ".tmp"}) {
+    if (IsInTheWay(target)) SetAside(target, TargetDirectory::None);
+  }
 
   // Two saves of one file would share its temporary file.
   static std::mutex saving;
@@ -177,6 +187,7 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
 
 std::unique_ptr<IFileWriterStream> DefaultFileSystem::OpenWritingStream(std::string_view absolutePath, FileMode mode) {
   RequireWritable(absolutePath);
+  if (IsInTheWay(absolutePath)) SetAside(absolutePath, TargetDirectory::None);
   auto stream = std::make_unique<FileWriterStream>(absolutePath);
   stream->Open(mode);
   return stream;

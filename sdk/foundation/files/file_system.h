@@ -63,7 +63,8 @@ class IFileSystem : public std::enable_shared_from_this<IFileSystem> {
   virtual bool DeleteFile(std::string_view path, TargetDirectory directory = TargetDirectory::None) = 0;
   /// Moves a file of the SDK's own that cannot be read to "<path>.unreadable-N", so that the next write does not
   /// replace it and a later version that can read it still finds it. Logs a warning that names both; never throws.
-  /// Nothing for a file that is missing, empty or built in.
+  /// Nothing for a file that is missing, empty or built in. The writes do this themselves to a folder that stands
+  /// where they write.
   virtual void SetAside(std::string_view path, TargetDirectory directory = TargetDirectory::None) = 0;
   /// Replaces a file at `destination`, in one step.
   virtual void MoveFile(std::string_view source, std::string_view destination,

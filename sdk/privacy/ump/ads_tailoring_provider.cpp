@@ -1,5 +1,7 @@
 #include "sdk/privacy/ump/ads_tailoring_provider.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
@@ -24,11 +26,13 @@ struct GoogleUmpData {
   }
 
   static GoogleUmpData Parse(std::string_view text) {
+    std::string problem;
+    const std::optional<engine::Json> json = engine::ParseJson(text, &problem);
     GoogleUmpData data;
     engine::JsonReader reader;
-    reader.Read(engine::ParseJson(text).value_or(nullptr), data);
-    if (!reader.Problems().empty()) throw std::runtime_error(reader.Problems().front());
-    return data;
+    if (json && reader.Read(*json, data) && reader.Problems().empty()) return data;
+    if (json) problem = reader.Problems().empty() ? "it holds no requirement" : reader.Problems().front();
+    throw std::runtime_error(fmt::format("{} cannot be read: {}", kCacheFilePath, problem));
   }
 
   bool ConsentManagementRequired = false;

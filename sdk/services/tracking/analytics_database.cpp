@@ -89,6 +89,11 @@ void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
   BoundEntries("TutorialHistory.Steps", records.TutorialHistory.Steps, AnalyticsDatabase::kMostTutorialSteps,
                FixInterval);
 
+  const bool level = FixCount(records.LevelHistory.CurrentLevelId);
+  if (const bool step = FixCount(records.TutorialHistory.CurrentStepId); level || step) {
+    Warn("LevelHistory.CurrentLevelId or TutorialHistory.CurrentStepId", "is negative: it is read as 0");
+  }
+
   AdsHistory& ads = records.AdsHistory;
   const bool interstitials = FixCount(ads.InterstitialAdsWatched);
   const bool rewarded = FixCount(ads.RewardedAdsWatched);

@@ -40,6 +40,19 @@ TEST(Log, ACallbackMayLogAndBeRemoved) {
   EXPECT_EQ(Log::ErrorCount(), errors + 1);
 }
 
+TEST(Log, ALineHoldsUtf8WhateverItQuotes) {
+  const engine::GlobalScope globals;
+  std::vector<std::string> heard;
+  const Log::CallbackId id = Log::AddCallback([&](LogLevel, const std::string& message) { heard.push_back(message); });
+  for (const char* text :
+       {"whole: \xC3\xA9 \xEF\xBF\xBD\nnext line", "cut \xC3", "\xFF\xFE\xC3\xA9 and \xED\xA0\x80"}) {
+    Log::Warning(text);
+  }
+  Log::RemoveCallback(id);
+  EXPECT_THAT(heard, ElementsAre("whole: \xC3\xA9 \xEF\xBF\xBD\nnext line", "cut \\xC3",
+                                 "\\xFF\\xFE\xC3\xA9 and \\xED\\xA0\\x80"));
+}
+
 TEST(DateTime, EveryDayOfTheCalendarRoundTrips) {
   const engine::GlobalScope globals;
   for (DateTime day; day < DateTime::Max().Date(); day = day.AddDays(1)) {

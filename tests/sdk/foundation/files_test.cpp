@@ -99,6 +99,21 @@ TEST_F(FileSystem, AnUnreadableFileIsKeptUnderTheFirstFreeNumberAndNothingElseMo
   EXPECT_TRUE(fileSystem->FileExists(path));
   EXPECT_FALSE(fileSystem->FileExists(path + ".unreadable-3"));
   EXPECT_THAT(log.Warnings(), testing::SizeIs(2));
+
+  // A folder where a file is written is moved out of the way, whole, and the write goes on.
+  const std::string folder = (dataFolder.Path() / "Pelko/b.json").string();
+  for (const bool stream : {false, true}) {
+    std::filesystem::create_directories(folder + "/inside");
+    if (stream) {
+      fileSystem->OpenWritingStream(folder, FileMode::Append)->Write("streamed");
+    } else {
+      fileSystem->WriteTextFile(folder, kPersistent, "written", /*useTwoStepSave=*/true);
+    }
+    EXPECT_EQ(fileSystem->ReadTextFile(folder), stream ? "streamed" : "written");
+    std::filesystem::remove(folder);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder + ".unreadable-1/inside"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder + ".unreadable-2/inside"));
 }
 
 TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {

@@ -209,6 +209,7 @@ TEST_F(Privacy, DamagedFilesCostOneMoreFlow) {
     EXPECT_TRUE(service->IsAdsTailoringConsentManagementRequired());
   }
   EXPECT_THAT(FlowReasons(), SizeIs(5));
+  EXPECT_TRUE(log.Contains("GoogleUmp/consent-management-requirement.json cannot be read"));
   // The three caches that held no privacy data at all are kept; the empty one and the partly read one are not.
   const std::string kept = std::string(kCachePath) + ".unreadable-";
   EXPECT_EQ(ReadDataFile(kept + "1"), "null");

@@ -174,7 +174,7 @@ TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {
   dataFolder.Write(kDatabaseFile, fmt::format(R"({{"LevelHistory": {{"Levels": {{{} "x": {{}}, "-1": {{"Attempts": -5,
       "PreviousWins": -1, "StartedAt": -3}}}}}}, "AdsHistory": {{"AdImpressions": [{} {{"AdType": 2}}],
       "RewardedAdsWatched": -2}}, "InstallHistory": {{"InstallTimestamp": -1}},
-      "UserProperties": {{"Properties": {{"ga_x": "1", "ok": "2"}}}}}})",
+      "UserProperties": {{"Properties": {{"ga_x": "1", "ok": "2"}}}}, "TutorialHistory": {{"CurrentStepId": -1}}}})",
                                               levels, impressions));
   AnalyticsDatabase database = Reload();
 
@@ -190,8 +190,9 @@ TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {
   EXPECT_EQ(database.AdsHistory.RewardedAdsWatched, 0);
   EXPECT_GT(database.InstallHistory.InstallTimestamp, 0);
   EXPECT_THAT(database.UserProperties.Properties(), ElementsAre(Pair("ok", "2")));
-  for (const char* field :
-       {"LevelHistory.Levels", "AdsHistory.AdImpressions", "AdsHistory", "InstallHistory", "UserProperties"}) {
+  EXPECT_EQ(database.TutorialHistory.CurrentStepId, 0);
+  for (const char* field : {"LevelHistory.Levels", "AdsHistory.AdImpressions", "AdsHistory", "InstallHistory",
+                            "UserProperties", "LevelHistory.CurrentLevelId or TutorialHistory.CurrentStepId"}) {
     EXPECT_TRUE(std::ranges::any_of(log.Warnings(), [&](const std::string& line) {
       return line.starts_with(field) && line.find("analytics-database.json") != std::string::npos;
     })) << field;

@@ -188,16 +188,20 @@ TEST_F(Monetization, ReadsOnlyRecordsThatItCouldHaveWritten) {
                                      days +
                                      R"({"Date": "2026-01-01T00:00:00Z", "AdRevenue": 1e308}],
       "AbpImpressionRecords": {"odd": [1], "interstitial": [)" +
-                                     prices + R"(0, -3]}})");
+                                     prices + R"(0, -3, 1e300]}, "IsPurchaser": "yes"})");
   Await(Profile::Initialize());
 
-  // One record of each day is kept, of a revenue above 0, and the days ahead count once.
-  EXPECT_EQ(Profile::GetRollingLtvForDays(8), 2 + 1 + 1e308);
+  // One record of each day is kept, of a revenue above 0 that no sum can overflow, and the days ahead count once.
+  EXPECT_EQ(Profile::GetRollingLtvForDays(8), 2 + 1);
+  EXPECT_FALSE(Profile::IsPurchaser());
   // The last 50 revenues above 0: 151 to 200.
   EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(50), 175.5);
   EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(1), 200);
-  // One for the day records, and one for each of the unknown type, the revenues not above 0 and those beyond 50.
-  EXPECT_EQ(log.Warnings().size(), 4u);
+  // One for the day records, one for each of the unknown type, the revenues out of range and those beyond 50, and one
+  // for the value of the wrong kind.
+  EXPECT_EQ(log.Warnings().size(), 5u);
+  EXPECT_THAT(log.Warnings(),
+              testing::Contains(HasSubstr("IsPurchaser in PlayerMonetizationData.json cannot be read")));
   EXPECT_THAT(log.Warnings(), testing::Each(HasSubstr("PlayerMonetizationData.json")));
 }
 
