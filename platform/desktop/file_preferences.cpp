@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,12 +27,100 @@ using Values = std::map<std::string, Value, std::less<>>;
 /// file with more was not written by them, and reading all of it would make every commit write it all again.
 constexpr std::size_t kMostMembers = 10'000;
 
+/// The length of the well-formed UTF-8 sequence at `at`, or 0 when its first byte begins none.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t offset) {
+    return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
+  };
+  const auto within = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
+  const unsigned first = byte(0);
+  if (first < 0x80) return 1;
+  if (within(first, 0xC2, 0xDF)) return within(byte(1), 0x80, 0xBF) ? 2 : 0;
+  if (within(first, 0xE0, 0xEF)) {
+    const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
+    const unsigned high = first == 0xED ? 0x9F : 0xBF;
+    return within(byte(1), low, high) && within(byte(2), 0x80, 0xBF) ? 3 : 0;
+  }
+  if (within(first, 0xF0, 0xF4)) {
+    const unsigned low = first == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
+    return within(byte(1), low, high) && within(byte(2), 0x80, 0xBF) && within(byte(3), 0x80, 0xBF) ? 4 : 0;
+  }
+  return 0;
+}
+
+/// Writes each byte that is not UTF-8 inside a text of `text` as an escaped backslash and the byte's number ("\\xFF",
+/// read as \xFF), so that one such byte does not stop the reading of all that follows and a warning can show it. Gives
+/// the places, in order, among the texts of the file (names and values alike, at any depth), of those that were mended:
+/// no such text is read as what the game wrote.
+std::vector<std::size_t> MendTexts(std::string& text) {
+  std::vector<std::size_t> mended;
+  std::string out;
+  bool copying = false;
+  std::size_t texts = 0;
+  enum class In { kValue, kText, kLineComment, kBlockComment } in = In::kValue;
+  for (std::size_t at = 0; at < text.size();) {
+    const char next = text[at];
+    std::size_t length = 1;
+    switch (in) {
+      case In::kValue:
+        if (next == '"') in = In::kText;
+        if (next == '/' && at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '*')) {
+          in = text[at + 1] == '/' ? In::kLineComment : In::kBlockComment;
+          length = 2;
+        }
+        break;
+      case In::kLineComment:
+        if (next == '\n' || next == '\r' || next == '\0') in = In::kValue;
+        break;
+      case In::kBlockComment:
+        if (next == '*' && at + 1 < text.size() && text[at + 1] == '/') {
+          in = In::kValue;
+          length = 2;
+        }
+        break;
+      case In::kText:
+        if (next == '"') {
+          in = In::kValue;
+          ++texts;
+        } else if (next == '\\' && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0x80) {
+          length = 2;
+        } else {
+          length = SequenceLength(text, at);
+        }
+        break;
+    }
+    if (length == 0) {
+      if (!copying) out.assign(text, 0, at);
+      copying = true;
+      if (mended.empty() || mended.back() != texts) mended.push_back(texts);
+      out += fmt::format("\\\\x{:02X}", static_cast<unsigned char>(next));
+      ++at;
+      continue;
+    }
+    if (copying) out.append(text, at, length);
+    at += length;
+  }
+  if (copying) text = std::move(out);
+  return mended;
+}
+
 /// Reads the members of the outermost object one by one, so that a file damaged part of the way keeps what came
 /// before the damage. A member counts once what follows it shows that it ended: a number cut short by the end of
 /// the file is not taken for a smaller one.
 class MemberReader : public nlohmann::json_sax<engine::Json> {
  public:
-  using Member = std::pair<std::string, engine::Json>;
+  struct Member {
+    std::string key;
+    engine::Json value;
+    /// The key or the text had bytes that are not UTF-8 (see `MendTexts`).
+    bool mendedKey = false;
+    bool mendedText = false;
+  };
+
+  explicit MemberReader(std::vector<std::size_t> mended) : mended(std::move(mended)) {}
+
+  std::size_t MendedCount() const { return mended.size(); }
 
   std::vector<Member> members;
   /// The outermost value is an object.
@@ -43,7 +132,10 @@ class MemberReader : public nlohmann::json_sax<engine::Json> {
   bool number_integer(number_integer_t value) override { return Scalar(value); }
   bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
   bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
-  bool string(string_t& value) override { return Scalar(std::move(value)); }
+  bool string(string_t& value) override {
+    if (NextIsMended() && depth == 1 && pending) pending->mendedText = true;
+    return Scalar(std::move(value));
+  }
   bool binary(binary_t&) override { return Scalar(nullptr); }
 
   bool start_object(std::size_t) override {
@@ -60,9 +152,10 @@ class MemberReader : public nlohmann::json_sax<engine::Json> {
     return true;
   }
   bool key(string_t& name) override {
+    const bool mendedKey = NextIsMended();
     if (depth != 1) return true;
     Commit();
-    pending.emplace(std::move(name), nullptr);
+    pending.emplace(Member{.key = std::move(name), .value = nullptr, .mendedKey = mendedKey});
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override {
@@ -78,12 +171,12 @@ class MemberReader : public nlohmann::json_sax<engine::Json> {
 
  private:
   bool Scalar(engine::Json value) {
-    if (depth == 1 && pending) pending->second = std::move(value);
+    if (depth == 1 && pending) pending->value = std::move(value);
     return true;
   }
   /// A nested value is of a kind that the preferences never hold: an empty one of its kind stands for it.
   bool Open(engine::Json empty) {
-    if (depth == 1 && pending) pending->second = std::move(empty);
+    if (depth == 1 && pending) pending->value = std::move(empty);
     // The parser stops at `engine::kMaxJsonDepth` for every other file; these are flat.
     if (++depth <= engine::kMaxJsonDepth) return true;
     problem = "it nests too deep";
@@ -93,9 +186,19 @@ class MemberReader : public nlohmann::json_sax<engine::Json> {
     if (pending) members.push_back(*std::move(pending));
     pending.reset();
   }
+  /// Whether the text that is read now, a key or a value, was mended.
+  bool NextIsMended() {
+    const bool isMended = nextMended < mended.size() && mended[nextMended] == texts;
+    if (isMended) ++nextMended;
+    ++texts;
+    return isMended;
+  }
 
   int depth = 0;
   std::optional<Member> pending;
+  std::vector<std::size_t> mended;
+  std::size_t nextMended = 0;
+  std::size_t texts = 0;
 };
 
 /// A name beside `file` that nothing has yet, so that an older damaged file is not replaced by a newer one.
@@ -110,12 +213,16 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 
 /// Keeps each member that the preferences could have written, and warns once for each other one.
 void Keep(const std::filesystem::path& file, const MemberReader::Member& member, Values& values) {
-  const auto& [key, value] = member;
+  const auto& [key, value, mendedKey, mendedText] = member;
   const auto drop = [&](std::string_view why) {
     engine::Log::Warning("The preference \"{}\" in {} {}: it is left out.", key, file.string(), why);
-    values.erase(key);
+    // A mended name is none that the game writes, and may stand for another.
+    if (!mendedKey) values.erase(key);
   };
-  if (value.is_string()) {
+  if (mendedKey || mendedText) {
+    // A text with bytes replaced would be taken for what was stored: an id so changed would name someone else.
+    drop(mendedKey ? "has a name with bytes that are not UTF-8" : "is a text with bytes that are not UTF-8");
+  } else if (value.is_string()) {
     values[key] = value.get<std::string>();
   } else if (value.is_number_integer()) {
     const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
@@ -144,7 +251,8 @@ Loaded Load(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, error)) return {};
   std::string text = engine::ReadFile(file).value_or("");
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  MemberReader reader;
+  MemberReader reader(MendTexts(text));
+  const std::size_t mended = reader.MendedCount();
   const bool whole = engine::Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true,
                                              /*ignore_comments=*/true);
 
@@ -152,7 +260,7 @@ Loaded Load(const std::filesystem::path& file) {
   if (reader.isObject) {
     std::size_t surplus = 0;
     for (const MemberReader::Member& member : reader.members) {
-      if (loaded.values.size() >= kMostMembers && !loaded.values.contains(member.first)) {
+      if (loaded.values.size() >= kMostMembers && !loaded.values.contains(member.key)) {
         ++surplus;
         continue;
       }
@@ -164,14 +272,16 @@ Loaded Load(const std::filesystem::path& file) {
           surplus, kMostMembers);
     }
   }
-  if (whole && reader.isObject) return loaded;
+  if (whole && reader.isObject && mended == 0) return loaded;
 
   // Kept for a later version, or for whoever wants to see what went wrong: it is never written over.
   const std::filesystem::path aside = AsideName(file);
   std::filesystem::rename(file, aside, error);
   const std::string where = error ? "the file stays, since it cannot be moved: " + error.message()
                                   : "and the file is kept as " + aside.filename().string();
-  const std::string why = reader.isObject ? reader.problem : "it holds no object";
+  const std::string why = !reader.isObject ? "it holds no object"
+                          : !whole         ? reader.problem
+                                           : fmt::format("texts with bytes that are not UTF-8: {}", mended);
   engine::Log::Warning("The preferences in {} cannot be read whole ({}): {} members are kept, {}.", file.string(), why,
                        loaded.values.size(), where);
   loaded.setAside = !error;
@@ -210,12 +320,25 @@ class FilePreferences::Store {
     return values.contains(key);
   }
 
-  template <class T>
-  std::optional<T> Find(std::string_view key) {
-    std::lock_guard lock(mutex);
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? std::optional(*value) : std::nullopt;
+  /// What `read` makes of the value at `key`, or nothing when there is none. `read` gives nothing for a value of
+  /// another kind than the caller's, `asked`: that is warned of once for each key, since a getter may be called every
+  /// frame.
+  template <class T, class Read>
+  std::optional<T> Find(std::string_view key, std::string_view asked, Read read) {
+    std::optional<T> value;
+    std::string_view held;
+    {
+      std::lock_guard lock(mutex);
+      const auto found = values.find(key);
+      if (found == values.end()) return value;
+      value = read(found->second);
+      if (value || warned.contains(key)) return value;
+      warned.emplace(key);
+      held = KindOf(found->second);
+    }
+    engine::Log::Warning("The preference \"{}\" in {} is {}, not {}: the fallback is used.", key, file.string(), held,
+                         asked);
+    return value;
   }
 
   void Set(std::string_view key, Value value) {
@@ -253,6 +376,14 @@ class FilePreferences::Store {
   engine::StoredFiles& files;
   std::mutex mutex;
   Values values;
+  /// The keys whose kind was not the one asked for, each warned of once.
+  std::set<std::string, std::less<>> warned;
+
+  static std::string_view KindOf(const Value& value) {
+    if (std::holds_alternative<int>(value)) return "a whole number";
+    if (std::holds_alternative<float>(value)) return "a number with a fraction";
+    return "a text";
+  }
 };
 
 FilePreferences::FilePreferences(std::filesystem::path file, engine::StoredFiles& files)
@@ -265,18 +396,36 @@ FilePreferences::~FilePreferences() { files.Remove(store->file.filename().string
 bool FilePreferences::HasKey(std::string_view key) const { return store->Has(key); }
 
 std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
-  if (const std::optional<TextSource> source = store->Find<TextSource>(key)) return (**source)();
-  return store->Find<std::string>(key).value_or(std::string(fallback));
+  std::optional<Value> text = store->Find<Value>(key, "a text", [](const Value& value) -> std::optional<Value> {
+    if (std::holds_alternative<std::string>(value) || std::holds_alternative<TextSource>(value)) return value;
+    return std::nullopt;
+  });
+  if (!text) return std::string(fallback);
+  // Made outside the lock, which a slow source would hold up.
+  if (const auto* source = std::get_if<TextSource>(&*text)) return (**source)();
+  return std::get<std::string>(std::move(*text));
 }
 
 int FilePreferences::GetInt(std::string_view key, int fallback) const {
-  return store->Find<int>(key).value_or(fallback);
+  return store
+      ->Find<int>(key, "a whole number",
+                  [](const Value& value) -> std::optional<int> {
+                    if (const int* whole = std::get_if<int>(&value)) return *whole;
+                    return std::nullopt;
+                  })
+      .value_or(fallback);
 }
 
 float FilePreferences::GetFloat(std::string_view key, float fallback) const {
-  // Whoever edits the file by hand writes 1 for 1.0.
-  if (const std::optional<int> whole = store->Find<int>(key)) return static_cast<float>(*whole);
-  return store->Find<float>(key).value_or(fallback);
+  return store
+      ->Find<float>(key, "a number",
+                    [](const Value& value) -> std::optional<float> {
+                      if (const float* number = std::get_if<float>(&value)) return *number;
+                      // Whoever edits the file by hand writes 1 for 1.0.
+                      if (const int* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
+                      return std::nullopt;
+                    })
+      .value_or(fallback);
 }
 
 void FilePreferences::SetString(std::string_view key, std::string_view value) { store->Set(key, std::string(value)); }

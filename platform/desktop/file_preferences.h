@@ -10,9 +10,11 @@ namespace platform::desktop {
 
 /// Preferences in one flat JSON object of texts and numbers, in a file of `files`, which commits them together with
 /// the other files of the player's state. Make it on the main thread.
-/// A member that is no text or number, or out of the range of its kind, is left out with a warning. A file that
-/// cannot be read whole is moved aside, with ".damaged" after its name (and a number when that is taken), and the
-/// members before the damage are kept.
+/// A member that is no text or number, or out of the range of its kind, or whose name or text has bytes that are not
+/// UTF-8, is left out with a warning. A file that cannot be read whole, or that had such bytes, is moved aside, with
+/// ".damaged" after its name (and a number when that is taken), and the members before the damage are kept: after
+/// bytes that are not UTF-8, all the others.
+/// A getter asked for a key of another kind warns once for that key, and gives its fallback.
 ///
 /// A change reaches the disk with the commit at the end of the frame. `Flush` on the main thread commits at once and
 /// waits; on another thread, it leaves the change to the end of the frame.

@@ -95,5 +95,62 @@ TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrit
   EXPECT_THAT(File(kName), HasSubstr("\"a\": 1"));
 }
 
+TEST_F(StoredPreferences, ATextWithBytesThatAreNotUtf8IsLeftOutAloneAndTheFileSetAside) {
+  // Bytes that are not UTF-8 in a value, in a name, nested, after an escaped quote, as a surrogate and overlong; in a
+  // comment they are no text, and a quote there starts none.
+  const std::string damaged =
+      "{ // a \"comment\" \xFF\n"
+      "  \"id\": \"ab\xFF\xFE\xC3"
+      "cd\", \"k\xFF"
+      "ey\": 1, \"after\": 2,\n"
+      "  \"list\": [\"\xFF\"], \"name\": \"\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAF\", \"quote\": \"a\\\"b\",\n"
+      "  \"escaped\": \"\\\"\xE9\", /* \xFF \" */ \"surrogate\": \"\xED\xA0\x80\", \"overlong\": \"\xC0\xAF\", "
+      "\"last\": 3}";
+  folder.Write(kName, damaged);
+  {
+    const auto preferences = Open();
+    EXPECT_EQ(preferences->GetInt("after"), 2);
+    EXPECT_EQ(preferences->GetString("name"), "\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xAF");
+    EXPECT_EQ(preferences->GetString("quote"), "a\"b");
+    EXPECT_EQ(preferences->GetInt("last"), 3);
+    for (const char* key : {"id", "list", "escaped", "surrogate", "overlong"}) EXPECT_FALSE(preferences->HasKey(key));
+    const char* warned[] = {"\"id\"", "\"k\\xFFey\"", "\"list\"", "\"escaped\"", "\"surrogate\"", "\"overlong\""};
+    ASSERT_EQ(log.Warnings().size(), std::size(warned) + 1);
+    for (int index = 0; const char* key : warned) {
+      EXPECT_THAT(log.Warnings()[index++], testing::AllOf(HasSubstr(key), HasSubstr(kName)));
+    }
+    EXPECT_THAT(log.Warnings().back(), testing::AllOf(HasSubstr("4 members are kept"), HasSubstr("json.damaged")));
+  }
+  EXPECT_EQ(File("preferences.json.damaged"), damaged);
+  const std::optional<engine::Json> written = engine::ParseJson(File(kName));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->size(), 4u);
+}
+
+TEST_F(StoredPreferences, AValueOfAnotherKindGivesTheFallbackWithOneWarningForEachKey) {
+  folder.Write(kName, R"({"count": "text", "name": 3, "volume": "loud", "fraction": 2.5, "whole": 2})");
+  const auto preferences = Open();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(preferences->GetInt("count", 7), 7);
+    EXPECT_EQ(preferences->GetString("name", "fallback"), "fallback");
+    EXPECT_EQ(preferences->GetFloat("volume", 0.25f), 0.25f);
+    EXPECT_EQ(preferences->GetInt("fraction", 1), 1);
+    // A whole number is a number too; an absent key is no fault.
+    EXPECT_EQ(preferences->GetFloat("whole"), 2.0f);
+    EXPECT_EQ(preferences->GetInt("absent", 4), 4);
+  }
+  const char* warned[] = {"\"count\"", "\"name\"", "\"volume\"", "\"fraction\""};
+  ASSERT_EQ(log.Warnings().size(), std::size(warned));
+  for (int index = 0; const char* key : warned) {
+    EXPECT_THAT(log.Warnings()[index++], testing::AllOf(HasSubstr(key), HasSubstr(kName), HasSubstr("fallback")));
+  }
+
+  auto source = std::make_shared<const std::function<std::string()>>([] { return std::string("made"); });
+  preferences->SetLazyString("lazy", source);
+  EXPECT_EQ(preferences->GetString("lazy"), "made");
+  EXPECT_EQ(preferences->GetInt("lazy", 5), 5);
+  EXPECT_EQ(log.Warnings().size(), std::size(warned) + 1);
+}
+
 }  // namespace
 }  // namespace platform::desktop
