@@ -96,13 +96,47 @@ std::optional<Commit> Decode(std::string_view journal) {
   return commit;
 }
 
+/// Whether something that is not a plain file (a folder, a link, a device) takes the place of a file. Such a thing
+/// came from outside the game: it would fail every write of the file, or lead it out of the folder.
+bool IsNoFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  return !error && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
+/// Sets aside what is no file in the place of `path`, with one warning that names it. False when it cannot be moved;
+/// `failed` then says so.
+bool SetAsideNoFile(const std::filesystem::path& path, std::error_code& error, std::string& failed) {
+  if (!IsNoFile(path)) return true;
+  const std::string name = path.filename().string();
+  if (const std::optional<std::filesystem::path> aside = SetAside(path, &error)) {
+    Log::Warning("{} is not a file: it is kept as {}", name, aside->filename().string());
+    return true;
+  }
+  failed = name + " is not a file, nor can it be kept aside";
+  return false;
+}
+
+/// Replaces a file of the folder once nothing that is no file takes its place or that of its temporary. When that
+/// fails, `failed` names what could not be written or moved, and `error` says why.
+bool Replace(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, std::string& failed) {
+  const std::filesystem::path temporary = path.native() + ".tmp";
+  if (!SetAsideNoFile(path, error, failed) || !SetAsideNoFile(temporary, error, failed)) return false;
+  if (ReplaceFile(path, bytes, &error)) return true;
+  failed = path.filename().string();
+  return false;
+}
+
 void Recover(const std::filesystem::path& folder) {
   const std::filesystem::path journal = folder / StoredFiles::kJournalName;
   ::unlink((journal.native() + ".tmp").c_str());
+  std::error_code error;
+  std::string failed;
+  // A journal that is no file holds no commit: the files stay as they are.
+  if (!SetAsideNoFile(journal, error, failed)) return Log::Error("{}: {}", failed, error.message());
   const std::optional<std::string> text = ReadFile(journal);
   if (!text) return;
   const std::optional<Commit> commit = Decode(*text);
-  std::error_code error;
   if (!commit) {
     Log::Warning("{} is not a whole commit: the files stay as they are, and it is kept as {}.damaged", journal.string(),
                  journal.filename().string());
@@ -110,9 +144,10 @@ void Recover(const std::filesystem::path& folder) {
     return;
   }
   for (const FileBytes& file : *commit) {
-    if (!ReplaceFile(folder / file.name, file.bytes, &error)) {
+    if (!Replace(folder / file.name, file.bytes, error, failed)) {
       // The journal stays, for the next start.
-      Log::Error("A commit that was cut short cannot be completed in {}: {}", folder.string(), error.message());
+      Log::Error("A commit that was cut short cannot be completed in {}: {}: {}", folder.string(), failed,
+                 error.message());
       return;
     }
   }
@@ -121,6 +156,14 @@ void Recover(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes, std::string* why) {
+  std::error_code error;
+  std::string failed;
+  if (Replace(path, bytes, error, failed)) return true;
+  if (why) *why = failed + ": " + error.message();
+  return false;
+}
 
 struct StoredFiles::State : std::enable_shared_from_this<State> {
   struct Document {
@@ -165,16 +208,17 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
 
   bool Write(const Commit& commit) const {
     std::error_code error;
+    std::string failed;
     const std::filesystem::path journal = folder / kJournalName;
-    bool written = commit.size() < 2 || ReplaceFile(journal, Encode(commit), &error);
+    bool written = commit.size() < 2 || Replace(journal, Encode(commit), error, failed);
     for (std::size_t i = 0; written && i < commit.size(); ++i) {
-      written = ReplaceFile(folder / commit[i].name, commit[i].bytes, &error);
+      written = Replace(folder / commit[i].name, commit[i].bytes, error, failed);
     }
     if (written && commit.size() >= 2) ::unlink(journal.c_str());
     if (!written) {
       std::string names;
       for (const FileBytes& file : commit) names += (names.empty() ? "" : ", ") + file.name;
-      Log::Error("Could not write {}: {}", names, error.message());
+      Log::Error("Could not write {}: {}: {}", names, failed, error.message());
     }
     return written;
   }

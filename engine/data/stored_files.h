@@ -63,4 +63,12 @@ class StoredFiles {
   Tracked owner;
 };
 
+/// Replaces one file of such a folder that is written on its own, as `ReplaceFile` does. Whatever takes the place of
+/// the file or of its temporary and is not a plain file (a folder, a link) came from outside the game, and would fail
+/// every write: it is set aside first, as a file that cannot be read is, with one warning that names it. Every commit
+/// of `StoredFiles`, and the completion of one that was cut short, write their files so. On failure, `why` names what
+/// could not be written or moved, and says why.
+[[nodiscard]] bool ReplaceStoredFile(const std::filesystem::path& path, std::string_view bytes,
+                                     std::string* why = nullptr);
+
 }  // namespace engine

@@ -159,10 +159,13 @@ TEST_F(DesktopDevice, DamagedPreferencesAreSetAsideAndAFailedFlushIsRepeated) {
   Launch();
   EXPECT_EQ(File("preferences.json.damaged"), "{\"half");
 
+  // A full disk in the place of the temporary, which cannot be kept aside since a hundred are kept already.
   std::filesystem::create_symlink("/dev/full", folder.Path() / "preferences.json.tmp");
+  for (int n = 1; n <= 100; ++n) folder.Write(fmt::format("preferences.json.tmp.unreadable-{}", n), "");
   GetPreferences().SetInt("kept", 1);
   GetPreferences().Flush();
   EXPECT_EQ(log.Errors().size(), 1u);
+  std::filesystem::remove(folder.Path() / "preferences.json.tmp");
   GetPreferences().Flush();
   EXPECT_THAT(File("preferences.json"), HasSubstr("kept"));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
 #include "engine/motion/animator.h"
@@ -48,7 +49,20 @@ void BoosterInGameSlot::Describe(engine::Type<BoosterInGameSlot>& type) {
 void BoosterInGameSlot::Init() {
   BoosterManager::onBoosterQuantityChanged().Subscribe(this, &BoosterInGameSlot::UpdateQuantity);
   SetVisuals();
-  if (BoosterSO && SaveData().remainingCooldown > 0) StartCooldown(SaveData().remainingCooldown);
+  if (BoosterSO && SaveData().remainingCooldown > 0) StartCooldown(ResumedCooldown());
+}
+
+float BoosterInGameSlot::ResumedCooldown() const {
+  float& left = SaveData().remainingCooldown;
+  const float whole = BoosterSO->Cooldown();
+  if (left <= whole) return left;
+  // The game saves no more than the whole cool-down: a file that holds more would keep the booster from use for
+  // longer than it ever does, or for good.
+  auto& owned = Progress().boostersOwnedDic;
+  engine::Log::Warning("{}: progression.boostersOwned[{}].Item2.remainingCooldown is {}, beyond 0 to {}: it is now {}",
+                       SaveManager::filename, std::distance(owned.begin(), owned.find(BoosterSO->type)),
+                       engine::NumberText(left), engine::NumberText(whole), engine::NumberText(whole));
+  return left = whole;
 }
 
 BoosterSaveData& BoosterInGameSlot::SaveData() const {

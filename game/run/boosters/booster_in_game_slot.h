@@ -37,6 +37,8 @@ class BoosterInGameSlot final : public engine::Component {
 
  private:
   BoosterSaveData& SaveData() const;
+  /// The saved cool-down, no longer than the booster's whole one.
+  float ResumedCooldown() const;
   void UpdateQuantity();
   void ShowSecondsLeft(float seconds);
   engine::Routine Buff(float duration);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/data/files.h"
 #include "engine/data/json_mapping.h"
+#include "engine/data/stored_files.h"
 #include "game/run/save/save_checks.h"
 #include "game/run/save/save_xml.h"
 
@@ -59,8 +60,15 @@ std::optional<SaveContainer> Parse(std::string_view text, const std::string& nam
 std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path, bool* isForeign) {
   if (isForeign) *isForeign = false;
   const std::string name = path.filename().string();
-  const std::optional<std::string> text = engine::ReadFile(path);
+  std::error_code error;
+  const std::optional<std::string> text = engine::ReadFile(path, &error);
   std::optional<SaveContainer> container = text ? Parse(*text, name, isForeign) : std::nullopt;
+  // A folder or another thing that is no file, in the place of the save, is no save either.
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  if (!text && isForeign && !error && type != std::filesystem::file_type::regular &&
+      type != std::filesystem::file_type::not_found) {
+    *isForeign = true;
+  }
   if (!container) engine::Log::Warning("Load Save Failed: {}", name);
   return container;
 }
@@ -68,9 +76,9 @@ std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& pa
 bool SaveContainer::Save(const std::filesystem::path& path) const {
   const std::optional<std::string> text = ToXml();
   if (!text) return false;
-  std::error_code error;
-  if (engine::ReplaceFile(path, *text, &error)) return true;
-  engine::Log::Error("Could not write {}: {}", path.filename().string(), error.message());
+  std::string why;
+  if (engine::ReplaceStoredFile(path, *text, &why)) return true;
+  engine::Log::Error("Could not write {}: {}", path.filename().string(), why);
   return false;
 }
 

@@ -7,8 +7,10 @@ namespace {
 
 // What the game itself writes; a file that holds more is mended as it is read (see save_range.h).
 constexpr SaveRange kCount = kSavedCount;
-constexpr SaveRange kAmount{0, kMostSavedFloat};
-constexpr SaveRange kSeconds = kSavedSeconds;
+/// A run starts with 1 and a kill pays at most 10: a billion is more than a run of a thousand waves earns, and the
+/// board still shows it whole.
+constexpr SaveRange kRunMoney{0, 1e9};
+constexpr SaveRange kSeconds = kSavedPlaySeconds;
 /// A price grows with each box bought, and may pass what a float holds.
 constexpr SaveRange kPrice{0, std::numeric_limits<double>::infinity()};
 /// The steps of the density button.
@@ -52,7 +54,7 @@ void SaveContainer::Progression::Describe(engine::Type<Progression>& type) {
   type.Field("fireRateUpgradeIndex", &Progression::fireRateUpgradeIndex).Mark(kCount);
   type.Field("healthUpgradeIndex", &Progression::healthUpgradeIndex).Mark(kCount);
   type.Field("worldAttempt", &Progression::worldAttempt).Mark(kCount);
-  type.Field("money", &Progression::money).Mark(kAmount);
+  type.Field("money", &Progression::money).Mark(kRunMoney);
   type.Field("currentSpawnIndex", &Progression::currentSpawnIndex).Mark(kCount);
   type.Field("currentAmmoBoxPrice", &Progression::currentAmmoBoxPrice).Mark(kPrice);
   type.Field("levelDuration", &Progression::levelDuration).Mark(kSeconds);

@@ -28,7 +28,12 @@ inline constexpr double kMostSavedInt = std::numeric_limits<int>::max();
 inline constexpr double kMostSavedFloat = std::numeric_limits<float>::max();
 /// A balance or a counter.
 inline constexpr SaveRange kSavedCount{0, kMostSavedInt};
-inline constexpr SaveRange kSavedSeconds{0, kMostSavedFloat};
+/// Seconds of play that a counter adds up, such as the total play time: a century of play at the top game speed of
+/// ten is more than any player reaches, and still finite, so that no sum or event made of it overflows.
+inline constexpr SaveRange kSavedPlaySeconds{0, 10 * 100 * 365.25 * 24 * 60 * 60};
+/// The cool-down left to a booster. The longest in the tables is 90 s, which a live-ops multiplier may stretch: a day
+/// is far beyond it. Its slot takes it down to the booster's own cool-down when it resumes it.
+inline constexpr SaveRange kSavedCooldown{0, 24 * 60 * 60};
 /// The top of a permanent turret upgrade.
 inline constexpr SaveRange kSavedTurretLevel{0, 60};
 

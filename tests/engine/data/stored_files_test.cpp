@@ -1,5 +1,7 @@
 #include "engine/data/stored_files.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,11 +19,21 @@ class StoredFilesTest : public EngineTest {
   bool Exists(std::string_view name) const { return std::filesystem::exists(files.Path() / name); }
   std::filesystem::path Journal() const { return files.Path() / engine::StoredFiles::kJournalName; }
 
+  /// A folder in the place of `name` that cannot be kept aside, since a hundred are kept already: writing it fails.
+  void Wedge(std::string_view name) const {
+    std::filesystem::create_directories(files.Path() / name / "blocks-the-rename");
+    for (int n = 1; n <= 100; ++n) files.Write(fmt::format("{}.unreadable-{}", name, n), "");
+  }
+  void Unwedge(std::string_view name) const {
+    std::filesystem::remove_all(files.Path() / name);
+    for (int n = 1; n <= 100; ++n) std::filesystem::remove(files.Path() / fmt::format("{}.unreadable-{}", name, n));
+  }
+
   /// Commits "save" and "preferences" while "save" cannot be replaced, as if the app died between the two.
   void LeaveAJournal(std::string_view save, std::string_view preferences) {
     const std::string oldSave = Read("save");
     std::filesystem::remove(files.Path() / "save");
-    std::filesystem::create_directories(files.Path() / "save" / "blocks-the-rename");
+    Wedge("save");
     {
       // It tries again as it ends, and fails again.
       engine::StoredFiles stored(files.Path());
@@ -30,7 +42,7 @@ class StoredFilesTest : public EngineTest {
       stored.Changed();
       EXPECT_FALSE(stored.CommitAndWait());
     }
-    std::filesystem::remove_all(files.Path() / "save");
+    Unwedge("save");
     files.Write("save", oldSave);
   }
 };
@@ -106,16 +118,83 @@ TEST_F(StoredFilesTest, AJournalThatIsNotWholeOrLeavesTheFolderChangesNothing) {
 }
 
 TEST_F(StoredFilesTest, AFailedCommitIsWrittenAgainOnceTheDiskLetsIt) {
-  std::filesystem::create_directories(files.Path() / "Save.s" / "blocks-the-rename");
+  Wedge("pending-commit");
   engine::StoredFiles stored(files.Path());
+  stored.Add("preferences.json", [] { return std::optional<std::string>("preferences"); });
   stored.Add("Save.s", [] { return std::optional<std::string>("save"); });
   stored.Changed();
   EXPECT_FALSE(stored.CommitAndWait());
-  EXPECT_EQ(log.Errors().size(), 1u);
+  // It names what failed, rather than the files that it was for alone.
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre("pending-commit is not a file, nor can it be kept aside: File exists",
+                                   "Could not write preferences.json, Save.s: pending-commit is not a file, nor can "
+                                   "it be kept aside: File exists"));
 
-  std::filesystem::remove_all(files.Path() / "Save.s");
+  Unwedge("pending-commit");
   EXPECT_TRUE(stored.CommitAndWait());
   EXPECT_EQ(Read("Save.s"), "save");
+  EXPECT_EQ(Read("preferences.json"), "preferences");
+}
+
+TEST_F(StoredFilesTest, WhatIsNoFileInThePlaceOfOneThatIsWrittenIsKeptAside) {
+  const std::filesystem::path outside = files.Path() / "outside" / "photo";
+  for (const char* name :
+       {"Save.s", "preferences.json", "Save.s.tmp", "preferences.json.tmp", "pending-commit", "pending-commit.tmp"}) {
+    for (const bool link : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", name, link ? "link" : "folder"));
+      const std::filesystem::path place = files.Path() / name;
+      std::filesystem::remove_all(files.Path());
+      files.Write("outside/photo", "a photo");
+      // A link would lead the write out of the folder; a folder would fail it.
+      if (link) std::filesystem::create_symlink(outside, place);
+      if (!link) files.Write(std::string(name) + "/inside", "kept");
+      const std::size_t warnings = log.Warnings().size();
+
+      engine::StoredFiles stored(files.Path());
+      stored.Add("preferences.json", [] { return std::optional<std::string>("preferences"); });
+      stored.Add("Save.s", [] { return std::optional<std::string>("save"); });
+      stored.Changed();
+      ASSERT_TRUE(stored.CommitAndWait());
+      EXPECT_EQ(Read("Save.s"), "save");
+      EXPECT_EQ(Read("preferences.json"), "preferences");
+      EXPECT_EQ(Read("outside/photo"), "a photo");
+      // The start removes a journal's temporary that a commit left, as it is: a link too.
+      if (link && name == std::string_view("pending-commit.tmp")) {
+        EXPECT_EQ(log.Warnings().size(), warnings);
+        continue;
+      }
+      EXPECT_EQ(Read(std::string(name) + ".unreadable-1" + (link ? "" : "/inside")), link ? "a photo" : "kept");
+      ASSERT_EQ(log.Warnings().size(), warnings + 1);
+      EXPECT_EQ(log.Warnings().back(), fmt::format("{} is not a file: it is kept as {}.unreadable-1", name, name));
+    }
+  }
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(StoredFilesTest, AStartKeepsAsideWhatIsNoFileInThePlaceOfTheJournalOrOfAFileThatItCompletes) {
+  // A journal that is a folder holds no commit: the files stay as they are, and the next commit writes.
+  files.Write("save", "old save");
+  files.Write("pending-commit/inside", "kept");
+  {
+    engine::StoredFiles restarted(files.Path());
+    EXPECT_EQ(Read("save"), "old save");
+    EXPECT_TRUE(log.Contains("pending-commit is not a file: it is kept as pending-commit.unreadable-1"));
+    restarted.Add("preferences", [] { return std::optional<std::string>("new preferences"); });
+    restarted.Add("save", [] { return std::optional<std::string>("new save"); });
+    restarted.Changed();
+    EXPECT_TRUE(restarted.CommitAndWait());
+  }
+  EXPECT_EQ(Read("pending-commit.unreadable-1/inside"), "kept");
+
+  // A whole journal is completed over a folder that took the place of one of its files.
+  LeaveAJournal("newer save", "newer preferences");
+  std::filesystem::remove(files.Path() / "save");
+  files.Write("save/inside", "kept");
+  const engine::StoredFiles restarted(files.Path());
+  EXPECT_EQ(Read("save"), "newer save");
+  EXPECT_EQ(Read("save.unreadable-1/inside"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(Journal()));
+  EXPECT_TRUE(log.Contains("save is not a file: it is kept as save.unreadable-1"));
 }
 
 }  // namespace

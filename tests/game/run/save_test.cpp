@@ -134,6 +134,26 @@ TEST_F(SaveTest, AFileThatIsNoSaveFallsBackToTheBackupAndIsKeptAside) {
   EXPECT_TRUE(ReadDataFile("Save.s.unreadable-3"));
 }
 
+TEST_F(SaveTest, AFolderInThePlaceOfTheSaveIsKeptAsideAndSavingGoesOn) {
+  Load(SaveWith("<gems>50</gems>"));
+  std::filesystem::remove(dataFolder.Path() / "Save.s");
+  dataFolder.Write("Save.s/inside", "kept");
+  Load();
+  EXPECT_EQ(Progress().gems, 50);
+  EXPECT_TRUE(log.Contains("Save.s cannot be read: it is kept as Save.s.unreadable-1"));
+  EXPECT_EQ(ReadDataFile("Save.s.unreadable-1/inside"), "kept");
+
+  // And the backup's own place, as it is written.
+  dataFolder.Write("SaveBackup.s.tmp/inside", "kept");
+  Progress().gems = 60;
+  ASSERT_TRUE(SaveManager::Save(true, false));
+  Load();
+  EXPECT_EQ(Progress().gems, 60);
+  EXPECT_TRUE(log.Contains("SaveBackup.s.tmp is not a file: it is kept as SaveBackup.s.tmp.unreadable-1"));
+  EXPECT_THAT(ReadDataFile("SaveBackup.s").value(), HasSubstr("<gems>60<"));
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(SaveTest, AValueThatCannotBeReadOrWasNeverWrittenIsMendedAndTheRestLoads) {
   const std::string pair =
       "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1><Item2><quantity>{}</quantity></Item2>"
@@ -152,8 +172,19 @@ TEST_F(SaveTest, AValueThatCannotBeReadOrWasNeverWrittenIsMendedAndTheRestLoads)
       {"<tickets></tickets>", "progression.tickets holds \"\"", [] { EXPECT_EQ(Progress().tickets, 0); }},
       {"<tickets>9000000000000000000</tickets>", "progression.tickets holds", [] { EXPECT_EQ(Progress().tickets, 0); }},
       {"<playtime>NaN</playtime>", "progression.playtime holds \"NaN\"", [] { EXPECT_EQ(Progress().playtime, 0); }},
-      {"<playtime>1e300</playtime>", "progression.playtime is 1E+300",
-       [] { EXPECT_EQ(Progress().playtime, std::numeric_limits<float>::max()); }},
+      // Counters of play time and a run's money take the most that a player could reach, which nothing overflows.
+      {"<playtime>1e300</playtime>", "progression.playtime is 1E+300, beyond 0 to 31557600000",
+       [] { EXPECT_EQ(Progress().playtime, 31'557'600'000.0f); }},
+      {"<levelDuration>9e18</levelDuration>", "progression.levelDuration is 9E+18, beyond 0 to 31557600000",
+       [] { EXPECT_EQ(Progress().levelDuration, 31'557'600'000.0f); }},
+      {"<money>9e18</money>", "progression.money is 9E+18, beyond 0 to 1000000000: it is now 1000000000",
+       [] { EXPECT_EQ(Progress().money, 1e9f); }},
+      {"<boostersOwned>"
+       "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1><Item2><remainingCooldown>1e30</"
+       "remainingCooldown>"
+       "</Item2></ValueTupleOfBoosterTypeBoosterSaveData></boostersOwned>",
+       "progression.boostersOwned[0].Item2.remainingCooldown is 1E+30, beyond 0 to 86400: it is now 86400",
+       [] { EXPECT_EQ(Progress().boostersOwnedDic.at(BoosterType::NukeAll).remainingCooldown, 86'400); }},
       {"<boostersEquiped><BoosterType>Laser</BoosterType></boostersEquiped>",
        "progression.boostersEquiped[0] holds \"Laser\"",
        [] { EXPECT_EQ(Progress().boostersEquiped[0], BoosterType::None); }},
@@ -282,9 +313,12 @@ TEST_F(SaveTest, UnforcedSavesAreTenSecondsApart) {
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   dataFolder.Write("Save.s", SaveWith("<gems>50</gems>"));
-  // A folder in the way of the temporary file fails the write, whatever rights the test has.
-  dataFolder.Write("Save.s.tmp/blocker", "");
-  dataFolder.Write("SaveBackup.s.tmp/blocker", "");
+  // A folder in the way of the temporary file that cannot be kept aside, since a hundred are kept already, fails the
+  // write whatever rights the test has.
+  for (const std::string name : {"Save.s.tmp", "SaveBackup.s.tmp"}) {
+    dataFolder.Write(name + "/blocker", "");
+    for (int n = 1; n <= 100; ++n) dataFolder.Write(fmt::format("{}.unreadable-{}", name, n), "");
+  }
   Load();
   EXPECT_EQ(Progress().gems++, 50);
   EXPECT_FALSE(SaveManager::Save(true, true));

@@ -8,7 +8,7 @@ void BoosterSaveData::Describe(engine::Type<BoosterSaveData>& record) {
   record.Name("BoosterSaveData");
   record.Field("type", &BoosterSaveData::type);
   record.Field("quantity", &BoosterSaveData::quantity).Mark(kSavedCount);
-  record.Field("remainingCooldown", &BoosterSaveData::remainingCooldown).Mark(kSavedSeconds);
+  record.Field("remainingCooldown", &BoosterSaveData::remainingCooldown).Mark(kSavedCooldown);
 }
 
 }  // namespace game

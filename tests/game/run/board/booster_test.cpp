@@ -79,6 +79,16 @@ TEST_F(BoosterTest, ASavedCooldownResumes) {
   EXPECT_EQ(BoosterManager::Quantity(BoosterType::FreezeAll), 1);
 }
 
+TEST_F(BoosterTest, ASavedCooldownResumesNoLongerThanTheBoostersOwn) {
+  StartArmed(BoosterType::FreezeAll, {}, 86'400);
+  EXPECT_NEAR(CooldownOf(BoosterType::FreezeAll), 29, 1);
+  EXPECT_TRUE(log.Contains(
+      "Save.s: progression.boostersOwned[0].Item2.remainingCooldown is 86400, beyond 0 to 30: it is now 30"));
+  Do("wait 30");
+  Press();
+  EXPECT_EQ(BoosterManager::Quantity(BoosterType::FreezeAll), 1);
+}
+
 TEST_F(BoosterTest, FillingNeedsAFreeSlotAndSparesLockedTiles) {
   StartArmed(BoosterType::FillBoardBoxes, {0, 0, 0});
   Press();
