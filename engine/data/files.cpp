@@ -79,6 +79,12 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
   return Report(file.IsOpen() && file.WriteAll(bytes), error);
 }
 
+bool IsNoPlainFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  return !error && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
+}
+
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::error_code* error) {
   constexpr int kMostKept = 100;
   std::error_code failure = std::make_error_code(std::errc::file_exists);

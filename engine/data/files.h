@@ -20,6 +20,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::erro
 [[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes,
                                 std::error_code* error = nullptr);
 
+/// Whether something that is not a plain file (a folder, a link, a device) stands at `path`.
+bool IsNoPlainFile(const std::filesystem::path& path);
+
 /// Moves a file that cannot be read to "<path>.unreadable-N", the first such name that is free, so that nothing writes
 /// over it and a version that can read it still finds it. The new path, or nothing when the file cannot be moved (or
 /// a hundred are kept already); `error` then says why.

@@ -96,18 +96,11 @@ std::optional<Commit> Decode(std::string_view journal) {
   return commit;
 }
 
-/// Whether something that is not a plain file (a folder, a link, a device) takes the place of a file. Such a thing
-/// came from outside the game: it would fail every write of the file, or lead it out of the folder.
-bool IsNoFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
-  return !error && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
-}
-
 /// Sets aside what is no file in the place of `path`, with one warning that names it. False when it cannot be moved;
 /// `failed` then says so.
 bool SetAsideNoFile(const std::filesystem::path& path, std::error_code& error, std::string& failed) {
-  if (!IsNoFile(path)) return true;
+  // Such a thing came from outside the game: it would fail every write of the file, or lead it out of the folder.
+  if (!IsNoPlainFile(path)) return true;
   const std::string name = path.filename().string();
   if (const std::optional<std::filesystem::path> aside = SetAside(path, &error)) {
     Log::Warning("{} is not a file: it is kept as {}", name, aside->filename().string());

@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tasks/main_thread.h"
+#include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 
@@ -29,24 +30,10 @@ constexpr std::size_t kMostMembers = 10'000;
 
 /// The length of the well-formed UTF-8 sequence at `at`, or 0 when its first byte begins none.
 std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t offset) {
-    return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
-  };
-  const auto within = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
-  const unsigned first = byte(0);
-  if (first < 0x80) return 1;
-  if (within(first, 0xC2, 0xDF)) return within(byte(1), 0x80, 0xBF) ? 2 : 0;
-  if (within(first, 0xE0, 0xEF)) {
-    const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
-    const unsigned high = first == 0xED ? 0x9F : 0xBF;
-    return within(byte(1), low, high) && within(byte(2), 0x80, 0xBF) ? 3 : 0;
-  }
-  if (within(first, 0xF0, 0xF4)) {
-    const unsigned low = first == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
-    return within(byte(1), low, high) && within(byte(2), 0x80, 0xBF) && within(byte(3), 0x80, 0xBF) ? 4 : 0;
-  }
-  return 0;
+  std::string_view rest = text.substr(at);
+  const bool isReplacement = rest.starts_with("\xEF\xBF\xBD");
+  if (engine::TakeCodePoint(rest) == 0xFFFD && !isReplacement) return 0;
+  return text.size() - at - rest.size();
 }
 
 /// Writes each byte that is not UTF-8 inside a text of `text` as an escaped backslash and the byte's number ("\\xFF",

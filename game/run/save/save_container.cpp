@@ -60,15 +60,10 @@ std::optional<SaveContainer> Parse(std::string_view text, const std::string& nam
 std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path, bool* isForeign) {
   if (isForeign) *isForeign = false;
   const std::string name = path.filename().string();
-  std::error_code error;
-  const std::optional<std::string> text = engine::ReadFile(path, &error);
+  const std::optional<std::string> text = engine::ReadFile(path);
   std::optional<SaveContainer> container = text ? Parse(*text, name, isForeign) : std::nullopt;
   // A folder or another thing that is no file, in the place of the save, is no save either.
-  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
-  if (!text && isForeign && !error && type != std::filesystem::file_type::regular &&
-      type != std::filesystem::file_type::not_found) {
-    *isForeign = true;
-  }
+  if (!text && isForeign && engine::IsNoPlainFile(path)) *isForeign = true;
   if (!container) engine::Log::Warning("Load Save Failed: {}", name);
   return container;
 }
