@@ -82,6 +82,7 @@ struct Station : IServiceProvider<IFuel>, IServiceProvider<Key> {
 
 TEST(CrossModuleServiceProvider, ChoosesByPriorityAndSharesOneObjectAmongItsOffers) {
   const engine::GlobalScope globals;
+  const int builtBefore = Station<2>::built;
   CrossModuleServiceProvider alone;
   alone.SetPriority("Test.First", std::numeric_limits<int>::min());
   EXPECT_EQ(alone.GetService<IFuel>(), nullptr);
@@ -94,7 +95,7 @@ TEST(CrossModuleServiceProvider, ChoosesByPriorityAndSharesOneObjectAmongItsOffe
   lookup.SetPriority("Test.First", -1);
   EXPECT_EQ(lookup.GetService<IFuel>()->grade, 2);
   EXPECT_NE(lookup.GetService<Key>(), nullptr);
-  EXPECT_EQ(Station<2>::built, 1);
+  EXPECT_EQ(Station<2>::built - builtBefore, 1);
 }
 
 }  // namespace
