@@ -95,6 +95,16 @@ def played_folder(folder, save):
     return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
 
 
+def touchable_soon(game, seconds=2.0, step=0.25):
+    """Whether some control can be touched now or within `seconds`. A screen may rightly take none for a moment, as
+    a tutorial step does while it lifts its button above the dimming."""
+    for _ in range(round(seconds / step)):
+        if game.controls():
+            return True
+        game.send(f"wait {step}")
+    return bool(game.controls())
+
+
 def play_mutated(seeds, number, folder):
     """None, or what went wrong with input `number`, whose folder is then kept."""
     chance = random.Random(number)
@@ -107,7 +117,7 @@ def play_mutated(seeds, number, folder):
             # A minute of play, of which the check for a wedge is the last twenty seconds or more: after it, some
             # control can be touched, a run can be reached, and that run goes on.
             game.send("autoplay 20", "monkey 20")
-            require(game.controls(), "some control can be touched")
+            require(touchable_soon(game), "some control can be touched within two seconds")
             require_playable(game)
             game.quit()
     except Failure as failure:
