@@ -89,6 +89,16 @@ TEST_F(OnboardingTest, AStepThatEndsBeforeItsLiftLeavesTheButtonsInPlace) {
   EXPECT_TRUE(column->Get<engine::ui::LayoutGroup>()->IsLive());
 }
 
+TEST_F(OnboardingTest, ALiftedButtonStaysOnItsPlaceWhenTheBannerComesAfterTheLift) {
+  // A start at the step: the tab is lifted as soon as it is laid out, before the banner has pushed the tabs up.
+  StartAt(Tutorial::AskToOpenUpgradeTab);
+  Do("wait 3");
+  const engine::Object& tab = drive::FindTarget("TurretsTab");
+  EXPECT_EQ(tab.Parent()->Name(), "Lifted");
+  Do("tap TurretsTab\nwait 1");
+  EXPECT_NE(drive::FindTarget("TurretsTab").Parent()->Name(), "Lifted");
+}
+
 TEST_F(OnboardingTest, AStartAtTheGiftGrantsItAndMovesOn) {
   StartAt(Tutorial::EndOfSecondRunOfferBooster);
   EXPECT_EQ(Step(), Tutorial::WaitForOpenBoosterTab);
