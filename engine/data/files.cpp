@@ -1,13 +1,20 @@
 #include "engine/data/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
 namespace {
+
+bool Fail(int reason) {
+  errno = reason;
+  return false;
+}
 
 /// An open file. Every operation leaves the reason of its failure in `errno`.
 class File {
@@ -21,11 +28,20 @@ class File {
   bool IsOpen() const { return descriptor >= 0; }
   bool Flush() const { return ::fsync(descriptor) == 0; }
 
-  bool ReadAll(std::string& bytes) const {
+  /// The whole of a plain file of at most `most` bytes.
+  bool ReadAll(std::string& bytes, std::size_t most) const {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return false;
+    if (!S_ISREG(status.st_mode)) return Fail(S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP);
+    if (static_cast<std::uintmax_t>(status.st_size) > most) return Fail(EFBIG);
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[16 * 1024];
     while (const ssize_t count = ::read(descriptor, buffer, sizeof buffer)) {
       if (count < 0 && errno != EINTR) return false;
-      if (count > 0) bytes.append(buffer, count);
+      if (count <= 0) continue;
+      // It grew as it was read.
+      if (bytes.size() + static_cast<std::size_t>(count) > most) return Fail(EFBIG);
+      bytes.append(buffer, count);
     }
     return true;
   }
@@ -57,16 +73,18 @@ void CreateFolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code* error) {
-  const File file(path, O_RDONLY);
+  // A pipe opens without waiting for a writer, so that it can be refused.
+  const File file(path, O_RDONLY | O_NONBLOCK);
   std::string bytes;
-  if (!Report(file.IsOpen() && file.ReadAll(bytes), error)) return std::nullopt;
+  if (!Report(file.IsOpen() && file.ReadAll(bytes, kMostFileBytes), error)) return std::nullopt;
   return bytes;
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code* error) {
   CreateFolderOf(path);
   const std::filesystem::path temporary = path.native() + ".tmp";
-  const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  // A pipe in its place, with nobody to read it, fails the write at once rather than never.
+  const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
   const bool written = file.IsOpen() && file.WriteAll(bytes) && file.Flush();
   if (Report(written && std::rename(temporary.c_str(), path.c_str()) == 0, error)) return true;
   ::unlink(temporary.c_str());
@@ -75,7 +93,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::error_code* error) {
   CreateFolderOf(path);
-  const File file(path, O_WRONLY | O_CREAT | O_APPEND);
+  const File file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
   return Report(file.IsOpen() && file.WriteAll(bytes), error);
 }
 

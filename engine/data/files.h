@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +9,12 @@
 
 namespace engine {
 
-/// The bytes of a file. Nothing if it cannot be read; `error` then says why.
+/// The largest file that `ReadFile` reads: far more than any file that the game writes grows to, and still little for a
+/// phone's memory.
+inline constexpr std::size_t kMostFileBytes = std::size_t{64} << 20;
+
+/// The bytes of a plain file of at most `kMostFileBytes`. Nothing if it cannot be read; `error` then says why. A pipe
+/// or a device, which would never end or never begin, is not read, nor is a larger file, which the game did not write.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code* error = nullptr);
 
 /// Writes "<path>.tmp", flushes it to the disk and renames it over `path`, so that the file holds the old bytes or the

@@ -127,9 +127,9 @@ void Recover(const std::filesystem::path& folder) {
   std::string failed;
   // A journal that is no file holds no commit: the files stay as they are.
   if (!SetAsideNoFile(journal, error, failed)) return Log::Error("{}: {}", failed, error.message());
-  const std::optional<std::string> text = ReadFile(journal);
-  if (!text) return;
-  const std::optional<Commit> commit = Decode(*text);
+  const std::optional<std::string> text = ReadFile(journal, &error);
+  if (!text && error == std::errc::no_such_file_or_directory) return;
+  const std::optional<Commit> commit = text ? Decode(*text) : std::nullopt;
   if (!commit) {
     Log::Warning("{} is not a whole commit: the files stay as they are, and it is kept as {}.damaged", journal.string(),
                  journal.filename().string());

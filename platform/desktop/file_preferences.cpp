@@ -236,7 +236,8 @@ struct Loaded {
 Loaded Load(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return {};
-  std::string text = engine::ReadFile(file).value_or("");
+  std::error_code readError;
+  std::string text = engine::ReadFile(file, &readError).value_or("");
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   MemberReader reader(MendTexts(text));
   const std::size_t mended = reader.MendedCount();
@@ -266,9 +267,10 @@ Loaded Load(const std::filesystem::path& file) {
   std::filesystem::rename(file, aside, error);
   const std::string where = error ? "the file stays, since it cannot be moved: " + error.message()
                                   : "and the file is kept as " + aside.filename().string();
-  const std::string why = !reader.isObject ? "it holds no object"
-                          : !whole         ? reader.problem
-                                           : fmt::format("texts with bytes that are not UTF-8: {}", mended);
+  const std::string why = readError          ? readError.message()
+                          : !reader.isObject ? "it holds no object"
+                          : !whole           ? reader.problem
+                                             : fmt::format("texts with bytes that are not UTF-8: {}", mended);
   engine::Log::Warning("The preferences in {} cannot be read whole ({}): {} members are kept, {}.", file.string(), why,
                        loaded.values.size(), where);
   loaded.setAside = !error;

@@ -2,10 +2,12 @@
 
 `mutate(files, chance)` changes one to three of them, given as {path relative to the data folder: bytes}, in their
 fields (numbers at their limits, NaN, infinities, wrong types, empty values, huge lists and maps) or in their structure
-(members left out or repeated, text cut short, bytes changed). Texts that hold JSON, as some preferences do, are
-mutated inside. The same `random.Random` gives the same files.
+(members left out or repeated, text cut short, bytes changed), or puts in a file's place what no file of the game is
+(`Special`). Texts that hold JSON, as some preferences do, are mutated inside. The same `random.Random` gives the same
+files; `write` puts one in its place.
 """
 import json
+import os
 import re
 
 LIMITS = [0, -1, 1, 2**31 - 1, -2**31, 2**31, 2**53 + 1, 2**63 - 1, -2**63, 2**64 - 1, 1e300, -1e300, 1e-300, 3.5e38,
@@ -143,11 +145,43 @@ def _mutate_raw(data, chance):
     return b""
 
 
+class Special:
+    """What may stand in a file's place instead of the file: a link to a device that never ends, a pipe that nobody
+    writes, a folder, or the file itself grown by a hole to 4 GiB, which takes no room on the disk."""
+    KINDS = ("endless", "pipe", "folder", "huge")
+
+    def __init__(self, kind, data):
+        self.kind = kind
+        self.data = data
+
+
+def write(path, data):
+    """Puts `data`, bytes or a `Special`, in the place of `path`."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not isinstance(data, Special):
+        path.write_bytes(data)
+    elif data.kind == "endless":
+        path.symlink_to("/dev/zero")
+    elif data.kind == "pipe":
+        os.mkfifo(path)
+    elif data.kind == "folder":
+        (path / "inside").mkdir(parents=True)
+    else:
+        path.write_bytes(data.data)
+        os.truncate(path, 4 << 30)
+
+
 def mutate(files, chance):
-    """Returns a new {path: bytes} with one to three of `files` changed, and the names of those changed."""
+    """Returns a new {path: bytes or Special} with one to three of `files` changed, and the names of those changed."""
     files = dict(files)
     changed = chance.sample(sorted(files), min(len(files), chance.choice([1, 1, 2, 3])))
     for name in changed:
         data = files[name]
-        files[name] = _mutate_raw(data, chance) if chance.random() < 0.15 else _mutate_text(data, chance)
+        kind = chance.random()
+        if kind < 0.02:
+            files[name] = Special(chance.choice(Special.KINDS), data)
+        elif kind < 0.17:
+            files[name] = _mutate_raw(data, chance)
+        else:
+            files[name] = _mutate_text(data, chance)
     return files, changed

@@ -93,6 +93,18 @@ TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrit
   }
   EXPECT_EQ(File("preferences.json.damaged-5"), "{\"a\": 1} {");
   EXPECT_THAT(File(kName), HasSubstr("\"a\": 1"));
+
+  // Neither an endless device nor a file larger than any the game writes is read: each is set aside.
+  std::filesystem::remove(folder.Path() / kName);
+  std::filesystem::create_symlink("/dev/urandom", folder.Path() / kName);
+  Open();
+  EXPECT_THAT(log.Warnings().back(), HasSubstr("(Operation not supported): 0 members are kept"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "preferences.json.damaged-6"));
+  folder.Write(kName, "{\"a\": 1}");
+  std::filesystem::resize_file(folder.Path() / kName, std::uintmax_t{100} << 30);
+  Open();
+  EXPECT_THAT(log.Warnings().back(), HasSubstr("(File too large): 0 members are kept"));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "preferences.json.damaged-7"), std::uintmax_t{100} << 30);
 }
 
 TEST_F(StoredPreferences, ATextWithBytesThatAreNotUtf8IsLeftOutAloneAndTheFileSetAside) {

@@ -60,10 +60,14 @@ std::optional<SaveContainer> Parse(std::string_view text, const std::string& nam
 std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path, bool* isForeign) {
   if (isForeign) *isForeign = false;
   const std::string name = path.filename().string();
-  const std::optional<std::string> text = engine::ReadFile(path);
+  std::error_code error;
+  const std::optional<std::string> text = engine::ReadFile(path, &error);
   std::optional<SaveContainer> container = text ? Parse(*text, name, isForeign) : std::nullopt;
-  // A folder or another thing that is no file, in the place of the save, is no save either.
-  if (!text && isForeign && engine::IsNoPlainFile(path)) *isForeign = true;
+  // What is there and cannot be read (a folder, a device, a file larger than any save) is no save either.
+  if (!text && (error != std::errc::no_such_file_or_directory || engine::IsNoPlainFile(path))) {
+    engine::Log::Warning("Reading {} failed: {}", name, error.message());
+    if (isForeign) *isForeign = true;
+  }
   if (!container) engine::Log::Warning("Load Save Failed: {}", name);
   return container;
 }

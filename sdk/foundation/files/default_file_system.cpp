@@ -31,10 +31,12 @@ void RequireWritable(const fs::path& path) {
   if (BuiltInName(path)) throw std::logic_error("Cannot write to StreamingAssets directory outside of Editor!");
 }
 
-/// Whether a folder stands where a file is to be written.
+/// Whether a folder, a pipe or a device stands where a file is to be written, so that no write there would ever
+/// succeed. A link is written through.
 bool IsInTheWay(const fs::path& path) {
   std::error_code error;
-  return fs::is_directory(fs::symlink_status(path, error));
+  const fs::file_type type = fs::symlink_status(path, error).type();
+  return !error && type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::symlink;
 }
 
 fs::path ReadablePath(const fs::path& path) {
@@ -61,7 +63,9 @@ class FileWriterStream final : public IFileWriterStream {
   void Open(FileMode mode) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : 0), 0666);
+    // A pipe, with nobody to read it, fails at once rather than never.
+    descriptor = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == FileMode::Append ? O_APPEND : 0), 0666);
     Check(descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0);
     if (mode == FileMode::Create && Length() > 0) Check(::ftruncate(descriptor, 0) == 0);
   }

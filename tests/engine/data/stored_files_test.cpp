@@ -115,6 +115,14 @@ TEST_F(StoredFilesTest, AJournalThatIsNotWholeOrLeavesTheFolderChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Journal()));
   }
   EXPECT_FALSE(std::filesystem::exists(files.Path().parent_path() / "save"));
+
+  // One larger than any commit is not read, and kept likewise.
+  ASSERT_TRUE(engine::ReplaceFile(Journal(), whole));
+  std::filesystem::resize_file(Journal(), engine::kMostFileBytes + 1);
+  const engine::StoredFiles restarted(files.Path());
+  EXPECT_EQ(Read("save"), "old save");
+  EXPECT_EQ(std::filesystem::file_size(Journal().native() + ".damaged"), engine::kMostFileBytes + 1);
+  EXPECT_FALSE(std::filesystem::exists(Journal()));
 }
 
 TEST_F(StoredFilesTest, AFailedCommitIsWrittenAgainOnceTheDiskLetsIt) {

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/text.h"
@@ -151,6 +154,40 @@ TEST_F(SaveTest, AFolderInThePlaceOfTheSaveIsKeptAsideAndSavingGoesOn) {
   EXPECT_EQ(Progress().gems, 60);
   EXPECT_TRUE(log.Contains("SaveBackup.s.tmp is not a file: it is kept as SaveBackup.s.tmp.unreadable-1"));
   EXPECT_THAT(ReadDataFile("SaveBackup.s").value(), HasSubstr("<gems>60<"));
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+// Each would have been read without end, or into more memory than a phone has, at every launch.
+TEST_F(SaveTest, WhatCannotBeReadInThePlaceOfTheSaveIsKeptAsideAndTheBackupLoads) {
+  Load(SaveWith("<gems>50</gems>"));
+  const std::filesystem::path save = dataFolder.Path() / "Save.s";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"Operation not supported", [&] { std::filesystem::create_symlink("/dev/zero", save); }},
+      {"Operation not supported", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0666), 0); }},
+      {"File too large",
+       [&] {
+         dataFolder.Write("Save.s", SaveWith("<gems>1</gems>"));
+         std::filesystem::resize_file(save, std::uintmax_t{20} << 30);
+       }},
+  };
+  int kept = 0;
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    ++kept;
+    std::filesystem::remove(save);
+    make();
+    Load();
+    EXPECT_EQ(Progress().gems, 50);
+    EXPECT_TRUE(log.Contains(fmt::format("Reading Save.s failed: {}", reason)));
+    EXPECT_TRUE(log.Contains(fmt::format("Save.s cannot be read: it is kept as Save.s.unreadable-{}", kept)));
+    // Saving writes a new file beside the one kept.
+    Progress().gems = 50;
+    ASSERT_TRUE(SaveManager::Save(true, false));
+    EXPECT_THAT(ReadDataFile("Save.s").value(), HasSubstr("<gems>50<"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dataFolder.Path() / "Save.s.unreadable-1"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dataFolder.Path() / "Save.s.unreadable-2"));
+  EXPECT_EQ(std::filesystem::file_size(dataFolder.Path() / "Save.s.unreadable-3"), std::uintmax_t{20} << 30);
   EXPECT_TRUE(log.Errors().empty());
 }
 

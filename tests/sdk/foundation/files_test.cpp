@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -114,6 +116,25 @@ TEST_F(FileSystem, AnUnreadableFileIsKeptUnderTheFirstFreeNumberAndNothingElseMo
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder + ".unreadable-1/inside"));
   EXPECT_TRUE(std::filesystem::is_directory(folder + ".unreadable-2/inside"));
+
+  // So is a pipe, in the place of the file or of its temporary, which nobody reads: a write would wait for ever.
+  const std::string piped = (dataFolder.Path() / "Pelko/c.json").string();
+  for (const std::string& pipe : {piped, piped + ".tmp"}) {
+    for (const bool stream : {false, true}) {
+      ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+      if (stream && pipe == piped) {
+        fileSystem->OpenWritingStream(piped, FileMode::Create)->Write("streamed");
+      } else {
+        fileSystem->WriteTextFile(piped, kPersistent, "written", /*useTwoStepSave=*/!stream);
+      }
+      EXPECT_EQ(fileSystem->ReadTextFile(piped), stream && pipe == piped ? "streamed" : "written");
+      std::filesystem::remove(piped);
+    }
+  }
+  for (int n = 1; n <= 4; ++n) {
+    const std::string kept = fmt::format("{}{}.unreadable-{}", piped, n <= 2 ? "" : ".tmp", n <= 2 ? n : n - 2);
+    EXPECT_TRUE(std::filesystem::is_fifo(kept)) << kept;
+  }
 }
 
 TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {

@@ -110,8 +110,7 @@ def play_mutated(seeds, number, folder):
     chance = random.Random(number)
     files, changed = stored_files.mutate(chance.choice(seeds), chance)
     for name, data in files.items():
-        (folder / "data" / name).parent.mkdir(parents=True, exist_ok=True)
-        (folder / "data" / name).write_bytes(data)
+        stored_files.write(folder / "data" / name, data)
     try:
         with Game(folder, "--seed", number, patience=600) as game:
             # A minute of play, of which the check for a wedge is the last twenty seconds or more: after it, some
