@@ -3,8 +3,8 @@
 `mutate(files, chance)` changes one to three of them, given as {path relative to the data folder: bytes}, in their
 fields (numbers at their limits, NaN, infinities, wrong types, empty values, huge lists and maps) or in their structure
 (members left out or repeated, text cut short, bytes changed), or puts in a file's place what no file of the game is
-(`Special`). Texts that hold JSON, as some preferences do, are mutated inside. The same `random.Random` gives the same
-files; `write` puts one in its place.
+(`Special`). A save may also claim an older version, whose migration then runs on it. Texts that hold JSON, as some
+preferences do, are mutated inside. The same `random.Random` gives the same files; `write` puts one in its place.
 """
 import json
 import os
@@ -16,6 +16,8 @@ WRONG = ["", "text", True, None, [], {}, [1, 2], {"a": 1}]
 XML_TEXTS = ["", "0", "-1", "2147483647", "2147483648", "-2147483649", "9e18", "1e300", "NaN", "Infinity", "-inf",
              "0.5", "text", "None", "true", "\u00e9\u20ac"]
 HUGE = [1_000, 20_000, 100_000]
+# The versions whose saves change as they load: a save now and then claims one of them, besides its other mutation.
+OLD_VERSIONS = ["0.4.1", "0.5", "0.5.1", "0.6", "0.8", "0.9.1", "0.10", "0.11", "0.13", "0.13.1", "0.13.2"]
 
 
 def _nodes(value, path=()):
@@ -90,6 +92,9 @@ def _dump_json(value, chance):
 
 
 def _mutate_xml(text, chance):
+    if chance.random() < 0.2:
+        version = f"<appVersion>{chance.choice(OLD_VERSIONS)}</appVersion>"
+        text = re.sub(r"<appVersion>[^<]*</appVersion>", version, text, count=1)
     elements = list(re.finditer(r"<(\w+)>([^<]*)</\1>", text))
     if not elements:
         return text
