@@ -78,8 +78,9 @@ def fuzz(name, inputs, folder):
     return re.search(r"Done \d+ runs.*", (folder / "log").read_text(errors="replace"))[0]
 
 
-def played_folder(folder, save):
-    """The data folder of a new player (no save) or of one past the tutorial, after some play, a pause and a quit.
+def played_folder(folder, save, seconds=90):
+    """The data folder of a new player (no save) or of one past the tutorial, after `seconds` of play, a pause and a
+    quit.
 
     The one past the tutorial plays against the local backend, so that its folder also holds the live-ops cache and
     its segmentation overrides."""
@@ -89,7 +90,7 @@ def played_folder(folder, save):
     with contextlib.ExitStack() as stack:
         device = stack.enter_context(backend(folder, SETTINGS)) if save else OBLIGING_DEVICE
         game = stack.enter_context(Game(folder, "--seed", 1, device=device))
-        game.send("autoplay 90", "pause", "skip 2", "resume", "autoplay 30")
+        game.send(f"autoplay {seconds}", "pause", "skip 2", "resume", "autoplay 30")
         game.quit()
     data = folder / "data"
     return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
@@ -125,8 +126,21 @@ def play_mutated(seeds, number, folder):
     return None
 
 
+# Every kind of file that the game keeps, of which each is found in one of the folders that are mutated.
+KEPT_FILES = ["Save.s", "SaveBackup.s", "preferences.json", "device-id", "notifications.json",
+              "pk-extern-config-cache/cache.json", "Pelko/PlayerMonetizationData.json",
+              "Pelko/Analytics/analytics-database.json", "Pelko/GoogleUmp/consent-management-requirement.json",
+              "Pelko/Privacy/privacy-data-cache.json", "Pelko/LiveOps/remote-config-cache.json",
+              "Pelko/LiveOps/segmentation-overrides.bin", "Pelko/PelkoAnalytics/FailedRequests/requests_1.json"]
+
+
 def fuzz_stored_files(folder):
-    seeds = [played_folder(folder / "veteran", save=True), played_folder(folder / "newcomer", save=False)]
+    # A new player in the tutorial, one past it, and one who has played for a while offline: the last has earned
+    # from ads, been asked to allow notifications, and stored the requests that could not be sent.
+    seeds = [played_folder(folder / "veteran", save=True), played_folder(folder / "newcomer", save=False),
+             played_folder(folder / "player", save=False, seconds=300)]
+    missing = [name for name in KEPT_FILES if not any(name in seed for seed in seeds)]
+    require(not missing, f"the folders to mutate hold every kind of file that the game keeps, {', '.join(missing)} too")
     first = count("FUZZ_FIRST_FILE", 1)
     total = count("FUZZ_STORED_FILES", 100_000)
     deadline = time.monotonic() + count("FUZZ_STORED_SECONDS", 10**9)
