@@ -61,5 +61,20 @@ TEST_F(TwoAppsTest, ASecondAppInTheProcessPlaysTheFirstOnesGame) {
   EXPECT_EQ(Launch(kScript), played);
 }
 
+// The SDK's start goes on in the background for a while, and a quit lets what runs end: what ends then must not use
+// what the quit has torn down already.
+TEST_F(TwoAppsTest, AnAppThatQuitsInAnyFrameOfItsStartEndsCleanly) {
+  options.app.seed = 3;
+  for (int frames = 0; frames <= 40; ++frames) {
+    SCOPED_TRACE(frames);
+    const tests::TemporaryFolder folder;
+    options.app.dataFolder = folder.Path();
+    driver = std::make_unique<drive::Driver>(options);
+    EXPECT_EQ(driver->Execute(fmt::format("frames {}", frames))["ok"], true);
+    driver.reset();
+  }
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 }  // namespace
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "sdk/analytics/vendors/firebase_analytics_impl.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,8 @@ engine::Task<> FirebaseAnalyticsImpl::InitializeAsync(OnInitializedCallback onIn
   try {
     if (IPrivacyService::Instance->Get<FirebaseAnalyticsPolicy>().IsInitializationAllowed) {
       co_await FirebaseBridge::TryInitializeAsync();
+      // A quit lets the work in flight end, and has torn down what starting would need.
+      if (engine::Application::IsQuitting()) co_return;
       Start();
     }
   } catch (const std::exception& failure) {

@@ -53,6 +53,10 @@ void StartService(const std::string& name, const std::function<void()>& start) {
   }
 }
 
+/// False once the app quits: a quit lets the work in flight end, and a step that ends then must start nothing, since
+/// what it would start needs the services that the quit has torn down.
+bool GoesOn() { return !engine::Application::IsQuitting(); }
+
 void WarnOfMissingService(std::string_view kind) {
   Logger()->LogWarning("No {} service found{}.", kind,
                        ApplicationInfo::IsEditor() ? " or it's not supported in the editor" : "");
@@ -98,11 +102,13 @@ engine::Task<> SecondPhase::Run() {
 
 engine::Task<> SecondPhase::RunSteps() {
   const bool firstPhaseSucceeded = co_await CoreInitializer::GetFirstInitializationPhaseResultAsync();
-  if (!firstPhaseSucceeded) co_return;
+  if (!firstPhaseSucceeded || !GoesOn()) co_return;
 
   co_await Tarvik::Config::Initialize();
+  if (!GoesOn()) co_return;
   ads::IAdverts::Instance = CreateAdverts();
   co_await PlayerMonetizationProfile::Initialize();
+  if (!GoesOn()) co_return;
 
   Events::onInitialized.Subscribe(this, SendConsents);
   _initializationStatus.Completed.Subscribe(this, &SecondPhase::OnSdkInitialized);
@@ -140,6 +146,7 @@ void SecondPhase::InitializeAttribution() {
 // The remote variables, which ads and attribution need, were awaited before this starts.
 engine::Task<> SecondPhase::ContinueWhenOnline() {
   while (!platform::GetNetwork().IsReachable()) co_await engine::DelaySeconds(kReachabilityPollSeconds);
+  if (!GoesOn()) co_return;
 
   StartAdsInitialization();
   InitializeAttribution();
@@ -163,6 +170,7 @@ void SecondPhase::FollowApplication() {
 
 // The ads are wired before anybody else hears of it, since the game's handlers load and show ads at once.
 void SecondPhase::OnSdkInitialized() {
+  if (!GoesOn()) return;
   BootSignals::IsInitialized = true;
   SubscribeToAdEvents(this, *ads::IAdverts::Instance);
   StartService("AdsAnalytics",
