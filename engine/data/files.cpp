@@ -103,19 +103,52 @@ bool IsNoPlainFile(const std::filesystem::path& path) {
   return !error && type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular;
 }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::error_code* error) {
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+  struct stat first {};
+  struct stat second {};
+  return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+bool KeepUnder(const std::filesystem::path& file, const std::filesystem::path& aside, std::error_code* error) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::link(file.c_str(), aside.c_str()) == 0) return Report(true, error);
+    // A rename would replace what took the name meanwhile. A file system without links moves the file instead.
+    if (errno == EEXIST) return Report(false, error);
+  }
+  return Report(std::rename(file.c_str(), aside.c_str()) == 0, error);
+}
+
+namespace {
+
+std::optional<std::filesystem::path> Aside(const std::filesystem::path& path, bool keepInPlace,
+                                           std::error_code* error) {
   constexpr int kMostKept = 100;
   std::error_code failure = std::make_error_code(std::errc::file_exists);
   for (int number = 1; number <= kMostKept; ++number) {
     std::filesystem::path aside = path.native() + ".unreadable-" + std::to_string(number);
     std::error_code looking;
-    if (std::filesystem::symlink_status(aside, looking).type() != std::filesystem::file_type::not_found) continue;
-    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    failure = std::error_code(errno, std::generic_category());
+    if (std::filesystem::symlink_status(aside, looking).type() != std::filesystem::file_type::not_found) {
+      if (keepInPlace && IsSameFile(path, aside)) return aside;
+      continue;
+    }
+    if (keepInPlace ? KeepUnder(path, aside, &failure) : std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    if (!keepInPlace) failure = std::error_code(errno, std::generic_category());
     break;
   }
   if (error) *error = failure;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::error_code* error) {
+  return Aside(path, /*keepInPlace=*/false, error);
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::error_code* error) {
+  return Aside(path, /*keepInPlace=*/true, error);
 }
 
 }  // namespace engine

@@ -34,4 +34,15 @@ bool IsNoPlainFile(const std::filesystem::path& path);
 /// a hundred are kept already); `error` then says why.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::error_code* error = nullptr);
 
+/// As `SetAside`, but a plain file also stays where it is (the new name is a second link to it) until a write replaces
+/// it: a process that dies before that write leaves the file in its place, rather than none, and the next start keeps
+/// it under the name that it has already. Only for a file that is written by replacing it, never in place.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::error_code* error = nullptr);
+
+/// Gives `file` the free name `aside` as `KeepAside` does: a plain file is linked, anything else moved.
+bool KeepUnder(const std::filesystem::path& file, const std::filesystem::path& aside, std::error_code* error = nullptr);
+
+/// Whether the two names lead to one file, links not followed.
+bool IsSameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
 }  // namespace engine

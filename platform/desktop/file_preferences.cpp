@@ -188,11 +188,13 @@ class MemberReader : public nlohmann::json_sax<engine::Json> {
   std::size_t texts = 0;
 };
 
-/// A name beside `file` that nothing has yet, so that an older damaged file is not replaced by a newer one.
+/// A name beside `file` that nothing has yet, so that an older damaged file is not replaced by a newer one; or the one
+/// that `file` has already.
 std::filesystem::path AsideName(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::path aside = file.native() + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+    if (engine::IsSameFile(file, aside)) break;
     aside = file.native() + ".damaged-" + std::to_string(number);
   }
   return aside;
@@ -262,9 +264,10 @@ Loaded Load(const std::filesystem::path& file) {
   }
   if (whole && reader.isObject && mended == 0) return loaded;
 
-  // Kept for a later version, or for whoever wants to see what went wrong: it is never written over.
+  // Kept for a later version, or for whoever wants to see what went wrong: it is never written over. It stays in its
+  // place too until the next commit replaces it, so that a kill before that commit reads the same members again.
   const std::filesystem::path aside = AsideName(file);
-  std::filesystem::rename(file, aside, error);
+  if (!engine::IsSameFile(file, aside)) engine::KeepUnder(file, aside, &error);
   const std::string where = error ? "the file stays, since it cannot be moved: " + error.message()
                                   : "and the file is kept as " + aside.filename().string();
   const std::string why = readError          ? readError.message()
@@ -300,8 +303,8 @@ class FilePreferences::Store {
   Store(std::filesystem::path path, engine::StoredFiles& files) : file(std::move(path)), files(files) {
     Loaded loaded = Load(file);
     values = std::move(loaded.values);
-    // What was saved from a damaged file must reach a new one, or it is lost with the next start.
-    if (loaded.setAside && !values.empty()) files.Changed();
+    // What was saved from a damaged file reaches a new one, which replaces the damaged file in its place.
+    if (loaded.setAside) files.Changed();
   }
 
   bool Has(std::string_view key) {

@@ -78,6 +78,14 @@ TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrit
     ASSERT_EQ(log.Warnings().size(), 1u);
     EXPECT_THAT(log.Warnings()[0], testing::AllOf(HasSubstr(kName), HasSubstr("2 members are kept"),
                                                   HasSubstr("preferences.json.damaged-2")));
+    // Until the commit replaces it, the damaged file stays in its place too: a start before then, as after a kill,
+    // reads the same members again and keeps the file under the name it has.
+    EXPECT_EQ(File(kName), damaged);
+    engine::StoredFiles restarted{folder.Path()};
+    const FilePreferences again(folder.Path() / kName, restarted);
+    EXPECT_EQ(again.GetInt("kept"), 1);
+    ASSERT_EQ(log.Warnings().size(), 2u);
+    EXPECT_THAT(log.Warnings()[1], HasSubstr("preferences.json.damaged-2"));
   }
   EXPECT_EQ(File("preferences.json.damaged"), "older");
   EXPECT_EQ(File("preferences.json.damaged-2"), damaged);

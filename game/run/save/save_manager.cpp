@@ -27,11 +27,12 @@ SaveState& State() { return engine::Global<SaveState>(); }
 
 std::filesystem::path PathOf(std::string_view name) { return platform::GetDevice().GetFolders().persistent / name; }
 
-/// A file that holds no save of this form may come from a later version: it moves to a name that nothing writes, and is
-/// kept for a version that can read it.
+/// A file that holds no save of this form may come from a later version: it gets a name that nothing writes, and is
+/// kept for a version that can read it. It stays in its place too until the next commit replaces it, so that a kill
+/// before that commit finds it again, and so the backup's save, rather than no save and a new game.
 void SetAside(std::string_view name) {
   std::error_code error;
-  if (const std::optional<std::filesystem::path> aside = engine::SetAside(PathOf(name), &error)) {
+  if (const std::optional<std::filesystem::path> aside = engine::KeepAside(PathOf(name), &error)) {
     return engine::Log::Warning("{} cannot be read: it is kept as {}", name, aside->filename().string());
   }
   engine::Log::Error("{} cannot be read, nor kept aside: {}", name, error.message());

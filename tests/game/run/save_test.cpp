@@ -126,7 +126,19 @@ TEST_F(SaveTest, AFileThatIsNoSaveFallsBackToTheBackupAndIsKeptAside) {
   // The two that are more than empty wait for a version that can read them, and nothing writes over them.
   EXPECT_EQ(ReadDataFile("Save.s.unreadable-1"), good.substr(0, good.size() - 5));
   EXPECT_EQ(ReadDataFile("Save.s.unreadable-2"), "<Other>" + good + "</Other>");
-  EXPECT_FALSE(ReadDataFile("Save.s"));
+  // The last stays in its place until a commit replaces it: a start before then, as after a kill, finds it and so the
+  // backup again, and keeps it under the name it has.
+  EXPECT_EQ(ReadDataFile("Save.s"), "<Other>" + good + "</Other>");
+  const std::size_t warnings = log.Warnings().size();
+  Load();
+  EXPECT_EQ(Progress().gems, 50);
+  const std::vector<std::string> since = log.Warnings();
+  EXPECT_THAT(std::vector(since.begin() + static_cast<std::ptrdiff_t>(warnings), since.end()),
+              testing::Contains("Save.s cannot be read: it is kept as Save.s.unreadable-2"));
+  ASSERT_TRUE(SaveManager::Save(true, false));
+  EXPECT_THAT(ReadDataFile("Save.s").value(), HasSubstr("<gems>50<"));
+  EXPECT_EQ(ReadDataFile("Save.s.unreadable-2"), "<Other>" + good + "</Other>");
+  EXPECT_FALSE(ReadDataFile("Save.s.unreadable-3"));
 
   dataFolder.Write("SaveBackup.s", "garbage that is long enough to be more than an empty file");
   Load("garbage that is long enough to be more than an empty file, too");
