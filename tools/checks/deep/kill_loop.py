@@ -60,6 +60,34 @@ def kill_repeatedly(seed, kills, folder):
     return f"{kills} kills, {purchases} purchases, {len(unfinished)} files left half written"
 
 
+def kill_starts_from_the_backup(kills, folder):
+    """A save cut short beside a whole backup, and each start killed at a random moment, often before its first
+    commit: every start finds the backup's save, none begins a new game, and the cut save is kept once."""
+    chance = random.Random(kills)
+    write_save(folder, "<gems>77</gems>")
+    with Game(folder) as game:
+        game.send("wait 5")
+        game.quit()
+    save = folder / "data/Save.s"
+    whole = save.read_bytes()
+    cuts = 0
+    for kill in range(kills + 1):
+        if kill % 5 == 0:
+            # Replaced, not written in place, which would change the kept one too while they are one file.
+            save.with_suffix(".cut").write_bytes(whole[:len(whole) // 2])
+            os.replace(save.with_suffix(".cut"), save)
+            cuts += 1
+        with Game(folder, "--seed", kill, patience=60) as game:
+            require(game.progression()["gems"] == 77, f"start {kill} has the backup's save")
+            if kill < kills:
+                threading.Timer(chance.uniform(0, 0.3), game.process.kill).start()
+                repeat_until_killed(game, ["frames 1"], None)
+                require(game.process.wait() == -9, "the game runs until it is killed")
+    kept = len(list((folder / "data").glob("Save.s.unreadable-*")))
+    require(kept == cuts, f"each cut save is kept once: {cuts} were cut, and {kept} are kept")
+    return f"{kills} kills, {cuts} saves cut short, every start had the backup's save"
+
+
 # The flows. Each one starts from a veteran of world 3 in the menu, unless it says otherwise.
 VETERAN = veteran(3, tokens=3000, gems=900, tickets=6)
 
@@ -229,6 +257,8 @@ def main():
     chosen = os.environ.get("FLOWS", "")
     run_cases({**{f"from kill {start}": functools.partial(kill_repeatedly, start, min(KILLS_PER_FOLDER, total - start))
                   for start in range(0, total, KILLS_PER_FOLDER)},
+               **({"starts from the backup": functools.partial(kill_starts_from_the_backup, min(total, 100))}
+                  if total else {}),
                **{f"flow {name}": functools.partial(check_flow, name, make, flow_kills, seed)
                   for seed, (name, make) in enumerate(FLOWS.items()) if chosen in name}})
 
