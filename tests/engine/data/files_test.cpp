@@ -77,5 +77,28 @@ TEST(Files, AWriteThroughAPipeFailsAtOnce) {
   EXPECT_EQ(error, std::errc::no_such_device_or_address);
 }
 
+// A start that dies before anything replaces a file it kept aside must find that file again, and keep it once.
+TEST(Files, AFileKeptAsideStaysInPlaceUntilItIsReplaced) {
+  const TemporaryFolder folder;
+  const std::filesystem::path path = folder.Path() / "save";
+  folder.Write("save", "old");
+  const std::filesystem::path kept = folder.Path() / "save.unreadable-1";
+  EXPECT_EQ(engine::KeepAside(path), kept);
+  EXPECT_EQ(engine::ReadFile(path), "old");
+  EXPECT_EQ(engine::KeepAside(path), kept);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.unreadable-2"));
+
+  ASSERT_TRUE(engine::ReplaceFile(path, "new"));
+  EXPECT_EQ(engine::ReadFile(kept), "old");
+  EXPECT_EQ(engine::KeepAside(path), folder.Path() / "save.unreadable-2");
+
+  // What is no plain file moves, since a write could not replace it.
+  std::filesystem::remove(path);
+  folder.Write("save/inside", "kept");
+  EXPECT_EQ(engine::KeepAside(path), folder.Path() / "save.unreadable-3");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(engine::ReadFile(folder.Path() / "save.unreadable-3/inside"), "kept");
+}
+
 }  // namespace
 }  // namespace tests
