@@ -41,6 +41,7 @@ GlobalScope::GlobalScope()
       slots(std::make_unique<std::atomic<void*>[]>(detail::kMaxGlobals)),
       made(std::make_unique<Made>()) {
   innermost = this;
+  detail::innermostSlots = slots.get();
 }
 
 GlobalScope::~GlobalScope() {
@@ -58,6 +59,7 @@ GlobalScope::~GlobalScope() {
     slots[entry.index] = nullptr;
   }
   innermost = outer;
+  detail::innermostSlots = outer ? outer->slots.get() : nullptr;
 }
 
 bool GlobalScope::Exists() { return innermost.load() != nullptr; }

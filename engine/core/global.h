@@ -22,6 +22,9 @@ inline constexpr std::size_t kMaxGlobals = 512;
 std::size_t NextGlobalIndex();
 template <class T>
 inline const std::size_t globalIndex = NextGlobalIndex();
+
+/// The states of the innermost scope, by index, or null while no scope exists: what `Global` finds without a call.
+inline std::atomic<std::atomic<void*>*> innermostSlots = nullptr;
 }  // namespace detail
 
 /// The owner of the states made while it is the innermost scope. Make and destroy it on the main thread, while no
@@ -55,6 +58,11 @@ class GlobalScope {
 template <class T>
 T& Global(std::source_location caller = std::source_location::current()) {
   static_assert(sizeof(T) > 0);
+  // The path of nearly every call: the state is the innermost scope's, and made long ago.
+  if (std::atomic<void*>* const slots = detail::innermostSlots.load(std::memory_order_acquire)) {
+    if (void* const state = slots[detail::globalIndex<T>].load(std::memory_order_acquire))
+      return *static_cast<T*>(state);
+  }
   void* const state = GlobalScope::Find(
       detail::globalIndex<T>, [] { return static_cast<void*>(new T()); },
       [](void* made) { delete static_cast<T*>(made); }, caller);

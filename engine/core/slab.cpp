@@ -2,9 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
+#include <span>
 #include <utility>
 
 #ifndef MADV_COLLAPSE
@@ -27,8 +29,15 @@ constexpr bool kRecycles = true;
 
 constexpr std::size_t kGrain = 16, kLargest = 1024, kCacheLine = 64, kAlignedFrom = 256;
 constexpr std::size_t kLargePage = std::size_t{2} << 20, kRun = 2 * kLargePage;
+/// Full pages that wait to be made large: 32 MB of blocks, more than a frame makes.
+constexpr std::size_t kMostPending = 16;
 
 thread_local std::uint64_t taken = 0;
+
+void MakeLargePage(void* page) {
+  madvise(page, kLargePage, MADV_HUGEPAGE);  // Only advice: small pages work too, ...
+  madvise(page, kLargePage, MADV_COLLAPSE);  // ... and a system that cannot yet make them now leaves them so.
+}
 
 class Slabs {
  public:
@@ -49,6 +58,13 @@ class Slabs {
     return block;
   }
 
+  /// The pages that `AdviseFullPages` has noted since the last call, which the caller makes large.
+  std::size_t TakeFullPages(std::array<void*, kMostPending>& pages) {
+    const std::lock_guard lock(mutex);
+    std::ranges::copy(std::span(pending).first(pendingCount), pages.begin());
+    return std::exchange(pendingCount, 0);
+  }
+
   void Give(void* block, std::size_t size) {
     const std::lock_guard lock(mutex);
     Free*& head = heads[(size + kGrain - 1) / kGrain];
@@ -63,17 +79,24 @@ class Slabs {
   /// A run becomes large pages one at a time, as each is wholly handed out. Were the run's page asked for when it
   /// was first touched, the system would give all of it at once, and a game that needs a few blocks more than it
   /// did would take a whole large page more: memory would grow in steps that have nothing to do with its use.
+  /// Making a large page copies it, which is too slow for whichever allocation fills it, so a full page waits for
+  /// `MakeLargePages`; only when too many wait is the oldest made here.
   void AdviseFullPages() {
     for (; unadvised + kLargePage <= cursor; unadvised += kLargePage) {
-      auto* page = reinterpret_cast<void*>(unadvised);
-      madvise(page, kLargePage, MADV_HUGEPAGE);  // Only advice: small pages work too, ...
-      madvise(page, kLargePage, MADV_COLLAPSE);  // ... and a system that cannot yet make them now leaves them so.
+      if (pendingCount == pending.size()) {
+        MakeLargePage(pending.front());
+        std::shift_left(pending.begin(), pending.end(), 1);
+        --pendingCount;
+      }
+      pending[pendingCount++] = reinterpret_cast<void*>(unadvised);
     }
   }
 
   std::mutex mutex;
   std::array<Free*, kLargest / kGrain + 1> heads{};
   std::uintptr_t cursor = 0, end = 0, unadvised = 0;
+  std::array<void*, kMostPending> pending{};
+  std::size_t pendingCount = 0;
 };
 
 Slabs& Shared() {
@@ -106,6 +129,12 @@ void* TakeLarge(std::size_t size) {
 void GiveLarge(void* block, std::size_t) noexcept {
   // Unsized: Clang leaves the sized, aligned forms off unless asked.
   ::operator delete (block, std::align_val_t{kLargePage});
+}
+
+void MakeLargePages() {
+  std::array<void*, kMostPending> pages;
+  // Outside the lock, so that other threads take blocks meanwhile; the pages' blocks stay in use while they move.
+  for (void* page : std::span(pages).first(Shared().TakeFullPages(pages))) MakeLargePage(page);
 }
 
 std::uint64_t TakenOnThisThread() { return taken; }

@@ -17,6 +17,10 @@ void Give(void* block, std::size_t size) noexcept;
 void* TakeLarge(std::size_t size);
 void GiveLarge(void* block, std::size_t size) noexcept;
 
+/// Makes large pages of the runs' pages that have been wholly handed out since the last call. The world calls it at
+/// the end of each frame, so that no allocation pays for it. Any thread.
+void MakeLargePages();
+
 /// How many blocks this thread has taken, recycled ones too: the allocations that the system's allocator no longer
 /// sees.
 std::uint64_t TakenOnThisThread();

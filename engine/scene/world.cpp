@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/slab.h"
 #include "engine/core/tasks/main_thread.h"
 #include "engine/scene/hook_list.h"
 #include "engine/scene/input.h"
@@ -64,6 +65,7 @@ void World::Step() {
   DestroyDoomed();
   Run(Phase::kLayout);
   inFrame = false;
+  slab::MakeLargePages();
 }
 
 void World::List(Component& component) {
