@@ -21,9 +21,9 @@ FailedRequestStorage::FailedRequestStorage(std::shared_ptr<IFileSystem> fileSyst
       StorageFileSize(requestsPerFile),
       _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.FailedRequestStorage")) {}
 
-void FailedRequestStorage::WriteMany(std::span<const Request> requests) {
+bool FailedRequestStorage::WriteMany(std::span<const Request> requests) {
   const std::lock_guard lock(mutex);
-  Push(requests);
+  return Push(requests);
 }
 
 void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
@@ -39,6 +39,7 @@ void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
 }
 
 bool FailedRequestStorage::Push(std::span<const Request> requests) {
+  bool whole = true;
   for (const Request& request : requests) {
     if (!RefreshWriter()) return false;
     try {
@@ -48,9 +49,10 @@ bool FailedRequestStorage::Push(std::span<const Request> requests) {
       _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
       // Half a line may have been written, which would spoil the next one.
       writer = nullptr;
+      whole = false;
     }
   }
-  return true;
+  return whole;
 }
 
 bool FailedRequestStorage::RefreshWriter() {
@@ -69,24 +71,35 @@ bool FailedRequestStorage::RefreshWriter() {
   return writer != nullptr;
 }
 
-std::optional<std::deque<Request>> FailedRequestStorage::TakeFile() {
+std::optional<FailedRequestStorage::TakenFile> FailedRequestStorage::TakeFile() {
   std::unique_lock lock(mutex);
-  const std::optional<std::string> path = GetStorageFilePathForReading();
+  std::optional<std::string> path = GetStorageFilePathForReading();
   if (!path) return std::nullopt;
+  taken.insert(*path);
   // While the file exists no writer takes its name, so it can be read without the lock.
   lock.unlock();
   std::deque<Request> requests = ReadFile(*path);
-  if (!_fileSystem->DeleteFile(*path)) {
-    _logger->LogWarning("Failed to delete corrupted cache file at {}: it is skipped until the next launch", *path);
-    lock.lock();
-    undeletable.insert(*path);
+  return TakenFile{std::move(*path), std::move(requests)};
+}
+
+void FailedRequestStorage::Settle(const std::string& path) {
+  const bool deleted = _fileSystem->DeleteFile(path);
+  if (!deleted) {
+    _logger->LogWarning("Failed to delete corrupted cache file at {}: it is skipped until the next launch", path);
   }
-  return requests;
+  const std::lock_guard lock(mutex);
+  if (!deleted) undeletable.insert(path);
+  taken.erase(path);
+}
+
+void FailedRequestStorage::Release(const std::string& path) {
+  const std::lock_guard lock(mutex);
+  taken.erase(path);
 }
 
 std::optional<std::string> FailedRequestStorage::GetStorageFilePathForReading() {
   std::vector<std::string> paths = _fileSystem->EnumerateFiles(_storageDirectory, TargetDirectory::None, {"*.json"});
-  std::erase_if(paths, [this](const std::string& path) { return undeletable.contains(path); });
+  std::erase_if(paths, [this](const std::string& path) { return undeletable.contains(path) || taken.contains(path); });
   if (paths.empty()) return std::nullopt;
   if (writer && paths.front() == writerPath) {
     if (paths.size() > 1) return paths[1];
@@ -135,20 +148,38 @@ std::deque<Request> FailedRequestStorage::ReadFile(const std::string& path) cons
   return requests;
 }
 
-FailedRequestStorageFileReader::~FailedRequestStorageFileReader() {
-  if (_failedRequestsBuffer.empty()) return;
-  storage.WriteMany(std::vector<Request>(_failedRequestsBuffer.begin(), _failedRequestsBuffer.end()));
-}
+FailedRequestStorageFileReader::~FailedRequestStorageFileReader() { LeaveFile(); }
 
 std::optional<Request> FailedRequestStorageFileReader::Next() {
+  if (handedOut) unsettled.push_back(*std::exchange(handedOut, std::nullopt));
   while (_failedRequestsBuffer.empty()) {
-    std::optional<std::deque<Request>> file = storage.TakeFile();
-    if (!file) return std::nullopt;
-    _failedRequestsBuffer = std::move(*file);
+    LeaveFile();
+    std::optional<FailedRequestStorage::TakenFile> taken = storage.TakeFile();
+    if (!taken) return std::nullopt;
+    file = std::move(taken->path);
+    _failedRequestsBuffer = std::move(taken->requests);
   }
-  Request request = std::move(_failedRequestsBuffer.front());
+  handedOut = std::move(_failedRequestsBuffer.front());
   _failedRequestsBuffer.pop_front();
-  return request;
+  return handedOut;
+}
+
+void FailedRequestStorageFileReader::Settle() { handedOut.reset(); }
+
+void FailedRequestStorageFileReader::LeaveFile() {
+  if (!file) return;
+  if (handedOut) unsettled.push_back(*std::exchange(handedOut, std::nullopt));
+  std::vector<Request> rest = std::exchange(unsettled, {});
+  rest.insert(rest.end(), std::make_move_iterator(_failedRequestsBuffer.begin()),
+              std::make_move_iterator(_failedRequestsBuffer.end()));
+  _failedRequestsBuffer.clear();
+  // Written again first: the file goes only once nothing of it lives in memory alone.
+  if (rest.empty() || storage.WriteMany(rest)) {
+    storage.Settle(*file);
+  } else {
+    storage.Release(*file);
+  }
+  file.reset();
 }
 
 }  // namespace sdk::analytics

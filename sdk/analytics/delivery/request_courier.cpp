@@ -42,7 +42,7 @@ engine::Task<> RequestCourier::DispatchInTurn(Request request) {
   const auto self = shared_from_this();
   co_await engine::ToPool();
   try {
-    const engine::Task<Result> dispatch = DoDispatchBatch(std::move(request));
+    const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(request));
     co_await dispatch;
   } catch (const std::exception&) {
     _logger->LogError("Error dispatching batch", std::current_exception());
@@ -54,16 +54,15 @@ engine::Task<> RequestCourier::DispatchInTurn(Request request) {
   RunDispatch();
 }
 
-engine::Task<RequestCourier::Result> RequestCourier::DoDispatchBatch(Request request) {
+engine::Task<RequestCourier::Dispatched> RequestCourier::DoDispatchBatch(Request request) {
   const Result result = co_await Attempt(request);
   UpdateCooldown(result);
   if (result.outcome == Outcome::Success) {
     RunFailedRequestsDispatch();
-  } else {
-    Report(result);
-    KeepOrDrop(request, result);
+    co_return Dispatched{result};
   }
-  co_return result;
+  Report(result);
+  co_return Dispatched{result, KeepOrDrop(request, result)};
 }
 
 engine::Task<RequestCourier::Result> RequestCourier::Attempt(const Request& request) {
@@ -105,17 +104,19 @@ void RequestCourier::Report(const Result& result) const {
   }
 }
 
-void RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
+bool RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
   MetricLabels labels{{"source", request.Source()}};
   if (result.IsWorthRetrying()) {
     if (result.outcome == Outcome::NetworkFailure) labels.emplace_back("cooldown", IsCooldownActive());
     stored.Record(request.Events.size(), labels);
-    _failedRequestStorage.WriteMany({&request, 1});
-  } else if (result.outcome == Outcome::OtherError) {
+    return _failedRequestStorage.WriteMany({&request, 1});
+  }
+  if (result.outcome == Outcome::OtherError) {
     _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(),
                         result.ToString());
     lost.Record(request.Events.size(), labels);
   }
+  return true;
 }
 
 engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
@@ -129,10 +130,12 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
         _logger->LogTrace("Tracking: {} {} from source: {}", event.Name, event.Id, event.Source);
       }
       retried.Record(request->Events.size(), {{"source", request->Source()}});
-      const engine::Task<Result> dispatch = DoDispatchBatch(std::move(*request));
-      const Result result = co_await dispatch;
+      const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(*request));
+      const Dispatched dispatched = co_await dispatch;
+      // One that could not be stored again stays in its file, which the reader then keeps.
+      if (dispatched.settled) reader.Settle();
       // That request has gone back to the disk, and the others would follow it round and round.
-      if (result.IsWorthRetrying()) break;
+      if (dispatched.result.IsWorthRetrying()) break;
     }
   } catch (const std::exception&) {
     _logger->LogError("Error running failed requests dispatch.", std::current_exception());

@@ -30,14 +30,20 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
 
  private:
   using Result = AnalyticsRequestDispatchResult;
+  /// A result, and whether the request is now safe without the memory: delivered, stored again or dropped.
+  struct Dispatched {
+    Result result;
+    bool settled = true;
+  };
 
   engine::Task<> DispatchInTurn(Request request);
-  engine::Task<Result> DoDispatchBatch(Request request);
+  engine::Task<Dispatched> DoDispatchBatch(Request request);
   engine::Task<Result> Attempt(const Request& request);
   void UpdateCooldown(const Result& result);
   bool IsCooldownActive() const;
   void Report(const Result& result) const;
-  void KeepOrDrop(const Request& request, const Result& result);
+  /// False when the request was worth storing and could not be stored.
+  bool KeepOrDrop(const Request& request, const Result& result);
   engine::Task<> RunFailedRequestsDispatch();
 
   const bool hasServer;

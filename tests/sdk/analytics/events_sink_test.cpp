@@ -1,9 +1,14 @@
 #include "sdk/analytics/events_sink.h"
+
+#include <filesystem>
+#include <sstream>
+
 #include "engine/core/global.h"
 
 #include "engine/core/application.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "platform/preferences.h"
 #include "sdk/analytics/module.h"
 #include "sdk/analytics/pelko_analytics_adapter.h"
@@ -55,8 +60,35 @@ class Sink : public tests::SdkTest {
     return events;
   }
 
-  std::size_t StoredLines(int fileNumber = 1) const {
+  std::size_t StoredLines(int fileNumber) const {
     return std::ranges::count(ReadDataFile(fmt::format("{}requests_{}.json", kFolder, fileNumber)).value_or(""), '\n');
+  }
+
+  /// Every request of every stored file.
+  std::vector<Json> StoredRequests() const {
+    std::vector<Json> requests;
+    const std::filesystem::path folder = dataFolder.Path() / kFolder;
+    if (!std::filesystem::exists(folder)) return requests;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::istringstream lines(*engine::ReadFile(entry.path()));
+      for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) requests.push_back(*engine::ParseJson(line));
+      }
+    }
+    return requests;
+  }
+
+  std::size_t StoredLines() const { return StoredRequests().size(); }
+
+  /// The names of the stored events, sorted.
+  std::vector<std::string> StoredNames() const {
+    std::vector<std::string> names;
+    for (const Json& request : StoredRequests()) {
+      for (const Json& event : request["events"]) names.push_back(event.value("name", ""));
+    }
+    std::ranges::sort(names);
+    return names;
   }
 
   std::shared_ptr<tests::RecordedMetrics> metrics = tests::RecordedMetrics::Install();
@@ -126,7 +158,21 @@ TEST_F(Sink, DrainingStopsAtTheFirstNetworkFailure) {
   Track({"d"});
   RunSeconds(5);
   EXPECT_THAT(server.Requests(), SizeIs(3));
-  EXPECT_EQ(StoredLines(), 2u);
+  // The refused one was stored again, and the one behind it was written back with it.
+  EXPECT_THAT(StoredNames(), ElementsAre("b", "c"));
+}
+
+TEST_F(Sink, AQuitWhileStoredRequestsAreSentKeepsThemAll) {
+  Start({.MaxEventsPerBatch = 1});
+  desktop->SetOnline(false);
+  Track({"a", "b", "c"});
+  desktop->SetOnline(true);
+  server.Enqueue({{}});
+  server.AlwaysReply(tests::Reply::Silence());
+  Track({"d"});
+  engine::Application::Quit();
+  engine::Tasks::Shutdown();
+  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(Sink, RepeatedFailuresStartACooldown) {
@@ -220,8 +266,56 @@ TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
   EXPECT_THAT((std::vector{StoredLines(1), StoredLines(2), StoredLines(3)}), ElementsAre(20, 20, 5));
   FailedRequestStorageFileReader reader(storage);
   int count = 0;
-  while (count < 100 && reader.Next()) ++count;
+  for (; count < 100 && reader.Next(); ++count) reader.Settle();
   EXPECT_EQ(count, 45);
+}
+
+Request Named(const char* name) { return {{}, {BatchAnalyticsEvent::Create(name, "test", {})}}; }
+
+TEST_F(Sink, AStoredFileStaysUntilEachOfItsRequestsIsSettledOrWrittenAgain) {
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  storage.WriteMany(std::vector{Named("a"), Named("b"), Named("c")});
+  {
+    FailedRequestStorageFileReader reader(storage);
+    ASSERT_TRUE(reader.Next());
+    // What an end of the app at this instant leaves.
+    EXPECT_EQ(StoredLines(1), 3u);
+    reader.Settle();
+    ASSERT_TRUE(reader.Next());
+    EXPECT_EQ(StoredLines(1), 3u);
+  }
+  // The one that was handed out and not settled went back with the one behind it, to another file.
+  EXPECT_EQ(StoredLines(1), 0u);
+  EXPECT_THAT(StoredNames(), ElementsAre("b", "c"));
+
+  {
+    FailedRequestStorageFileReader reader(storage);
+    for (int count = 0; count < 2; ++count) {
+      ASSERT_TRUE(reader.Next());
+      reader.Settle();
+    }
+    EXPECT_FALSE(reader.Next());
+  }
+  EXPECT_THAT(StoredNames(), IsEmpty());
+}
+
+TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
+  struct Full final : DefaultFileSystem {
+    std::unique_ptr<IFileWriterStream> OpenWritingStream(std::string_view, FileMode) override {
+      throw std::runtime_error("no space left on the device");
+    }
+  };
+  const std::string lines = Named("a").SerializeForStorage() + '\n' + Named("b").SerializeForStorage() + '\n';
+  dataFolder.Write(std::string(kFolder) + "requests_1.json", lines);
+  FailedRequestStorage storage(std::make_shared<Full>(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  {
+    FailedRequestStorageFileReader reader(storage);
+    ASSERT_TRUE(reader.Next());
+  }
+  EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_1.json"), lines);
+  // And it is read again, in this launch.
+  FailedRequestStorageFileReader reader(storage);
+  EXPECT_TRUE(reader.Next());
 }
 
 TEST_F(Sink, AStoredFileGivesNoMoreRequestsThanAFileHoldsAndTellsItsDamageOnce) {
@@ -234,7 +328,7 @@ TEST_F(Sink, AStoredFileGivesNoMoreRequestsThanAFileHoldsAndTellsItsDamageOnce) 
   {
     FailedRequestStorageFileReader reader(storage);
     int count = 0;
-    while (count < 100 && reader.Next()) ++count;
+    for (; count < 100 && reader.Next(); ++count) reader.Settle();
     EXPECT_EQ(count, 20);
   }
   ASSERT_EQ(log.Errors().size(), 1u);
