@@ -14,6 +14,15 @@ using Outcome = Result::Outcome;
 constexpr std::size_t kMaxRequestLength = 32768;
 constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;
+constexpr int kRequestTimeout = 408;
+constexpr int kTooManyRequests = 429;
+
+/// A server error says nothing against the request, and neither does a redirect that could not be followed, a time-out
+/// on the server's side or a request to slow down: each is tried again later.
+bool IsTheServers(int status) {
+  return status >= kFirstServerError || status < kFirstClientError || status == kRequestTimeout ||
+         status == kTooManyRequests;
+}
 
 Result Cancelled() {
   if (engine::ExitToken().IsCancelled()) return {Outcome::AppExit, "Application is exiting"};
@@ -91,9 +100,7 @@ Result HttpAnalyticsRequestDispatcher::Classify(const HttpRequestExecutionExcept
     case HttpRequestFailureCause::ConnectionError:
       return {Outcome::NetworkFailure, "No connection"};
     case HttpRequestFailureCause::NonSuccessStatusCode: {
-      // A redirect that could not be followed says nothing against the request, as little as a server error does.
-      const bool isTheServers = failure.StatusCode() >= kFirstServerError || failure.StatusCode() < kFirstClientError;
-      return {isTheServers ? Outcome::NetworkFailure : Outcome::InvalidRequest,
+      return {IsTheServers(failure.StatusCode()) ? Outcome::NetworkFailure : Outcome::InvalidRequest,
               fmt::format("Can't post request to server. Code: {0} Message: {1}.", status, failure.what())};
     }
     case HttpRequestFailureCause::UnsupportedResponsePayload:

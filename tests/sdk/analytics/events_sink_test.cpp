@@ -162,6 +162,20 @@ TEST_F(Sink, DrainingStopsAtTheFirstNetworkFailure) {
   EXPECT_THAT(StoredNames(), ElementsAre("b", "c"));
 }
 
+TEST_F(Sink, AnAnswerToComeBackLaterKeepsTheBatchForTheNextSuccess) {
+  for (const int status : {408, 429}) {
+    const std::size_t first = server.Requests().size();
+    server.Enqueue({{.status = status}});
+    Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
+    Track({"later"});
+    EXPECT_THAT(StoredNames(), ElementsAre("later")) << status;
+    Track({"now"});
+    EXPECT_THAT(Received(first), ElementsAre("later/primary", "now/primary", "later/offline")) << status;
+    EXPECT_EQ(StoredLines(), 0u) << status;
+  }
+  EXPECT_EQ(metrics->Samples("sdk.analytics.events_lost").size(), 0u);
+}
+
 TEST_F(Sink, AQuitWhileStoredRequestsAreSentKeepsThemAll) {
   Start({.MaxEventsPerBatch = 1});
   desktop->SetOnline(false);
