@@ -1,12 +1,16 @@
-"""kill_loop.py PROGRAMS: kills a game that saves or buys all the time, and kills it inside each flow that grants or
-spends. The next start has all that was completed, and of each flow its start or its end, whole."""
+"""kill_loop.py PROGRAMS: kills a game that saves or buys all the time, kills it inside each flow that grants or
+spends, and kills it while it sends the analytics that it stored offline. The next start has all that was completed,
+and of each flow its start or its end, whole; and every stored event reaches the backend."""
+import collections
+import contextlib
 import functools
 import json
 import os
 import random
 import threading
+import time
 
-from harness import Failure, Game, count, require, run_cases, write_save
+from harness import Failure, Game, backend, count, require, run_cases, write_save
 from kill_flows import DAY_TICKS, RUN_OWNED, Flow, check_flow, find, scroll_to
 from screenshots import TODAYS_MISSIONS, LAST_SEEN, LATE_LOSS, filled_board, in_run, run_tokens, turrets, veteran
 
@@ -86,6 +90,81 @@ def kill_starts_from_the_backup(kills, folder):
     kept = len(list((folder / "data").glob("Save.s.unreadable-*")))
     require(kept == cuts, f"each cut save is kept once: {cuts} were cut, and {kept} are kept")
     return f"{kills} kills, {cuts} saves cut short, every start had the backup's save"
+
+
+def stored_event_ids(folder):
+    ids = set()
+    for file in (folder / "data").rglob("FailedRequests/*.json"):
+        for line in file.read_text(errors="replace").splitlines():
+            with contextlib.suppress(ValueError, KeyError, TypeError):
+                ids.update(event["id"] for event in json.loads(line)["events"])
+    return ids
+
+
+def received_event_ids(folder):
+    """Each event id that the backend received, with how often."""
+    ids = collections.Counter()
+    for file in (folder / "uploads").glob("analytics.jsonl*"):
+        for line in file.read_text().splitlines():
+            ids.update(event["id"] for event in json.loads(line)["events"])
+    return ids
+
+
+def kill_once_sending(game, uploads, delay):
+    """Kills the game `delay` seconds after the backend has begun to receive its analytics, or after 20 seconds.
+    Gives an event that is set when the backend received anything before the kill."""
+    sending = threading.Event()
+
+    def size():
+        return uploads.stat().st_size if uploads.exists() else 0
+
+    def watch():
+        before = size()
+        deadline = time.monotonic() + 20
+        while size() == before and time.monotonic() < deadline:
+            time.sleep(0.002)
+        if size() != before:
+            sending.set()
+        time.sleep(delay)
+        game.process.kill()
+
+    threading.Thread(target=watch, daemon=True).start()
+    return sending
+
+
+def kill_while_sending(seed, kills, folder):
+    """A player plays offline and stores requests; then each online start is killed at a random instant of real time
+    while they are being sent, and a last one is left to send them all. Every stored event arrives."""
+    chance = random.Random(seed)
+    write_save(folder)
+    uploads = folder / "uploads/analytics.jsonl"
+    with backend(folder, {"groups": {}}) as device:
+        with Game(folder, "--seed", seed, device=device) as game:
+            game.send("online off", f"autoplay {count('OFFLINE_SECONDS', 900)}")
+            game.quit()
+        stored = stored_event_ids(folder)
+        require(stored, "the offline play stored requests")
+        killed_sending = 0
+        for _ in range(kills):
+            if not stored_event_ids(folder) & stored:
+                break
+            with Game(folder, "--realtime", "--seed", seed, device=device, patience=60) as game:
+                sending = kill_once_sending(game, uploads, chance.uniform(0, 0.1))
+                while game.ask("frames 1"):
+                    pass
+                require(game.process.wait() == -9, "the game runs until it is killed")
+            killed_sending += sending.is_set()
+        with Game(folder, "--realtime", "--seed", seed, device=device, patience=60) as game:
+            deadline = time.monotonic() + 60
+            while stored_event_ids(folder) & stored and time.monotonic() < deadline:
+                game.send("wait 0.5")
+            game.quit()
+        received = received_event_ids(folder)
+    require(killed_sending, "a start was killed while it sent stored events")
+    lost = stored - received.keys()
+    require(not lost, f"every stored event arrives: {len(lost)} of {len(stored)} were lost in {killed_sending} kills")
+    twice = sum(received[id] > 1 for id in stored)
+    return f"{killed_sending} kills while {len(stored)} stored events were sent, none lost, {twice} sent more than once"
 
 
 # The flows. Each one starts from a veteran of world 3 in the menu, unless it says otherwise.
@@ -254,11 +333,14 @@ FLOWS = {
 def main():
     total = count("KILLS", 1000)
     flow_kills = count("FLOW_KILLS", 40)
+    send_kills = count("SEND_KILLS", 20)
     chosen = os.environ.get("FLOWS", "")
     run_cases({**{f"from kill {start}": functools.partial(kill_repeatedly, start, min(KILLS_PER_FOLDER, total - start))
                   for start in range(0, total, KILLS_PER_FOLDER)},
                **({"starts from the backup": functools.partial(kill_starts_from_the_backup, min(total, 100))}
                   if total else {}),
+               **{f"sending stored events, seed {seed}": functools.partial(kill_while_sending, seed, send_kills)
+                  for seed in range(count("SEND_SEEDS", 8)) if send_kills},
                **{f"flow {name}": functools.partial(check_flow, name, make, flow_kills, seed)
                   for seed, (name, make) in enumerate(FLOWS.items()) if chosen in name}})
 
