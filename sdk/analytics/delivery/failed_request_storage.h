@@ -56,6 +56,7 @@ class FailedRequestStorage {
   int spaceLeft = 0;
   /// Read, but not deleted: they would be sent again and again.
   std::set<std::string> undeletable;
+  /// In the hands of a reader.
   std::set<std::string> taken;
 };
 

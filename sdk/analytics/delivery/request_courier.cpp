@@ -132,7 +132,7 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
       retried.Record(request->Events.size(), {{"source", request->Source()}});
       const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(*request));
       const Dispatched dispatched = co_await dispatch;
-      // One that could not be stored again stays in its file, which the reader then keeps.
+      // One that could not be stored again is not settled: the reader writes it back with the rest, or keeps its file.
       if (dispatched.settled) reader.Settle();
       // That request has gone back to the disk, and the others would follow it round and round.
       if (dispatched.result.IsWorthRetrying()) break;
