@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/render/assets/sprite.h"
@@ -87,7 +88,13 @@ std::string ExpeditionElement::PlacementName() const { return fmt::format("EXPED
 ExpeditionData& ExpeditionElement::Data() const { return Progress().expeditionDatas[expeditionSlot]; }
 
 TimeSpan ExpeditionElement::TimeRemaining() const {
-  return TimeSpan::FromMinutes(std::trunc(durationInHours * 60)) - (engine::Clock::Now() - Data().startTime);
+  return engine::Calendar::TimeLeft(Data().startTime, TimeSpan::FromMinutes(std::trunc(durationInHours * 60)));
+}
+
+void ExpeditionElement::SettleStartTime() {
+  if (!Data().expeditionLaunched) return;
+  const std::string name = fmt::format("progression.expeditionDatas[{}].startTime", expeditionSlot);
+  if (engine::Calendar::Settle(Data().startTime, name)) SaveManager::Commit();
 }
 
 bool ExpeditionElement::IsRunning() const { return Data().expeditionLaunched && TimeRemaining() > TimeSpan(); }
@@ -152,6 +159,7 @@ void ExpeditionElement::SetDisplayState() {
 }
 
 void ExpeditionElement::RefreshTimeRemaining() {
+  SettleStartTime();
   if (Completed()) return SetDisplayState();
   if (!IsRunning()) return;
   timeRemainingTMP->SetText(ExpeditionTimeText(TimeRemaining()));

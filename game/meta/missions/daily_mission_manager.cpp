@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -61,6 +62,7 @@ void DailyMissionManager::Describe(engine::Type<DailyMissionManager>& type) {
 
 void DailyMissionManager::Init() {
   LoadFromDisk();
+  SettleToday();
   RestoreTodayMissions();
   if (missions.empty() || Clock::Now() > MidnightAfter(DateTime::FromTicks(MissionsSave.todayMissionsDateTicks))) {
     EndOfDay();
@@ -68,6 +70,15 @@ void DailyMissionManager::Init() {
   NextDay = MidnightAfter(Clock::Now());
   StartRoutine(UpdateRemainingTime());
   MetaServices::PackageAnalyticsEnabled(kDailyMissionsPackage, true);
+}
+
+void DailyMissionManager::SettleToday() {
+  // Missions made at a time that has not come yet were made before the clock was set back: they are today's, and give
+  // way at the next midnight, so that no setting of the clock holds them for ever.
+  DateTime made = DateTime::FromTicks(MissionsSave.todayMissionsDateTicks);
+  if (!engine::Calendar::Settle(made, "DailyMissionsSave.todayMissionsDateTicks")) return;
+  MissionsSave.todayMissionsDateTicks = made.Ticks();
+  SaveToDisk();
 }
 
 void DailyMissionManager::EndOfDay() {
@@ -119,14 +130,19 @@ int DailyMissionManager::ClaimedMissionsCount() const {
 }
 
 engine::TimeSpan DailyMissionManager::TimeUntilTomorrow() const {
-  return std::max(NextDay - Clock::Now(), engine::TimeSpan());
+  return engine::Calendar::TimeLeft(NextDay.AddDays(-1), engine::TimeSpan::FromDays(1));
 }
 
 void DailyMissionManager::LoadFromDisk() {
   const std::optional<engine::Json> stored = engine::ParseJson(platform::GetPreferences().GetString(SaveKeyName));
   const bool isSound = stored && engine::FromJson(*stored, MissionsSave) && MissionsSave.todayMissionsDateTicks >= 0 &&
                        MissionsSave.todayMissionsDateTicks <= DateTime::Max().Ticks();
-  if (!isSound) MissionsSave = {};
+  if (isSound) return;
+  if (stored) {
+    engine::Log::Warning("The preference {} holds {}, which is not a day of missions: they start afresh", SaveKeyName,
+                         stored->dump());
+  }
+  MissionsSave = {};
 }
 
 void DailyMissionManager::SaveToDisk() const {
@@ -216,6 +232,10 @@ engine::Routine DailyMissionManager::UpdateRemainingTime() {
     if (Clock::Now() > NextDay) {
       NextDay = MidnightAfter(Clock::Now());
       EndOfDay();
+    } else if (NextDay > MidnightAfter(Clock::Now())) {
+      // The clock was set back: today ends at its own midnight.
+      NextDay = MidnightAfter(Clock::Now());
+      SettleToday();
     }
     TimeLeftUpdated.Raise();
   }

@@ -61,6 +61,8 @@ class DailyMissionManager final : public sdk::Singleton<DailyMissionManager> {
 
  private:
   void LoadFromDisk();
+  /// Takes a day of missions that was made after now as made now.
+  void SettleToday();
   void SaveToDisk() const;
   void RestoreTodayMissions();
   MissionList CreateMissions(bool allowsAlike) const;

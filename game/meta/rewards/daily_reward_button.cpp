@@ -1,6 +1,6 @@
 #include "game/meta/rewards/daily_reward_button.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
@@ -60,7 +60,7 @@ void DailyRewardButton::SetRewardCollected() {
 
 void DailyRewardButton::OnClick_CollectReward() {
   if (std::exchange(rewardCollected, true)) return;
-  Progress().lastClaimDate = engine::Clock::Now();
+  engine::Calendar::Stamp(Progress().lastClaimDate);
   for (const DailyReward& reward : rewards) ClaimReward(reward);
   Progress().lastDailyRewardNumberClaimed = Progress().dailyRewardDayNumber;
   StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("DailyReward:Claimed:Day{}", DayNumber));

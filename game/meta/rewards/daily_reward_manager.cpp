@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
@@ -33,13 +33,13 @@ void DailyRewardManager::Describe(engine::Type<DailyRewardManager>& type) {
 }
 
 void DailyRewardManager::OnStart() {
-  const engine::DateTime today = engine::Clock::Now().Date();
-  const engine::DateTime lastClaim = Progress().lastClaimDate.Date();
+  // A last claim dated after today was today's, or setting the clock back would pay a day again.
+  const bool isNewDay = engine::Calendar::IsNewDay(Progress().lastClaimDate);
   int& day = Progress().dailyRewardDayNumber;
-  if (today > lastClaim) day = engine::SaturatingAdd(Progress().lastDailyRewardNumberClaimed, 1);
+  if (isNewDay) day = engine::SaturatingAdd(Progress().lastDailyRewardNumberClaimed, 1);
   if (day < 1 || day > std::ssize(days)) day = 1;
-  if (today >= lastClaim) notification->SetActive(today > lastClaim);
-  const bool isClaimed = today == lastClaim && Progress().lastDailyRewardNumberClaimed == day;
+  notification->SetActive(isNewDay);
+  const bool isClaimed = !isNewDay && Progress().lastDailyRewardNumberClaimed == day;
 
   SetRemoteDailyRewardValues();
   for (const auto& button : days) button->SetRewardCollectable(day, isClaimed);

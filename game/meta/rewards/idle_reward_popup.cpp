@@ -1,6 +1,6 @@
 #include "game/meta/rewards/idle_reward_popup.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/saturating.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
@@ -48,7 +48,7 @@ void IdleRewardPopup::ClosePopup() {
 
 void IdleRewardPopup::ClaimIdleRewards() {
   // The time away is spent: a start after a kill must not offer it again.
-  Progress().lastRecordedTime = engine::Clock::Now();
+  engine::Calendar::Stamp(Progress().lastRecordedTime);
   for (const Token token : kAllTokens) {
     TokenManager::Instance()->OnTokenChanged(IdleTokensGenerated(), sdk::ResourceFlowType::Source, "reward",
                                              "IdleRewards", token);

@@ -1,6 +1,8 @@
 #include "game/meta/rewards/idle_rewards_manager.h"
 
-#include "engine/core/clock.h"
+#include <algorithm>
+
+#include "engine/core/calendar.h"
 #include "game/meta/onboarding/tutorial_gates.h"
 #include "game/meta/rewards/idle_reward_popup.h"
 #include "game/run/balancing/dvr.h"
@@ -9,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr double kHoursAway = 6;
+/// Longer times away count as this long.
+constexpr double kMostHoursAway = 24;
 
 }  // namespace
 
@@ -18,8 +22,9 @@ void IdleRewardsManager::Describe(engine::Type<IdleRewardsManager>& type) {
 
 bool IdleRewardsManager::CannotOpenPopup() {
   const engine::DateTime left = Progress().lastRecordedTime;
-  return (engine::Clock::Now() - left).TotalHours() <= kHoursAway || !DVR::RV_COMEBACK_TOKENS() ||
-         Progress().IsInGame() || left == engine::DateTime::Min() || !IsPastBasicTutorial();
+  return std::min(engine::Calendar::Since(left).TotalHours(), kMostHoursAway) <= kHoursAway ||
+         !DVR::RV_COMEBACK_TOKENS() || Progress().IsInGame() || left == engine::DateTime::Min() ||
+         !IsPastBasicTutorial();
 }
 
 void IdleRewardsManager::OnStart() {

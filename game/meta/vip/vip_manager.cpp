@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/global.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/gem_manager.h"
@@ -81,13 +81,13 @@ void VIPManager::SetUpFeatures(ProductState productState) {
   if (productState == ProductState::Purchased) VIPPopup->Close();
   References().turretManager->AddTurret(kVIPTurret, 0, 0, 0, false);
   onTurretInventoryStatusChanged().Raise(kVIPTurret);
-  if (Purchases().lastVIPDailyClaimed.Date() != engine::Clock::Now().Date()) GiveDailyGift();
+  if (engine::Calendar::IsNewDay(Purchases().lastVIPDailyClaimed)) GiveDailyGift();
   sdk::PelkoKorvel::Bridge().HideBanner();
   PurchaseManager::Instance()->SetRemoveAdsButtonsAvailability();
 }
 
 void VIPManager::GiveDailyGift() {
-  Purchases().lastVIPDailyClaimed = engine::Clock::Now();
+  engine::Calendar::Stamp(Purchases().lastVIPDailyClaimed);
   GemManager::Instance()->AddGems(kDailyGems, "reward", "VIP");
   const std::vector<BoosterType> boosters = References().BoosterManager->AddRandomBoosters(kDailyBoosters);
   if (!IsPastBasicTutorial()) return;

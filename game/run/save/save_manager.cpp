@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -48,7 +49,8 @@ bool SaveManager::Save(bool forceSave, bool saveTime) {
   const double now = engine::Clock::RealTime();
   if (!forceSave && now <= State().lastTimeSaved + delayBetweenSaves) return true;
   State().lastTimeSaved = now;
-  if (saveTime) Progress().lastRecordedTime = engine::Clock::Now();
+  // The time away counts from the latest time seen, so that setting the clock back and forth pays nothing again.
+  if (saveTime) engine::Calendar::Stamp(Progress().lastRecordedTime);
   platform::GetPlayerFiles().Changed();
   return platform::GetPlayerFiles().CommitAndWait();
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/number_text.h"
@@ -19,6 +21,7 @@
 #include "game/shell/offers/comeback_boost_rv_popup.h"
 #include "platform/preferences.h"
 #include "sdk/core/pelko_korvel.h"
+#include "sdk/services/stored_numbers.h"
 #include "sdk/services/tracking/analytics.h"
 
 namespace game {
@@ -45,9 +48,10 @@ constexpr int kLastReportedAd = 99;
 
 sdk::PelkoBridge& Sdk() { return sdk::PelkoKorvel::Bridge(); }
 
-/// Adds one to the stored counter, and returns it.
+/// Adds one to the stored counter, and returns it. It counts from 0, so a stored number below is read as 0.
 int CountAd(std::string_view key, std::string_view eventPrefix) {
-  const int count = engine::SaturatingAdd(platform::GetPreferences().GetInt(key), 1);
+  const int stored = sdk::HeldTo(key, platform::GetPreferences().GetInt(key), 0, std::numeric_limits<int>::max());
+  const int count = engine::SaturatingAdd(stored, 1);
   if (count <= kLastReportedAd) StudioAnalytics::TrackActivityMilestones(eventPrefix, count);
   platform::GetPreferences().SetInt(key, count);
   return count;

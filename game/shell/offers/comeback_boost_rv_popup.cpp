@@ -1,5 +1,6 @@
 #include "game/shell/offers/comeback_boost_rv_popup.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
@@ -27,7 +28,7 @@ void ComebackBoostRVPopup::Describe(engine::Type<ComebackBoostRVPopup>& type) {
 
 bool ComebackBoostRVPopup::CannotOpenPopup() {
   return !DVR::RV_COMEBACK_BOOST() || !IsRunUnguided() ||
-         (Clock::Now() - Progress().lastRecordedTime).TotalMinutes() < kMinutesAway || !Progress().IsInGame();
+         engine::Calendar::Since(Progress().lastRecordedTime).TotalMinutes() < kMinutesAway || !Progress().IsInGame();
 }
 
 void ComebackBoostRVPopup::OnStart() {

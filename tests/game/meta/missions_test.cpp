@@ -170,6 +170,53 @@ TEST_F(MissionsTest, ADaysMissionsOpenAllThreeChestsAndMidnightStartsAfresh) {
   EXPECT_TRUE(Shows("Time left : 23h 59min")) << "the countdown starts again";
 }
 
+TEST_F(MissionsTest, AStoredCountBeyondItsMissionIsReadAsTheNearerEndWithOneWarning) {
+  struct Case {
+    int stored;
+    std::string_view shown;
+  };
+  for (const Case count : {Case{std::numeric_limits<int>::min(), "0/5"}, Case{-1, "0/5"}, Case{3, "3/5"},
+                           Case{std::numeric_limits<int>::max(), "5/5"}}) {
+    SCOPED_TRACE(count.stored);
+    driver.reset();  // so that it does not write its preferences over these
+    const std::string key = "DailyMissions_StartRuns_5_EventCounter";
+    data.Write("preferences.json",
+               engine::Json{{"DailyMissionsSave", engine::Json{{"currentMissions", {"DailyMissions_StartRuns_5"}},
+                                                               {"todayMissionsDateTicks", kToday.Ticks()}}
+                                                      .dump()},
+                            {key, count.stored}}
+                   .dump());
+    const tests::LogCapture warnings;
+    StartInMenu(PlayedTwice);
+    EXPECT_EQ(Manager().Missions().at(0)->ProgressionInfo(), count.shown);
+    const auto named = std::ranges::count_if(warnings.Warnings(), [&](const std::string& line) {
+      return line.find(key) != std::string::npos && line.find(std::to_string(count.stored)) != std::string::npos;
+    });
+    EXPECT_EQ(named, count.stored >= 0 && count.stored <= 5 ? 0 : 1);
+  }
+}
+
+TEST_F(MissionsTest, ADayMadeAfterNowIsTodaysWithAWarningAndGivesWayAtMidnight) {
+  for (const engine::DateTime made : {kToday.AddDays(365), engine::DateTime::Max()}) {
+    SCOPED_TRACE(made.ToIso());
+    driver.reset();
+    StoreRecord(
+        engine::Json{{"currentMissions", {"DailyMissions_StartRuns_5"}}, {"todayMissionsDateTicks", made.Ticks()}}
+            .dump());
+    const tests::LogCapture warnings;
+    StartInMenu(PlayedTwice);
+    EXPECT_THAT(Ids(), ElementsAre("DailyMissions_StartRuns_5"));
+    EXPECT_TRUE(warnings.Contains("DailyMissionsSave.todayMissionsDateTicks"));
+    Do("tap MissionsButton\nwait 1");
+    EXPECT_TRUE(Shows("Time left : 11h 59min"));
+    // The next launch, on the next day.
+    options.date = kToday.AddHours(22);
+    Start();
+    EXPECT_THAT(Ids(), Not(Contains("DailyMissions_StartRuns_5")));
+    options.date = kToday;
+  }
+}
+
 TEST_F(MissionsTest, ProgressSurvivesARestart) {
   StoreRecord(
       engine::Json{{"currentMissions", {"DailyMissions_StartRuns_2"}}, {"todayMissionsDateTicks", kToday.Ticks()}}

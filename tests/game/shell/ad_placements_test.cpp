@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/run/power_ups/power_up_manager.h"
 #include "game/shell/ads/is_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
@@ -123,6 +125,19 @@ TEST_F(AdPlacementsTest, AFastPlacementNeedsOnlyItsUnitToHaveBeenAvailable) {
   EXPECT_TRUE(Ads().TryShowRewardVideo("IDLE_REWARD"));
   EXPECT_EQ(AdsManager::adName(), "IDLE_REWARD");
   EXPECT_EQ(platform::GetPreferences().GetInt(AdsManager::REWARDED_AD_TRIGGERED_COUNT), 1);
+}
+
+TEST_F(AdPlacementsTest, AStoredAdCountBelowZeroCountsFromZeroWithAWarning) {
+  AllowErrors();  // The unit is only said to be available, so the SDK refuses the show.
+  SetRemoteVariables(R"({"FAST_RV_ENABLED": true})");
+  options.app.device.ads = platform::desktop::AdBehaviour::kNoFill;
+  StartInMenu();
+  platform::GetPreferences().SetInt(AdsManager::REWARDED_AD_TRIGGERED_COUNT, std::numeric_limits<int>::min());
+  Events::onRewardedVideoAvailabilityChangedEvent.Raise(true, {.PlacementId = AdsManager::FastRewardedVideoAdUnitID()});
+  EXPECT_TRUE(Ads().TryShowRewardVideo("IDLE_REWARD"));
+  EXPECT_EQ(platform::GetPreferences().GetInt(AdsManager::REWARDED_AD_TRIGGERED_COUNT), 1);
+  EXPECT_TRUE(log.Contains(fmt::format("{} in the preferences holds {}", AdsManager::REWARDED_AD_TRIGGERED_COUNT,
+                                       std::numeric_limits<int>::min())));
 }
 
 TEST_F(AdPlacementsTest, TheButtonSpendsTicketsThenAsksForVideosAndHearsOnlyItsOwnReward) {

@@ -77,7 +77,8 @@ void EventCounterCountedObjectiveMission::Init() {
   MissionBase::Init();  // NOLINT(bugprone-parent-virtual-call)
   if (_eventCounter.dataKey.empty()) {
     _eventCounter.dataKey = Id + "_EventCounter";
-    sdk::SaveData::RegisterSavedDataBank(_eventCounter, 0);
+    // It counts from 0 up to the objective, where the mission stops counting.
+    sdk::SaveData::RegisterSavedDataBank(_eventCounter, 0, 0, Objective);
   }
   _eventToCount->OnInvoked().Subscribe(this, &EventCounterCountedObjectiveMission::Count);
   _eventCounter.OnValueChange().Subscribe(this, &EventCounterCountedObjectiveMission::SetCurrentProgress);

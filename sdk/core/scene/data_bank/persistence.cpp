@@ -8,6 +8,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
+#include "sdk/services/stored_numbers.h"
 
 namespace sdk {
 namespace {
@@ -121,6 +122,13 @@ void SaveData::RegisterSavedDataBank(const BoolDataAccessor& accessor, bool defa
 
 void SaveData::RegisterSavedDataBank(const IntDataAccessor& accessor, int defaultValue) {
   RegisterInteger(accessor, defaultValue);
+}
+
+void SaveData::RegisterSavedDataBank(const IntDataAccessor& accessor, int defaultValue, int lowest, int highest) {
+  const std::string key = accessor.KeyName();
+  RegisterData(
+      accessor, [key](int value) { platform::GetPreferences().SetInt(key, value); },
+      [&] { return HeldTo(key, platform::GetPreferences().GetInt(key, defaultValue), lowest, highest); });
 }
 
 void SaveData::RegisterSavedDataBank(ScriptableData<int>& data, int defaultValue) {

@@ -33,6 +33,8 @@ class SaveData {
   /// These load the value at once, so it can be read from then on.
   static void RegisterSavedDataBank(const BoolDataAccessor& accessor, bool defaultValue);
   static void RegisterSavedDataBank(const IntDataAccessor& accessor, int defaultValue);
+  /// A stored number outside `lowest` to `highest`, which the game does not write, is read as the nearer end.
+  static void RegisterSavedDataBank(const IntDataAccessor& accessor, int defaultValue, int lowest, int highest);
   static void RegisterSavedDataBank(ScriptableData<int>& data, int defaultValue);
 
   /// Calls `save` at every change of `data`, an asset or an accessor, and sets it to what `load` gives.
