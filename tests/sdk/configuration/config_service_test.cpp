@@ -21,6 +21,7 @@ namespace sdk {
 namespace {
 
 using Configuration::Config;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -276,7 +277,7 @@ TEST_F(ConfigServiceTest, AHandleTakenOnAnotherThreadNeverMissesAnUpdate) {
   }
 }
 
-TEST_F(ConfigServiceTest, PreparesTheExternalCacheEvenWithAnOverflowingRetention) {
+TEST_F(ConfigServiceTest, PreparesTheExternalCacheWithItsDefaultRetentionForAnOverflowingOne) {
   const auto cache = std::filesystem::path(ApplicationInfo::PersistentDataPath()) / "pk-extern-config-cache";
   const auto store = [&](std::string name, std::string_view text) {
     IFileSystem::Default()->WriteTextFile((cache / "content" / name).string(), TargetDirectory::None, text);
@@ -290,10 +291,8 @@ TEST_F(ConfigServiceTest, PreparesTheExternalCacheEvenWithAnOverflowingRetention
   Await(MakeService("{}", {source})->Initialize());
   EXPECT_NE(downloaderProvider->Value(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(cache / "content/stray"));
-  EXPECT_TRUE(std::filesystem::exists(cache / "content/old"));
-
-  Await(MakeService("{}", {})->Initialize());
   EXPECT_FALSE(std::filesystem::exists(cache / "content/old"));
+  EXPECT_THAT(log.Warnings(), Contains(HasSubstr("\"sdk-config-expandable\": ExternCacheRetentionDays is 2147483647")));
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
