@@ -23,6 +23,11 @@ std::optional<double> ConfigRange::Measure(const engine::ValueType& type, const 
     case Kind::kMap:
       type.As<engine::MapType>().ForEach(value, [&](const void*, const void*) { ++items; });
       return static_cast<double>(items);
+    case Kind::kOptional: {
+      const auto& optional = type.As<engine::OptionalType>();
+      const void* present = optional.Get(value);
+      return present ? Measure(optional.Item(), present) : std::nullopt;
+    }
     default:
       return std::nullopt;
   }
@@ -35,7 +40,7 @@ std::string ConfigRange::MeasureText(const engine::ValueType& type, double measu
       return engine::NumberText(static_cast<float>(measure));
     case Kind::kList:
     case Kind::kMap:
-      return fmt::format("{} items", engine::NumberText(measure));
+      return fmt::format("{} item{}", engine::NumberText(measure), measure == 1 ? "" : "s");
     default:
       return engine::NumberText(measure);
   }

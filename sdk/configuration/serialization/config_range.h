@@ -19,9 +19,10 @@ struct ConfigRange {
 
   bool Holds(double measure) const { return min <= measure && measure <= max; }
 
-  /// What a range bounds in `value`: a number, or the items of a list or a map. Nothing for any other kind.
+  /// What a range bounds in `value`: a number, or the items of a list or a map, also inside an optional. Nothing for
+  /// any other kind, or an empty optional.
   static std::optional<double> Measure(const engine::ValueType& type, const void* value);
-  /// A measure as a warning shows it: "12", or "12 items" for a list or a map.
+  /// A measure as a warning shows it: "12", or "12 items" or "1 item" for a list or a map.
   static std::string MeasureText(const engine::ValueType& type, double measure);
 };
 
