@@ -1,5 +1,6 @@
 #include "sdk/configuration/config_catalog.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -62,7 +63,9 @@ ConfigObject ConfigCatalog::GetConfig(const engine::TypeInfo& type) const {
     ConfigReader reader(serializer);
     reader.ReadRecord(*entry, type, config.get());
     for (const std::string& outside : reader.OutOfRange()) {
-      engine::Log::Warning("Configuration \"{}\": {}.", attribute.Id, outside);
+      std::string warning = fmt::format("Configuration \"{}\": {}.", attribute.Id, outside);
+      const std::lock_guard lock(warnedMutex);
+      if (warned.insert(warning).second) engine::Log::Warning(warning);
     }
   }
   return {type, config};

@@ -1,4 +1,5 @@
 #include "sdk/configuration/config_service.h"
+#include "sdk/configuration/serialization/config_range.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ using tests::TestPatchSource;
 
 struct Speed {
   static constexpr std::string_view kConfigId = "speed";
-  static void Describe(engine::Type<Speed>& type) { type.Field("Value", &Speed::Value); }
+  static void Describe(engine::Type<Speed>& type) { type.Field("Value", &Speed::Value).Mark(ConfigRange{0, 100}); }
   int Value = 1;
 };
 
@@ -275,6 +276,17 @@ TEST_F(ConfigServiceTest, AHandleTakenOnAnotherThreadNeverMissesAnUpdate) {
       ASSERT_EQ(handle->Config()->Value, value);
     }
   }
+}
+
+TEST_F(ConfigServiceTest, AValueOutOfRangeIsWarnedOfOnceForAllItsHandles) {
+  StartConfig(R"({"speed": {"Value": 2}})");
+  PatchConfig(R"({"speed": {"Value": -7}})");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
+  PatchConfig(R"({"speed": {"Value": 101}})");
+  EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(R"(Configuration "speed": Value is -7, outside 0 to 100; it keeps its default, 1.)",
+                          R"(Configuration "speed": Value is 101, outside 0 to 100; it keeps its default, 1.)"));
 }
 
 TEST_F(ConfigServiceTest, PreparesTheExternalCacheWithItsDefaultRetentionForAnOverflowingOne) {
