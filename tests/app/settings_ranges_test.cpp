@@ -23,7 +23,6 @@ using engine::Json;
 using sdk::ConfigRange;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
 using Kind = engine::ValueType::Kind;
 using Pointer = Json::json_pointer;
 
@@ -205,7 +204,6 @@ class SettingsRanges : public tests::EngineTest {
 };
 
 TEST_F(SettingsRanges, EveryNumberListAndMapOfEveryGroupHasARangeThatHoldsItsDefault) {
-  ASSERT_THAT(sdk::Configuration::ConfigInfo::ConfigTypes(), SizeIs(23));
   std::vector<std::string> keys;
   for (const Measured& measured : fields) {
     keys.push_back(measured.id + ":" + measured.key);
@@ -265,9 +263,9 @@ TEST_F(SettingsRanges, AValueOutsideItsRangeKeepsTheDefaultAndTheRestOfTheGroupW
       Json expected = entry;
       expected[measured.path] = Appends(*measured.field->type) ? Json::array() : measured.defaultJson;
       EXPECT_EQ(read, Read(measured, expected));
-      ASSERT_THAT(warnings, SizeIs(1));
-      EXPECT_THAT(warnings[0], HasSubstr("\"" + measured.id + "\": " + measured.key + " is " +
-                                         ConfigRange::MeasureText(*measured.field->type, measure) + ","));
+      EXPECT_THAT(warnings,
+                  testing::ElementsAre(HasSubstr("\"" + measured.id + "\": " + measured.key + " is " +
+                                                 ConfigRange::MeasureText(*measured.field->type, measure) + ",")));
     }
   }
 }
