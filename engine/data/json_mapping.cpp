@@ -121,7 +121,7 @@ bool JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* record
   for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
     const Step step(*this, name);
     if (const FieldInfo* field = MatchField(type, name)) {
-      field->Change(record, [&, &member = member](void* value) { return ReadValue(member, *field->type, value); });
+      field->Change(record, [&, &member = member](void* value) { return ReadField(member, *field, value); });
     } else if (rules.strict && name != rules.typeKey && !IsOwnMember(type, name)) {
       Fail("no such field");
     }

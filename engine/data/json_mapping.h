@@ -36,6 +36,10 @@ class JsonReader {
   /// Every value passes through here, so an override can give a type another form.
   virtual bool ReadValue(const Json& json, const ValueType& type, void* value);
   virtual bool ReadRecord(const Json& json, const TypeInfo& type, void* record);
+  /// Every field of a record passes through here, so an override can apply what its marks ask.
+  virtual bool ReadField(const Json& json, const FieldInfo& field, void* value) {
+    return ReadValue(json, *field.type, value);
+  }
 
   /// Each as "path: what is wrong".
   const std::vector<std::string>& Problems() const { return problems; }

@@ -1,10 +1,12 @@
 #include "sdk/configuration/config_catalog.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "sdk/configuration/catalog_provider.h"
 #include "sdk/configuration/config_exceptions.h"
 #include "sdk/configuration/serialization/config_serializer.h"
@@ -57,7 +59,15 @@ ConfigObject ConfigCatalog::GetConfig(const engine::TypeInfo& type) const {
   const ConfigAttribute attribute = Configuration::ConfigInfo::GetConfigAttribute(type);
   const std::shared_ptr<void> config = attribute.create();
   const Json* entry = engine::FindMember(*catalog, attribute.Id);
-  if (entry && entry->is_object()) ConfigReader(serializer).ReadRecord(*entry, type, config.get());
+  if (entry && entry->is_object()) {
+    ConfigReader reader(serializer);
+    reader.ReadRecord(*entry, type, config.get());
+    for (const std::string& outside : reader.OutOfRange()) {
+      std::string warning = fmt::format("Configuration \"{}\": {}.", attribute.Id, outside);
+      const std::lock_guard lock(warnedMutex);
+      if (warned.insert(warning).second) engine::Log::Warning(warning);
+    }
+  }
   return {type, config};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class ConfigCatalog : public std::enable_shared_from_this<ConfigCatalog> {
 
   /// Throws when the provider's text is not a JSON object; the catalog is then empty.
   void Load();
-  /// A fresh object, with defaults for whatever the catalog lacks; none before `Load`.
+  /// A fresh object, with defaults for whatever the catalog lacks; none before `Load`. A value outside its field's
+  /// range is warned of once, however many objects are read from it.
   ConfigObject GetConfig(const engine::TypeInfo& type) const;
 
   void SetPatchSources(PatchSources sources) { patchSources = std::move(sources); }
@@ -55,6 +57,10 @@ class ConfigCatalog : public std::enable_shared_from_this<ConfigCatalog> {
   PatchSources patchSources;
   bool isCatalogUpdateInProgress = false;
   SharedSlot<const State> state{std::make_shared<State>()};
+
+  /// The warnings about values out of range that were given. There are as many as the values that were patched in.
+  mutable std::mutex warnedMutex;
+  mutable std::set<std::string> warned;
 };
 
 }  // namespace sdk

@@ -68,6 +68,8 @@ class ConfigObject {
 
   /// Null when there is no object.
   const engine::TypeInfo* Type() const { return type; }
+  /// The object, of exactly `Type()`; null when there is none.
+  const void* Record() const { return record.get(); }
 
   /// Null when there is no object, or it is of another type.
   template <class T>

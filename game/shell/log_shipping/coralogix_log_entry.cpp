@@ -9,6 +9,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "engine/data/json.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/services/identity/identifiers.h"
 
@@ -42,13 +43,14 @@ std::string DetailsText(const CoralogixLogEntryDetails& details) {
 
 void CoralogixConfig::Describe(engine::Type<CoralogixConfig>& type) {
   type.Field("Enabled", &CoralogixConfig::Enabled);
-  type.Field("LogLevel", &CoralogixConfig::LogLevel);
-  type.Field("MaxLogs", &CoralogixConfig::MaxLogs);
-  type.Field("ForceSendAmount", &CoralogixConfig::ForceSendAmount);
-  type.Field("PollInterval", &CoralogixConfig::PollInterval);
-  type.Field("StartupSinkingGracePeriod", &CoralogixConfig::StartupSinkingGracePeriod);
-  type.Field("MaxStackTraceSize", &CoralogixConfig::MaxStackTraceSize);
-  type.Field("MaxMessageSize", &CoralogixConfig::MaxMessageSize);
+  type.Field("LogLevel", &CoralogixConfig::LogLevel).Mark(sdk::ConfigRange{0, 6});
+  type.Field("MaxLogs", &CoralogixConfig::MaxLogs).Mark(sdk::ConfigRange{0, 100'000});
+  type.Field("ForceSendAmount", &CoralogixConfig::ForceSendAmount).Mark(sdk::ConfigRange{0, 1000});
+  type.Field("PollInterval", &CoralogixConfig::PollInterval).Mark(sdk::ConfigRange{0, 60 * 60});
+  type.Field("StartupSinkingGracePeriod", &CoralogixConfig::StartupSinkingGracePeriod)
+      .Mark(sdk::ConfigRange{0, 60 * 60});
+  type.Field("MaxStackTraceSize", &CoralogixConfig::MaxStackTraceSize).Mark(sdk::kConfigTextLength);
+  type.Field("MaxMessageSize", &CoralogixConfig::MaxMessageSize).Mark(sdk::kConfigTextLength);
 }
 
 int CoralogixHelper::ToSeverityLevel(LogType type) {

@@ -1,12 +1,13 @@
 #include "sdk/ads/waterfall/waterfall_config.h"
+#include "sdk/configuration/serialization/config_range.h"
 
 #include <cmath>
 
 namespace sdk::ads {
 
 void GrowthCurve::Describe(engine::Type<GrowthCurve>& type) {
-  type.Field("InitialValue", &GrowthCurve::InitialValue);
-  type.Field("GrowthRate", &GrowthCurve::GrowthRate);
+  type.Field("InitialValue", &GrowthCurve::InitialValue).Mark(ConfigRange{0, 60'000});
+  type.Field("GrowthRate", &GrowthCurve::GrowthRate).Mark(ConfigRange{0, 4});
 }
 
 float GrowthCurve::GetExponentialGrowth(int iterations) const {
@@ -19,10 +20,10 @@ void AdPlacementConfig::Describe(engine::Type<AdPlacementConfig>& type) {
 }
 
 void AdWaterfallConfig::Describe(engine::Type<AdWaterfallConfig>& type) {
-  type.Field("MaxWaterfallAttempts", &AdWaterfallConfig::MaxWaterfallAttempts);
-  type.Field("ExtraLoadAttempts", &AdWaterfallConfig::ExtraLoadAttempts);
+  type.Field("MaxWaterfallAttempts", &AdWaterfallConfig::MaxWaterfallAttempts).Mark(ConfigRange{1, 10});
+  type.Field("ExtraLoadAttempts", &AdWaterfallConfig::ExtraLoadAttempts).Mark(ConfigRange{0, 10});
   type.Field("ExtraLoadDelay", &AdWaterfallConfig::ExtraLoadDelay);
-  type.Field("Ads", &AdWaterfallConfig::Ads);
+  type.Field("Ads", &AdWaterfallConfig::Ads).Mark(kConfigListItems);
 }
 
 void BannerWaterfallConfig::Describe(engine::Type<BannerWaterfallConfig>& type) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/data/type.h"
+#include "sdk/configuration/serialization/config_range.h"
 
 namespace sdk {
 
@@ -11,8 +12,9 @@ namespace sdk {
 struct ExpandableConfig {
   static constexpr std::string_view kConfigId = "sdk-config-expandable";
   static void Describe(engine::Type<ExpandableConfig>& type) {
-    type.Field("ExternCacheRetentionDays", &ExpandableConfig::ExternCacheRetentionDays);
-    type.Field("ExternCacheRetentionSessions", &ExpandableConfig::ExternCacheRetentionSessions);
+    type.Field("ExternCacheRetentionDays", &ExpandableConfig::ExternCacheRetentionDays).Mark(ConfigRange{0, 365});
+    type.Field("ExternCacheRetentionSessions", &ExpandableConfig::ExternCacheRetentionSessions)
+        .Mark(ConfigRange{0, 1000});
   }
 
   /// Saturates.

@@ -4,12 +4,13 @@
 #include <typeinfo>
 
 #include "sdk/configuration/patching/patch_source.h"
+#include "sdk/configuration/serialization/config_range.h"
 
 namespace sdk {
 
 void PatchingConfig::Describe(engine::Type<PatchingConfig>& type) {
   type.Field("UseAllPatchSources", &PatchingConfig::UseAllPatchSources);
-  type.Field("IncludedPatchSources", &PatchingConfig::IncludedPatchSources);
+  type.Field("IncludedPatchSources", &PatchingConfig::IncludedPatchSources).Mark(kConfigListItems);
 }
 
 std::optional<int> PatchingConfig::PriorityOf(const IPatchSource& source) const {

@@ -1,8 +1,12 @@
 #include "sdk/configuration/serialization/config_serializer.h"
 
+#include <fmt/format.h>
 #include <exception>
+#include <optional>
 
+#include "engine/core/number_text.h"
 #include "sdk/configuration/external/expandable_json_converter.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/types/formerly_known_as.h"
 
 namespace sdk {
@@ -31,6 +35,26 @@ bool ConfigReader::ReadValue(const engine::Json& json, const engine::ValueType& 
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }
+}
+
+bool ConfigReader::ReadField(const engine::Json& json, const engine::FieldInfo& field, void* value) {
+  const ConfigRange* range = field.marks.Find<ConfigRange>();
+  if (!range) return JsonReader::ReadField(json, field, value);
+
+  engine::Json before;
+  ConfigWriter(settings).WriteValue(*field.type, value, before);
+  if (!JsonReader::ReadField(json, field, value)) return false;
+  const std::optional<double> read = ConfigRange::Measure(*field.type, value);
+  if (!read || range->Holds(*read)) return true;
+
+  // A vector would get the default's items after the ones that were read.
+  if (field.type->GetKind() == engine::ValueType::Kind::kList) field.type->As<engine::ListType>().Clear(value);
+  ReadValue(before, *field.type, value);
+  const auto text = [&](double measure) { return ConfigRange::MeasureText(*field.type, measure); };
+  outOfRange.push_back(fmt::format("{} is {}, outside {} to {}; it keeps its default, {}", path, text(*read),
+                                   engine::NumberText(range->min), engine::NumberText(range->max),
+                                   text(ConfigRange::Measure(*field.type, value).value_or(0))));
+  return false;
 }
 
 void ConfigWriter::WriteValue(const engine::ValueType& type, const void* value, engine::Json& json) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/data/json_mapping.h"
 #include "sdk/configuration/serialization/json_converter.h"
@@ -31,7 +33,8 @@ class ConfigSerializerSettings {
 
 /// Reads configuration JSON, which a server may have written. A value that cannot be read is skipped alone, and so is
 /// a null for a member that has no empty state. Vectors get the JSON's items after their own; maps and sets are
-/// replaced. "$type" creates only a registered type that fits its member.
+/// replaced. "$type" creates only a registered type that fits its member. A field whose value falls outside its
+/// `ConfigRange` keeps what it held before, and is listed in `OutOfRange`.
 class ConfigReader final : public engine::JsonReader {
  public:
   explicit ConfigReader(std::shared_ptr<const ConfigSerializerSettings> settings)
@@ -40,9 +43,14 @@ class ConfigReader final : public engine::JsonReader {
   const std::shared_ptr<const ConfigSerializerSettings>& Settings() const { return settings; }
 
   bool ReadValue(const engine::Json& json, const engine::ValueType& type, void* value) override;
+  bool ReadField(const engine::Json& json, const engine::FieldInfo& field, void* value) override;
+
+  /// Each as "path is value, outside min to max; it keeps its default, value".
+  const std::vector<std::string>& OutOfRange() const { return outOfRange; }
 
  private:
   std::shared_ptr<const ConfigSerializerSettings> settings;
+  std::vector<std::string> outOfRange;
 };
 
 /// Writes values in the forms that `ConfigReader` reads. Throws for an external value.

@@ -6,6 +6,7 @@
 
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/services/attribution/attribution_events.h"
 #include "sdk/services/stored_numbers.h"
@@ -68,14 +69,8 @@ void Accumulate(const AdViewEventSettings& settings, const AdRevenueData& data) 
 
 void AdViewEventSettings::Describe(engine::Type<AdViewEventSettings>& type) {
   type.Field("Enabled", &AdViewEventSettings::Enabled);
-  type.Field("Cadence", &AdViewEventSettings::Cadence);
-  type.Field("RevenueThreshold", &AdViewEventSettings::RevenueThreshold);
-  type.AfterRead(&AdViewEventSettings::ClampNegatives);
-}
-
-void AdViewEventSettings::ClampNegatives() {
-  Cadence = std::max(Cadence, 0);
-  RevenueThreshold = std::max(RevenueThreshold, 0.0);
+  type.Field("Cadence", &AdViewEventSettings::Cadence).Mark(ConfigRange{0, 1000});
+  type.Field("RevenueThreshold", &AdViewEventSettings::RevenueThreshold).Mark(ConfigRange{0, 1000});
 }
 
 void AttributionConfig::Describe(engine::Type<AttributionConfig>& type) {

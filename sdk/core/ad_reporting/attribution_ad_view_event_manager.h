@@ -17,9 +17,6 @@ struct AdViewEventSettings {
   int Cadence = 1;
   /// What they must have earned together for it to be sent.
   double RevenueThreshold = 0;
-
- private:
-  void ClampNegatives();
 };
 
 struct AttributionConfig {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/types/reflection_utility.h"
 #include "sdk/privacy/traits/default_providers.h"
 
@@ -26,7 +27,7 @@ std::string_view SimpleName(const TypeInfo* type) {
 }  // namespace
 
 void PrivacyConfig::Describe(engine::Type<PrivacyConfig>& type) {
-  type.Field("UserTraitProviderTypes", &PrivacyConfig::UserTraitProviderTypes);
+  type.Field("UserTraitProviderTypes", &PrivacyConfig::UserTraitProviderTypes).Mark(kConfigListItems);
 }
 
 std::vector<DefaultUserTraitProviderRegistry::Trait>& DefaultUserTraitProviderRegistry::Traits() {

@@ -1,6 +1,7 @@
 #include "sdk/privacy/ump/google_upm_android.h"
 
 #include "engine/core/log.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/privacy/ump/android_bridge.h"
 
 namespace sdk::privacy {
@@ -27,7 +28,7 @@ engine::Task<> AwaitDismissal(engine::Task<> form, std::string_view networkPrefi
 }  // namespace
 
 void GoogleUmpConfig::Describe(engine::Type<GoogleUmpConfig>& type) {
-  type.Field("InitializationTimeoutSeconds", &GoogleUmpConfig::InitializationTimeoutSeconds);
+  type.Field("InitializationTimeoutSeconds", &GoogleUmpConfig::InitializationTimeoutSeconds).Mark(ConfigRange{1, 60});
 }
 
 engine::Task<> GoogleUpmAndroid::Initialize() {

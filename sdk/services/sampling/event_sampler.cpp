@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/logging/logger_factory.h"
 
@@ -22,12 +23,12 @@ double FirstRoll(std::uint64_t seed) {
 
 void EventSamplingInfo::Describe(engine::Type<EventSamplingInfo>& type) {
   type.Field("EventMatchRegex", &EventSamplingInfo::EventMatchRegex);
-  type.Field("Sampling", &EventSamplingInfo::Sampling);
+  type.Field("Sampling", &EventSamplingInfo::Sampling).Mark(kConfigRatio);
 }
 
 void EventSamplingConfig::Describe(engine::Type<EventSamplingConfig>& type) {
-  type.Field("DefaultSampling", &EventSamplingConfig::DefaultSampling);
-  type.Field("Overrides", &EventSamplingConfig::Overrides);
+  type.Field("DefaultSampling", &EventSamplingConfig::DefaultSampling).Mark(kConfigRatio);
+  type.Field("Overrides", &EventSamplingConfig::Overrides).Mark(kConfigListItems);
   type.Field("DisableSamplingInEditor", &EventSamplingConfig::DisableSamplingInEditor);
 }
 

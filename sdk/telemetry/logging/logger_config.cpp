@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/telemetry/logging/log_output.h"
 
 namespace sdk {
@@ -33,7 +34,7 @@ bool Includes(LogLevels levels, LogLevel logLevel) { return (levels | FlagOf(log
 
 void LogFilter::Describe(engine::Type<LogFilter>& type) {
   type.Field("DefaultAllowedLogLevels", &LogFilter::DefaultAllowedLogLevels);
-  type.Field("CategorySpecificFilters", &LogFilter::CategorySpecificFilters);
+  type.Field("CategorySpecificFilters", &LogFilter::CategorySpecificFilters).Mark(ConfigRange{0, 1000});
 }
 
 bool LogFilter::IsDiscarded(const LogMessage& message) const {
@@ -52,7 +53,7 @@ void StackTraceOptions::Describe(engine::Type<StackTraceOptions>& type) {
 void LoggerConfig::Describe(engine::Type<LoggerConfig>& type) {
   type.Field("LogFilter", &LoggerConfig::LogFilter);
   type.Field("StackTraceOptions", &LoggerConfig::StackTraceOptions);
-  type.Field("OutputsForDiscardedLogs", &LoggerConfig::OutputsForDiscardedLogs);
+  type.Field("OutputsForDiscardedLogs", &LoggerConfig::OutputsForDiscardedLogs).Mark(kConfigListItems);
   type.Field("PrefixLogMessageWithItsCategory", &LoggerConfig::PrefixLogMessageWithItsCategory);
 }
 

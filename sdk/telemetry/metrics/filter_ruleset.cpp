@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/text.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/telemetry/metrics/metrics_output.h"
 
 namespace sdk {
@@ -23,7 +24,7 @@ void MetricFilteringRule::Describe(engine::Type<MetricFilteringRule>& type) {
 }
 
 void FilterRuleset::Describe(engine::Type<FilterRuleset>& type) {
-  type.Field("MetricFilteringRules", &FilterRuleset::MetricFilteringRules);
+  type.Field("MetricFilteringRules", &FilterRuleset::MetricFilteringRules).Mark(ConfigRange{0, 1000});
   type.Field("DefaultRule", &FilterRuleset::DefaultRule);
 }
 

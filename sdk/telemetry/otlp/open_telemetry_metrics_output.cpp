@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/app/network_information.h"
 #include "sdk/foundation/logging/logger.h"
 #include "sdk/telemetry/otlp/document_json.h"
@@ -24,7 +25,7 @@ void OpenTelemetryMetricsConfig::Describe(engine::Type<OpenTelemetryMetricsConfi
   type.Field("RecordMetrics", &OpenTelemetryMetricsConfig::RecordMetrics);
   type.Base<RelayConfig>();
   type.Field("FilterRuleset", &OpenTelemetryMetricsConfig::FilterRuleset);
-  type.Field("DispatchInterval", &OpenTelemetryMetricsConfig::DispatchInterval);
+  type.Field("DispatchInterval", &OpenTelemetryMetricsConfig::DispatchInterval).Mark(ConfigRange{0.1, 60 * 60});
 }
 
 OpenTelemetryMetricsOutput::OpenTelemetryMetricsOutput(

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/logging/logger_factory.h"
 #include "sdk/telemetry/otlp/document_json.h"
 
@@ -19,11 +20,12 @@ constexpr double kMaxJitter = 1.2;
 void OpenTelemetryTracesConfig::Describe(engine::Type<OpenTelemetryTracesConfig>& type) {
   type.Field("Enabled", &OpenTelemetryTracesConfig::Enabled);
   type.Base<RelayConfig>();
-  type.Field("SampleRate", &OpenTelemetryTracesConfig::SampleRate);
-  type.Field("DispatchIntervalSeconds", &OpenTelemetryTracesConfig::DispatchIntervalSeconds);
+  type.Field("SampleRate", &OpenTelemetryTracesConfig::SampleRate).Mark(kConfigRatio);
+  type.Field("DispatchIntervalSeconds", &OpenTelemetryTracesConfig::DispatchIntervalSeconds)
+      .Mark(ConfigRange{0, 60 * 60});
   type.Field("RecordExceptionStackTrace", &OpenTelemetryTracesConfig::RecordExceptionStackTrace);
-  type.Field("MaxBackoffSeconds", &OpenTelemetryTracesConfig::MaxBackoffSeconds);
-  type.Field("MaxSpanQueueSize", &OpenTelemetryTracesConfig::MaxSpanQueueSize);
+  type.Field("MaxBackoffSeconds", &OpenTelemetryTracesConfig::MaxBackoffSeconds).Mark(ConfigRange{1, 60 * 60});
+  type.Field("MaxSpanQueueSize", &OpenTelemetryTracesConfig::MaxSpanQueueSize).Mark(ConfigRange{0, 100'000});
 }
 
 OpenTelemetryTracesOutput::OpenTelemetryTracesOutput(

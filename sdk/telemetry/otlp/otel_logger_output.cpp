@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/app/network_information.h"
 #include "sdk/foundation/logging/logger_factory.h"
@@ -65,9 +66,9 @@ void OtelLoggerConfig::Describe(engine::Type<OtelLoggerConfig>& type) {
   type.Base<RelayConfig>();
   type.Field("AppName", &OtelLoggerConfig::AppName);
   type.Field("MinimumLogLevel", &OtelLoggerConfig::MinimumLogLevel);
-  type.Field("MaxLogsCount", &OtelLoggerConfig::MaxLogsCount);
-  type.Field("MaxMessageLength", &OtelLoggerConfig::MaxMessageLength);
-  type.Field("MaxStackTraceLength", &OtelLoggerConfig::MaxStackTraceLength);
+  type.Field("MaxLogsCount", &OtelLoggerConfig::MaxLogsCount).Mark(ConfigRange{0, 100'000});
+  type.Field("MaxMessageLength", &OtelLoggerConfig::MaxMessageLength).Mark(kConfigTextLength);
+  type.Field("MaxStackTraceLength", &OtelLoggerConfig::MaxStackTraceLength).Mark(kConfigTextLength);
 }
 
 OtelLoggerOutput::OtelLoggerOutput(std::shared_ptr<IConfigHandle<OtelLoggerConfig>> configHandle)

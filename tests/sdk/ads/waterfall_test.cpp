@@ -57,23 +57,32 @@ TEST_F(WaterfallTest, ASearchKeepsItsSettingsWhileAnotherLoadTakesNewOnes) {
   EXPECT_THAT(tried, ElementsAre("a", "good", "a", "a"));
 }
 
-TEST_F(WaterfallTest, BadSettingsFailTheSearchWithOneError) {
-  for (const std::string_view settings :
-       {R"("Ads": [null, {"AdUnitId": "good"}])",
-        R"("Ads": [{"AdUnitId": "a"}], "ExtraLoadDelay": {"InitialValue": -1})",
-        R"("Ads": [{"AdUnitId": "a"}], "ExtraLoadDelay": {"InitialValue": 3e9})",
-        R"("Ads": [{"AdUnitId": "a"}], "ExtraLoadDelay": {"InitialValue": 10, "GrowthRate": 3e38})",
-        // The third wait is nothing times infinity.
-        R"("Ads": [{"AdUnitId": "a"}], "ExtraLoadAttempts": 3,
-              "ExtraLoadDelay": {"InitialValue": 0, "GrowthRate": 3e38})"}) {
-    SCOPED_TRACE(settings);
-    const std::size_t errorsBefore = log.Errors().size();
-    Make(fmt::format(R"({{"MaxWaterfallAttempts": 1, {}}})", settings));
+TEST_F(WaterfallTest, AnEmptyEntryFailsTheSearchWithOneError) {
+  Make(R"({"MaxWaterfallAttempts": 1, "Ads": [null, {"AdUnitId": "good"}]})");
+  EXPECT_FALSE(Load());
+  EXPECT_THAT(log.Errors(), SizeIs(1));
+  EXPECT_EQ(waterfall->FailedWaterfallAttempts(), 1);
+  EXPECT_FALSE(waterfall->IsInProgress());
+}
+
+TEST_F(WaterfallTest, DelaysOutOfRangeAreReadAsTheirDefaults) {
+  // The default is 500 ms growing by half, and the other member is read as it stands.
+  const struct {
+    std::string_view delay;
+    double waitedSeconds;
+  } cases[] = {{R"({"InitialValue": -1})", 0.5 + 0.75},
+               {R"({"InitialValue": 3e9, "GrowthRate": 1})", 0.5 + 1},
+               {R"({"InitialValue": 100, "GrowthRate": 3e38})", 0.1 + 0.15}};
+  for (const auto& [delay, waitedSeconds] : cases) {
+    SCOPED_TRACE(delay);
+    Make(fmt::format(R"({{"MaxWaterfallAttempts": 1, "Ads": [{{"AdUnitId": "a"}}], "ExtraLoadDelay": {}}})", delay));
+    const double start = engine::Clock::RealTime();
     EXPECT_FALSE(Load());
-    EXPECT_EQ(log.Errors().size(), errorsBefore + 1);
+    EXPECT_NEAR(engine::Clock::RealTime() - start, waitedSeconds, 0.05);
+    EXPECT_THAT(tried, ElementsAre("a", "a", "a"));
     EXPECT_EQ(waterfall->FailedWaterfallAttempts(), 1);
-    EXPECT_FALSE(waterfall->IsInProgress());
   }
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(WaterfallTest, ACancelledLoadStartsNoFurtherPass) {

@@ -1,4 +1,5 @@
 #include "sdk/configuration/config_service.h"
+#include "sdk/configuration/serialization/config_range.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace sdk {
 namespace {
 
 using Configuration::Config;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -29,7 +31,7 @@ using tests::TestPatchSource;
 
 struct Speed {
   static constexpr std::string_view kConfigId = "speed";
-  static void Describe(engine::Type<Speed>& type) { type.Field("Value", &Speed::Value); }
+  static void Describe(engine::Type<Speed>& type) { type.Field("Value", &Speed::Value).Mark(ConfigRange{0, 100}); }
   int Value = 1;
 };
 
@@ -276,7 +278,18 @@ TEST_F(ConfigServiceTest, AHandleTakenOnAnotherThreadNeverMissesAnUpdate) {
   }
 }
 
-TEST_F(ConfigServiceTest, PreparesTheExternalCacheEvenWithAnOverflowingRetention) {
+TEST_F(ConfigServiceTest, AValueOutOfRangeIsWarnedOfOnceForAllItsHandles) {
+  StartConfig(R"({"speed": {"Value": 2}})");
+  PatchConfig(R"({"speed": {"Value": -7}})");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
+  PatchConfig(R"({"speed": {"Value": 101}})");
+  EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(R"(Configuration "speed": Value is -7, outside 0 to 100; it keeps its default, 1.)",
+                          R"(Configuration "speed": Value is 101, outside 0 to 100; it keeps its default, 1.)"));
+}
+
+TEST_F(ConfigServiceTest, PreparesTheExternalCacheWithItsDefaultRetentionForAnOverflowingOne) {
   const auto cache = std::filesystem::path(ApplicationInfo::PersistentDataPath()) / "pk-extern-config-cache";
   const auto store = [&](std::string name, std::string_view text) {
     IFileSystem::Default()->WriteTextFile((cache / "content" / name).string(), TargetDirectory::None, text);
@@ -290,10 +303,8 @@ TEST_F(ConfigServiceTest, PreparesTheExternalCacheEvenWithAnOverflowingRetention
   Await(MakeService("{}", {source})->Initialize());
   EXPECT_NE(downloaderProvider->Value(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(cache / "content/stray"));
-  EXPECT_TRUE(std::filesystem::exists(cache / "content/old"));
-
-  Await(MakeService("{}", {})->Initialize());
   EXPECT_FALSE(std::filesystem::exists(cache / "content/old"));
+  EXPECT_THAT(log.Warnings(), Contains(HasSubstr("\"sdk-config-expandable\": ExternCacheRetentionDays is 2147483647")));
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "sdk/configuration/config_exceptions.h"
 #include "sdk/configuration/external/expandable.h"
+#include "sdk/configuration/serialization/config_range.h"
 #include "sdk/configuration/serialization/config_serializer.h"
 #include "sdk/configuration/serialization/type_reference.h"
 #include "sdk/configuration/serialization/value_types.h"
@@ -19,6 +20,7 @@ using engine::Json;
 using ExternalConfig::Expandable;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsEmpty;
 
 struct Section {
   static void Describe(engine::Type<Section>& type) {
@@ -43,6 +45,27 @@ struct Settings {
   std::map<int, std::string> Map = {{1, "one"}};
   std::vector<TypeReference> Types;
   std::shared_ptr<IHttpAuthentication> Credentials;
+};
+
+struct Curve {
+  static void Describe(engine::Type<Curve>& type) { type.Field("Start", &Curve::Start).Mark(ConfigRange{0, 10}); }
+  float Start = 0;
+};
+
+struct Bounded {
+  static void Describe(engine::Type<Bounded>& type) {
+    type.Field("Count", &Bounded::Count).Mark(ConfigRange{1, 5});
+    type.Field("Delay", &Bounded::Delay);
+    type.Field("List", &Bounded::List).Mark(ConfigRange{0, 3});
+    type.Field("Map", &Bounded::Map).Mark(ConfigRange{1, 2});
+    type.Field("Text", &Bounded::Text);
+  }
+  int Count = 2;
+  /// Not the default of its own type.
+  Curve Delay{7};
+  std::vector<int> List = {1};
+  std::map<int, std::string> Map = {{1, "one"}};
+  std::string Text = "default";
 };
 
 class SerializationTest : public tests::ConfigTest {
@@ -79,6 +102,31 @@ TEST_F(SerializationTest, FillsRecordsAppendsToListsReplacesMapsAndSkipsWhatIsUn
   EXPECT_THAT(read.Inner, FieldsAre(1, 7));
   EXPECT_THAT(read.List, ElementsAre(1, 2, 3, 4));
   EXPECT_THAT(read.Map, ElementsAre(testing::Pair(2, "two")));
+}
+
+TEST_F(SerializationTest, AValueOutsideItsRangeKeepsWhatItsFieldHeldAndIsListed) {
+  ConfigReader reader(Rules());
+  Bounded read;
+  reader.Read(Json::parse(R"({"Count": 9, "Delay": {"Start": -1}, "List": [2, 3, 4], "Map": {}, "Text": "read"})"),
+              read);
+  EXPECT_EQ(read.Count, 2);
+  EXPECT_EQ(read.Delay.Start, 7);
+  EXPECT_THAT(read.List, ElementsAre(1));
+  EXPECT_THAT(read.Map, ElementsAre(testing::Pair(1, "one")));
+  EXPECT_EQ(read.Text, "read");
+  EXPECT_THAT(reader.OutOfRange(), ElementsAre("Count is 9, outside 1 to 5; it keeps its default, 2",
+                                               "Delay.Start is -1, outside 0 to 10; it keeps its default, 7",
+                                               "List is 4 items, outside 0 to 3; it keeps its default, 1 item",
+                                               "Map is 0 items, outside 1 to 2; it keeps its default, 1 item"));
+
+  ConfigReader atTheEnds(Rules());
+  atTheEnds.Read(Json::parse(R"({"Count": 5, "Delay": {"Start": 10}, "List": [2, 3], "Map": {"3": "c", "4": "d"}})"),
+                 read);
+  EXPECT_EQ(read.Count, 5);
+  EXPECT_EQ(read.Delay.Start, 10);
+  EXPECT_THAT(read.List, ElementsAre(1, 2, 3));
+  EXPECT_THAT(read.Map, ElementsAre(testing::Pair(3, "c"), testing::Pair(4, "d")));
+  EXPECT_THAT(atTheEnds.OutOfRange(), IsEmpty());
 }
 
 TEST_F(SerializationTest, NullLeavesTheDefaults) {

@@ -246,7 +246,7 @@ TEST_F(LogExporterTest, SendsErrorsOnceItIsSwitchedOnButNeverItsOwn) {
 
 TEST_F(LogExporterTest, CutsStackTracesAndLogsARefusal) {
   Configure<OtelLoggerConfig>(
-      R"({"RecordLogs": true, "MinimumLogLevel": 2000, "MaxMessageLength": -1, "MaxStackTraceLength": 5})");
+      R"({"RecordLogs": true, "MinimumLogLevel": 2000, "MaxMessageLength": 0, "MaxStackTraceLength": 5})");
   collector.AlwaysReply({.status = 401});
   logger->LogWarning("careful");
   Pass(1);
@@ -288,7 +288,7 @@ class TracesExporterTest : public ExporterTest {
 };
 
 TEST_F(TracesExporterTest, SendsQueuedSpansUntilItIsCancelled) {
-  Start(R"({"DispatchIntervalSeconds": -3})", 2);
+  Start(R"({"DispatchIntervalSeconds": 0})", 2);
   Pass(0.9);
   EXPECT_THAT(collector.Requests(), IsEmpty());
   Pass(3);
