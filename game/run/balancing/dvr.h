@@ -120,11 +120,13 @@ inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kTest,
   X(bool, HAPTIC_TAP_SCREEN, false)                                                                          \
   X(std::string, PERFORMANCE_OPTIMIZATION, "\"\"", remote_rules::kAnyText)                                   \
   X(double, RENDER_SCALE, 0.75, {0.1, 2})                                                                    \
+  /* An offset either way from the run's highest box; the rewarded box stays within the box table. */        \
   X(int, RV_AMMO_BOX_TIER, 0, {-8, 8})                                                                       \
   X(bool, RV_NEW_GET_ALL_ABILITIES, false)                                                                   \
   X(int, RV_NEW_GET_ALL_ABILITIES_FREQUENCY, 0, {0, 1000})                                                   \
   X(bool, RV_REVIVE_INDIVIDUAL_TURRET, false)                                                                \
   X(bool, SFX_ENABLED, false)                                                                                \
+  /* An offset either way in the rotation of the ten themes. */                                              \
   X(int, THEME_FIRST_WORLD, 0, {-9, 9})                                                                      \
   X(std::string, TURRETS_UNLOCK_CONDITIONS, "1,10,2,15", remote_rules::kUnlockConditions)                    \
   /* The meta game and its economy. */                                                                       \
@@ -141,6 +143,7 @@ inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kTest,
     "World,9 TokenDamageQuantity,8000 TokenFireQuantity,8000 TokenHealthQuantity,8000 TicketQuantity,8 "     \
     "World,10 TokenDamageQuantity,16000 TokenFireQuantity,16000 TokenHealthQuantity,16000 TicketQuantity,8", \
     remote_rules::kWorldPacks)                                                                               \
+  /* The tutorial's lesson uses one. */                                                                      \
   X(int, ONBOARDING_BOOSTER_COUNT, 1, {1, 100})                                                              \
   X(bool, RV_COMEBACK_TOKENS, false)                                                                         \
   X(bool, RV_REDUCE_EXPEDITION_TIME_BY_HALF, false)                                                          \
@@ -151,6 +154,7 @@ inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kTest,
   X(std::string, SOFT_CURRENCY_PACK_TOKENFIRERATE_SMALL, "50,200", remote_rules::kGemPricedPack)             \
   X(std::string, SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM, "100,500", remote_rules::kGemPricedPack)             \
   X(std::string, SOFT_CURRENCY_PACK_TOKENHEALTH_SMALL, "50,200", remote_rules::kGemPricedPack)               \
+  /* The upgrade manager keeps the scene's table for a name that it does not know. */                        \
   X(std::string, UPGRADE_PRICES, "control", remote_rules::kAnyText)                                          \
   X(double, UPGRADE_PRICE_FACTOR, 1, {0.1, 100})                                                             \
   /* Ads, offers and the shell. */                                                                           \
@@ -159,6 +163,7 @@ inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kTest,
   X(std::string, ANDROID_FAST_REWARDED_VIDEO_AD_UNIT_ID, "7c1e40a9d35b82f6", remote_rules::kAnyText)         \
   X(bool, BANNERS_ENABLED, true)                                                                             \
   X(bool, ENABLE_LOCAL_NOTIFICATIONS, false)                                                                 \
+  /* 0 pays as 1 does. */                                                                                    \
   X(int, EOL_MULTIPLIER_RV_VALUE, 2, {0, 10})                                                                \
   X(bool, FAST_RV_ENABLED, false)                                                                            \
   X(bool, HVA_IS_ENABLED, true)                                                                              \
