@@ -19,7 +19,7 @@ DOUBLE_LIMITS = (-1.7976931348623157e308, 1.7976931348623157e308)
 def variables():
     """(type, key, the default's C++ text) of each entry of the table."""
     table = (ROOT / "game/run/balancing/dvr.h").read_text()
-    found = re.findall(r'^\s*X\((bool|int|double|std::string), (\w+), (.*?)\)\s*\\$', table, re.M | re.S)
+    found = re.findall(r'^\s*X\((bool|int|double|std::string), (\w+), (.*?)\)\s*\\?$', table, re.M | re.S)
     require(len(found) > 150, f"the table of dvr.h is read: {len(found)} variables found")
     return found
 
