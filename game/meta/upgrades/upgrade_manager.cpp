@@ -130,7 +130,9 @@ int UpgradeManager::UpgradePrice(Token token, int level) const {
     return 0;
   }
   const int listed = (*PricesConfig.*track->prices)->Price[std::clamp(level, 0, MaxUpgradeLevel + 1)];
-  return std::max(engine::SaturatingCast<int>(PriceMultiplicator() * static_cast<float>(listed)), 0);
+  // A factor below one truncates a small price to nothing: a level that the table sells stays worth one token.
+  const int least = listed > 0 ? 1 : 0;
+  return std::max(engine::SaturatingCast<int>(PriceMultiplicator() * static_cast<float>(listed)), least);
 }
 
 int UpgradeManager::GetPermanentUpgradePrice(Token token, TurretOrSlot turret) const {

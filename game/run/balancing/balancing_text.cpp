@@ -1,7 +1,9 @@
 #include "game/run/balancing/balancing_text.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
@@ -29,6 +31,9 @@ enum Row : std::size_t {
 };
 
 constexpr std::size_t kWorldCount = 10;
+/// An hour a wave, and ten thousand enemies in it, are far beyond the shipped tables (a minute, and 231).
+constexpr int kLongestWave = 60 * 60;
+constexpr int kMostEnemiesInWave = 10'000;
 constexpr std::array<Theme, kWorldCount> themeOrder{Theme::Desert,   Theme::Forrest,     Theme::City, Theme::Snow,
                                                     Theme::Autumn,   Theme::SandVillage, Theme::Lava, Theme::Mine,
                                                     Theme::Mountain, Theme::River};
@@ -61,10 +66,54 @@ class WorldReader {
     }
     if (world.waves.empty()) throw Rejection(fmt::format("world {} has no waves.", index + 1));
     if (world.waveDuration <= 0) throw Rejection(fmt::format("world {} needs a positive wave duration.", index + 1));
+    CheckPlayable(world);
     return world;
   }
 
  private:
+  /// A table that parses may still leave a world that cannot be won: a wave that sends nobody never ends, and an enemy
+  /// without life, a negative drop or a wave that outlasts any session makes no game.
+  void CheckPlayable(const World& world) const {
+    const int number = static_cast<int>(index) + 1;
+    if (world.waveDuration > kLongestWave) {
+      throw Rejection(
+          fmt::format("world {} has waves of {} seconds, more than {}.", number, world.waveDuration, kLongestWave));
+    }
+    for (std::size_t tier = 0; tier < kEnemyTierCount; ++tier) {
+      if (world.enemiesHealth[tier] <= 0) {
+        throw Rejection(fmt::format("world {} gives enemies of tier {} a life of {}: it must be positive.", number,
+                                    tier + 1, world.enemiesHealth[tier]));
+      }
+      if (world.tokenDrops[tier] < 0 || world.tokenRates[tier] < 0) {
+        throw Rejection(
+            fmt::format("world {} gives enemies of tier {} a token drop of {} at {} percent: neither may "
+                        "be negative.",
+                        number, tier + 1, world.tokenDrops[tier], world.tokenRates[tier]));
+      }
+    }
+    for (std::size_t wave = 0; wave < world.waves.size(); ++wave) {
+      const Wave& each = world.waves[wave];
+      if (each.enemiesSpawned <= 0 || each.enemiesSpawned > kMostEnemiesInWave) {
+        throw Rejection(fmt::format("wave {} of world {} sends {} enemies: it must send 1 to {}.", wave + 1, number,
+                                    each.enemiesSpawned, kMostEnemiesInWave));
+      }
+      float chance = 0;
+      for (const float rate : each.enemyRates) chance += rate;
+      if (std::ranges::any_of(each.enemyRates, [](float rate) { return rate < 0; }) || !(chance > 0)) {
+        throw Rejection(
+            fmt::format("wave {} of world {} has the spawn rates {}: none may be negative, and their sum "
+                        "must be positive.",
+                        wave + 1, number, fmt::join(each.enemyRates, ",")));
+      }
+    }
+    for (const TurretDropRate& entry : world.turretsDropped) {
+      if (entry.dropChance < 0) {
+        throw Rejection(fmt::format("world {} drops {} at a chance of {}: it may not be negative.", number,
+                                    entry.turretType.ToString(), entry.dropChance));
+      }
+    }
+  }
+
   Wave ReadWave(std::size_t column) const {
     Wave wave{.enemiesSpawned = Number<int>(kEnemiesSpawned, column)};
     std::size_t row = kFirstSpawnRate;

@@ -9,6 +9,7 @@
 #include "engine/data/files.h"
 #include "engine/data/stored_files.h"
 #include "game/run/save/migrations.h"
+#include "game/run/save/save_xml.h"
 #include "platform/device.h"
 #include "platform/player_files.h"
 
@@ -39,6 +40,16 @@ void SetAside(std::string_view name) {
   engine::Log::Error("{} cannot be read, nor kept aside: {}", name, error.message());
 }
 
+/// A number that the next load would mend is a fault of the game, such as a grant that goes below zero: it is mended
+/// before it reaches the disk, as the load would, so that memory and the file agree, and told.
+void KeepWithinRanges() {
+  std::vector<std::string> problems;
+  KeepInRanges(engine::TypeOf<SaveContainer>(), &SaveManager::saveContainer(), problems);
+  for (const std::string& problem : problems) {
+    engine::Log::Error("{} is not written as it was: {}", SaveManager::filename, problem);
+  }
+}
+
 }  // namespace
 
 void SaveManager::Describe(engine::Type<SaveManager>& type) { type.Order(-2000); }
@@ -66,6 +77,7 @@ void SaveManager::OnCreateInstance() {
   Load();
   platform::GetPlayerFiles().Add(std::string(filename), [] {
     State().beforeCommit.Raise();
+    KeepWithinRanges();
     return saveContainer().ToXml();
   });
 }

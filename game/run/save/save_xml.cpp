@@ -152,6 +152,101 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
+/// A number beyond `range`, as its field takes it instead; nothing when it is within. NaN takes `otherwise`, or the
+/// lowest value.
+std::optional<double> Mended(double number, const SaveRange& range) {
+  if (number >= range.min && number <= range.max) return std::nullopt;
+  if (std::isnan(number)) return range.otherwise.value_or(range.min);
+  return range.outside.value_or(std::clamp(number, range.min, range.max));
+}
+
+std::string BeyondText(double number, const SaveRange& range, double mended) {
+  return fmt::format("is {}, beyond {} to {}: it is now {}", engine::NumberText(number), engine::NumberText(range.min),
+                     engine::NumberText(range.max), engine::NumberText(mended));
+}
+
+/// Walks the live values of a record, and brings each number that a `SaveRange` marks back within it.
+class RangeKeeper {
+ public:
+  explicit RangeKeeper(std::vector<std::string>& problems) : problems(problems) {}
+
+  void Record(const engine::TypeInfo& type, void* record, std::string& path) {
+    for (const engine::FieldInfo& field : type.fields) {
+      const std::size_t length = path.size();
+      path += path.empty() ? "" : ".";
+      path += field.name;
+      field.Change(record, [&](void* value) { return Element(*field.type, value, path, field.marks); });
+      path.resize(length);
+    }
+  }
+
+ private:
+  /// Whether it changed anything.
+  bool Element(const ValueType& type, void* value, std::string& path, const engine::Marks& marks) {
+    switch (type.GetKind()) {
+      case Kind::kRecord:
+        Record(type.As<engine::RecordType>().Info(), value, path);
+        return true;
+      case Kind::kList:
+        return Items(type.As<engine::ListType>(), value, path, marks);
+      case Kind::kMap:
+        return Pairs(type.As<engine::MapType>(), value, path);
+      case Kind::kOptional: {
+        const auto& optional = type.As<engine::OptionalType>();
+        void* item = optional.Get(value);
+        return item && Element(optional.Item(), item, path, marks);
+      }
+      case Kind::kFloat:
+      case Kind::kInteger:
+        if (const SaveRange* range = marks.Find<SaveRange>()) return Leaf(type, value, path, *range);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  bool Items(const engine::ListType& type, void* list, std::string& path, const engine::Marks& marks) {
+    bool changed = false;
+    std::size_t index = 0;
+    type.ForEach(list, [&](const void* item) {
+      const std::size_t length = path.size();
+      path += fmt::format("[{}]", index++);
+      changed |= Element(type.Item(), const_cast<void*>(item), path, marks);
+      path.resize(length);
+    });
+    return changed;
+  }
+
+  bool Pairs(const engine::MapType& type, void* map, std::string& path) {
+    bool changed = false;
+    std::size_t index = 0;
+    type.ForEach(map, [&](const void*, const void* item) {
+      const std::size_t length = path.size();
+      path += fmt::format("[{}].Item2", index++);
+      changed |= Element(type.Item(), const_cast<void*>(item), path, {});
+      path.resize(length);
+    });
+    return changed;
+  }
+
+  bool Leaf(const ValueType& type, void* value, const std::string& path, const SaveRange& range) {
+    const bool isFloat = type.Is<float>();
+    const double number =
+        isFloat ? *static_cast<float*>(value) : static_cast<double>(type.As<engine::IntegerType>().Get(value));
+    const std::optional<double> mended = Mended(number, range);
+    if (!mended) return false;
+    if (isFloat) {
+      *static_cast<float*>(value) = static_cast<float>(*mended);
+    } else {
+      type.As<engine::IntegerType>().Set(value, static_cast<std::int64_t>(*mended));
+    }
+    problems.push_back(path + " " + BeyondText(number, range, *mended));
+    return true;
+  }
+
+  std::vector<std::string>& problems;
+};
+
 /// Reads what it can, and mends the rest: each value that it cannot read or that is out of its field's range, each
 /// item beyond a list's bound and each key that comes again is one problem, and leaves the other values alone.
 class Reader {
@@ -285,12 +380,10 @@ class Reader {
 
   /// Within the range, and the problem told when it was not.
   double Clamp(double number, const std::string& path, const SaveRange* range) {
-    if (!range || (number >= range->min && number <= range->max)) return number;
-    const double mended = range->outside.value_or(std::clamp(number, range->min, range->max));
-    Problem(path,
-            fmt::format("is {}, beyond {} to {}: it is now {}", engine::NumberText(number),
-                        engine::NumberText(range->min), engine::NumberText(range->max), engine::NumberText(mended)));
-    return mended;
+    const std::optional<double> mended = range ? Mended(number, *range) : std::nullopt;
+    if (!mended) return number;
+    Problem(path, BeyondText(number, *range, *mended));
+    return *mended;
   }
 
   void Unreadable(std::string_view text, const ValueType& type, void* value, const std::string& path,
@@ -332,6 +425,11 @@ void ReadXml(std::string_view text, const engine::TypeInfo& type, void* record, 
   if (!parsed) throw std::runtime_error(fmt::format("{} at byte {}.", parsed.description(), parsed.offset));
   if (document.document_element().name() != type.name) throw std::runtime_error("Its root is not " + type.name + ".");
   Reader{problems}.ReadRecord(document.document_element(), type, record, "");
+}
+
+void KeepInRanges(const engine::TypeInfo& type, void* record, std::vector<std::string>& problems) {
+  std::string path;
+  RangeKeeper{problems}.Record(type, record, path);
 }
 
 }  // namespace game

@@ -19,4 +19,8 @@ std::string WriteXml(const engine::TypeInfo& type, const void* record);
 /// `std::runtime_error`, with the record half filled, on a malformed document or another root.
 void ReadXml(std::string_view text, const engine::TypeInfo& type, void* record, std::vector<std::string>& problems);
 
+/// Brings each number of `record` that is beyond its `SaveRange` back within it, as `ReadXml` would mend it, so that
+/// what is written is what a read finds. Each one adds a line to `problems` as `ReadXml` does.
+void KeepInRanges(const engine::TypeInfo& type, void* record, std::vector<std::string>& problems);
+
 }  // namespace game

@@ -250,11 +250,11 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
   ExpectCardToGive("HealthSmall", {-50, 0, 0, 0, 200});
   ExpectToGain({300, 4, 1, 2, 3, 0, 1}, [] { Manager().TryBuyPack(2, "Shop_World_Pack"); });
   EXPECT_FALSE(WorldPackRemoteData::ParseAll("W,2 D,1 F,2 H,3 T,4 W,3 D,1 F,2 H,3"));
-  EXPECT_THAT(log.Errors(),
-              testing::UnorderedElementsAre(
-                  "Error while parsing the Zarvo value [5]: only 1 elements found.",
-                  "Error while parsing element 1 (x) of the Zarvo value [5,x]: invalid input.",
-                  "Error while parsing element 0 (0) of the Zarvo value [0,5]: all values must be positive."));
+  EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(
+                                "Error while parsing the Zarvo value [5]: only 1 elements found.",
+                                "Error while parsing element 1 (x) of the Zarvo value [5,x]: invalid input."));
+  // A free pack is refused where it is read, and the default is used.
+  EXPECT_TRUE(log.Contains("The remote value SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM is \"0,5\""));
 }
 
 struct KilledPurchase {

@@ -265,13 +265,22 @@ TEST_F(UpgradesTest, WithoutVideosAnUnaffordableRowKeepsAGreyButtonAfterAFinishe
   EXPECT_FALSE(RowShows("DamageRow", "FreeUpgrade"));
 }
 
-TEST_F(UpgradesTest, PricesAreMultipliedInSinglePrecisionAndSaturate) {
+TEST_F(UpgradesTest, PricesAreMultipliedInSinglePrecisionSaturateAndAreNeverFree) {
   StartWith(0);
   int& listed = engine::Assets::Load<UpgradePricesConfig>("tables/upgrade_prices#Control")->damagePrice->Price[1];
   const struct {
     double factor;
     int listed, price;
-  } cases[] = {{1.3, 90, 116}, {1.3, 7, 9}, {0.5, 3, 1}, {1e30, 5, kLargest}, {-2, 5, 0}, {std::nan(""), 5, 0}};
+  } cases[] = {{1.3, 90, 116},
+               {1.3, 7, 9},
+               {0.5, 3, 1},
+               {0.1, 5, 1},
+               {100, 50'000'000, kLargest},
+               // Outside the factor's range: the default of 1.
+               {1e30, 5, 5},
+               {-1, 5, 5},
+               {0, 5, 5},
+               {std::nan(""), 5, 5}};
   for (const auto& each : cases) {
     sdk::DynamicVariable<double>::Set("UPGRADE_PRICE_FACTOR", each.factor);
     listed = each.listed;

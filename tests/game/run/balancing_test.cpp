@@ -17,10 +17,14 @@ std::string TextOf(const StringDataArray& table) {
   return text;
 }
 
-std::string WithCell(std::size_t row, std::size_t column, std::string cell) {
-  StringDataArray table = CreateStringDataArray(DVR::BALANCING_WORLDS());
+std::string WithCellOf(std::string_view text, std::size_t row, std::size_t column, std::string cell) {
+  StringDataArray table = CreateStringDataArray(text);
   table[row][column] = std::move(cell);
   return TextOf(table);
+}
+
+std::string WithCell(std::size_t row, std::size_t column, std::string cell) {
+  return WithCellOf(DVR::BALANCING_WORLDS(), row, column, std::move(cell));
 }
 
 std::string WithRows(std::size_t count) {
@@ -85,6 +89,53 @@ TEST_F(BalancingTest, AFaultyTextIsReportedAndReplacedByTheFallbackTable) {
     EXPECT_EQ(log.Errors().back(), error);
     ASSERT_EQ(loader.chapters.size(), 10);
     EXPECT_THAT(loader.chapters[3].enemiesHealth, ElementsAre(67, 169, 253, 506));
+  }
+}
+
+/// The built-in text with `cell` in `row` of every world's block, in each column of a wave.
+std::string InEveryWave(std::size_t row, const std::string& cell) {
+  constexpr std::size_t kRowsPerWorld = 14, kWaveNumberRow = 5;
+  StringDataArray table = CreateStringDataArray(DVR::BALANCING_WORLDS());
+  for (std::size_t block = 0; block < table.size(); block += kRowsPerWorld) {
+    const std::vector<std::string>& waveNumbers = table[block + kWaveNumberRow];
+    for (std::size_t column = 1; column < waveNumbers.size() && !waveNumbers[column].empty(); ++column) {
+      table[block + row][column] = cell;
+    }
+  }
+  return TextOf(table);
+}
+
+TEST_F(BalancingTest, ATableThatParsesButCannotBeWonIsReplacedByTheFallbackTable) {
+  const std::string prefix = "Error while parsing balancing data: ";
+  std::string noChance = DVR::BALANCING_WORLDS();
+  for (std::size_t row = 7; row <= 10; ++row) noChance = WithCellOf(noChance, row, 1, "0");
+  const std::pair<std::string, std::string> cases[] = {
+      {InEveryWave(6, "-4"), "wave 1 of world 1 sends -4 enemies: it must send 1 to 10000."},
+      {InEveryWave(6, "0"), "wave 1 of world 1 sends 0 enemies: it must send 1 to 10000."},
+      {WithCell(14 + 6, 15, "2147483647"), "wave 15 of world 2 sends 2147483647 enemies: it must send 1 to 10000."},
+      {noChance,
+       "wave 1 of world 1 has the spawn rates 0,0,0,0: none may be negative, and their sum must be positive."},
+      {WithCell(8, 3, "-50"),
+       "wave 3 of world 1 has the spawn rates 75,-50,0,1: none may be negative, and their sum "
+       "must be positive."},
+      {WithCell(3, 2, "0"), "world 1 gives enemies of tier 2 a life of 0: it must be positive."},
+      {WithCell(14 + 1, 4, "-7"),
+       "world 2 gives enemies of tier 4 a token drop of -7 at 90 percent: neither may be negative."},
+      {WithCell(2, 1, "-1"),
+       "world 1 gives enemies of tier 1 a token drop of 2 at -1 percent: neither may be negative."},
+      {WithCell(13, 2, "-25"), "world 1 drops Riffle_Common at a chance of -25: it may not be negative."},
+      {WithCell(4, 1, "86400"), "world 1 has waves of 86400 seconds, more than 3600."},
+  };
+  auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
+  for (const auto& [text, error] : cases) {
+    loader.chapters.clear();
+    sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", text);
+    loader.LoadWorldBalancing();
+    ASSERT_FALSE(log.Errors().empty()) << error;
+    EXPECT_EQ(log.Errors().back(), prefix + error);
+    ASSERT_EQ(loader.chapters.size(), 10);
+    EXPECT_THAT(loader.chapters[3].enemiesHealth, ElementsAre(67, 169, 253, 506));
+    EXPECT_EQ(loader.chapters[0].waves[0].enemiesSpawned, 4);
   }
 }
 

@@ -305,6 +305,37 @@ TEST_F(SaveTest, WhatTheValuesOfAFileCannotSayTogetherIsMended) {
   }
 }
 
+TEST_F(SaveTest, ANumberThatNoLoadWouldKeepIsMendedBeforeItIsWritten) {
+  Load();
+  // As a grant below zero, or a setting beyond its steps, would leave them.
+  Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, -5, 0};
+  Progress().gems = -20;
+  PlayerSettings().tokenDensity = 250;
+  Progress().turretsOwnedDic[{Model::Sniper, Rarity::Rare}].damageLevel = 61;
+  ASSERT_TRUE(SaveManager::Save(true, false));
+
+  EXPECT_EQ(Progress().boostersOwnedDic.at(BoosterType::NukeAll).quantity, 0);
+  EXPECT_EQ(Progress().gems, 0);
+  EXPECT_EQ(PlayerSettings().tokenDensity, 100);
+  EXPECT_THAT(Written(),
+              testing::AllOf(HasSubstr("<gems>0</gems>"), HasSubstr("<tokenDensity>100</tokenDensity>"),
+                             HasSubstr("<quantity>0</quantity>"), HasSubstr("<damageLevel>60</damageLevel>")));
+  EXPECT_THAT(log.Errors(),
+              testing::UnorderedElementsAre(
+                  "Save.s is not written as it was: settings.tokenDensity is 250, beyond 0 to 100: it is now 100",
+                  "Save.s is not written as it was: progression.gems is -20, beyond 0 to 2147483647: it is now 0",
+                  HasSubstr("progression.turretsOwned[0].Item2.damageLevel is 61, beyond 0 to 60: it is now 60"),
+                  HasSubstr("progression.boostersOwned[0].Item2.quantity is -5, beyond 0 to 2147483647: it is now 0")));
+
+  // What was written is what a load keeps, and the next commits find nothing more to mend.
+  const std::size_t errors = log.Errors().size();
+  Load();
+  ASSERT_TRUE(SaveManager::Save(true, false));
+  EXPECT_THAT(log.Warnings(), testing::Not(testing::Contains(HasSubstr("Save.s:"))));
+  EXPECT_EQ(log.Errors().size(), errors);
+  EXPECT_EQ(Progress().boostersOwnedDic.at(BoosterType::NukeAll).quantity, 0);
+}
+
 TEST_F(SaveTest, OlderVersionsMigrate) {
   struct Case {
     const char* version;

@@ -67,6 +67,8 @@ TEST_F(MenuTest, ASavedWorldOfZeroFocusesTheFirst) {
   Do("tap WorldTab\nwait 1");
   EXPECT_TRUE(Shows("Scorching Desert"));
   EXPECT_FALSE(Can("tap PreviousWorld"));
+  // No save can hold world 0: a commit mends it, and says so.
+  AllowErrors();
 }
 
 TEST_F(MenuTest, ANewRunStartsWithoutTheLastOnesPowerUpsAndRevive) {

@@ -170,6 +170,8 @@ TEST_F(OffersTest, TheBetterBoxFitsTheWorldAndIsOfferedAgainOnlyAfterItsWait) {
     Progress().currentChapterNumber = world;
     EXPECT_EQ(BetterBoxRVPopup::BoxTierToSpawn(), tier) << world;
   }
+  // A world that does not exist is no save's.
+  Progress().currentChapterNumber = 1;
 }
 
 TEST_F(OffersTest, AnEmptyBoosterSlotOffersOne) {

@@ -265,7 +265,7 @@ TEST_F(BoardTest, AnUnlockOutlastsTheApp) {
 
 TEST_F(BoardTest, EachVideoGivesItsOwnReward) {
   options.app.device.ads = platform::desktop::AdBehaviour::kComplete;
-  SetRemoteVariables(R"({"RV_AMMO_BOX_TIER": 99})");
+  SetRemoteVariables(R"({"RV_AMMO_BOX_TIER": 8})");
   StartWith({});
   Do("wait 10\ntap FreeBox\nwait 10");
   EXPECT_EQ(TrayTiers(), (Tiers{5, -1, -1}));

@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/run/balancing/dvr.h"
+#include "sdk/services/variables/tarvik_config.h"
+#include "tests/support/sdk/sdk_test.h"
+
+namespace game {
+namespace {
+
+using RemoteValuesTest = tests::SdkTest;
+
+/// As a response of the server brings it.
+template <class Value>
+void Serve(std::string_view key, const Value& value) {
+  sdk::Tarvik::Config::DvrDatabase().Update(engine::Json{{std::string(key), value}});
+}
+
+/// Values of the right type that no live-ops designer means: below zero, zero, at the type's limits, huge. Texts get
+/// negative, huge and empty items, and no items at all.
+template <class T>
+std::vector<T> HostileValues() {
+  if constexpr (std::is_same_v<T, int>) {
+    return {std::numeric_limits<int>::lowest(), -5, -1, 0, std::numeric_limits<int>::max()};
+  } else if constexpr (std::is_same_v<T, double>) {
+    return {std::numeric_limits<double>::lowest(), -1.0, 0.0, 1e30, std::numeric_limits<double>::max()};
+  } else {
+    return {"-20,-3,-100,-50,-300,-100,-200",
+            "-5",
+            "0,0,0,0",
+            "2147483647,2147483647,2147483647,2147483647",
+            "-2147483648",
+            "1,,-1",
+            ",",
+            "",
+            "World,-2 A,-1 B,-1 C,-1 D,-1",
+            "World,2 A,2147483647 B,0 C,0 D,0"};
+  }
+}
+
+template <class T>
+std::size_t WarningsAbout(const tests::LogCapture& log, const RemoteVariable<T>& variable) {
+  const std::string named = fmt::format("The remote value {} is ", variable.key);
+  std::size_t count = 0;
+  for (const std::string& warning : log.Warnings()) count += warning.starts_with(named);
+  return count;
+}
+
+TEST_F(RemoteValuesTest, EveryDefaultIsOneThatItsOwnRuleAccepts) {
+  std::size_t variables = 0;
+  DVR::ForEachVariable([&](const auto& variable) {
+    ++variables;
+    EXPECT_TRUE(variable.rule.Accepts(variable.defaultValue)) << variable.key;
+    EXPECT_EQ(variable(), variable.defaultValue) << variable.key;
+  });
+  EXPECT_EQ(variables, 167u);
+  EXPECT_TRUE(log.Warnings().empty());
+}
+
+// Every variable of the table, served each hostile value of its type through the store: what its rule refuses gives
+// the default and one warning that names the key and the value, however often it is read; what it accepts is used.
+TEST_F(RemoteValuesTest, AHostileValueGivesTheDefaultAndOneWarning) {
+  std::size_t refused = 0;
+  DVR::ForEachVariable([&]<class T>(const RemoteVariable<T>& variable) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      bool refusesOne = false;
+      for (const T& value : HostileValues<T>()) {
+        Serve(variable.key, value);
+        const std::size_t before = WarningsAbout(log, variable);
+        const T first = variable();
+        EXPECT_EQ(variable(), first);
+        const bool accepted = variable.rule.Accepts(value);
+        EXPECT_EQ(first, accepted ? value : T(variable.defaultValue)) << variable.key << " " << engine::Json(value);
+        EXPECT_EQ(WarningsAbout(log, variable) - before, accepted ? 0u : 1u) << variable.key;
+        refusesOne |= !accepted;
+      }
+      // A text that no reader parses takes any.
+      const bool takesAny = [&] {
+        if constexpr (std::is_same_v<T, std::string>) return variable.rule.form == TextRule::Form::kAny;
+        return false;
+      }();
+      EXPECT_TRUE(refusesOne || takesAny) << variable.key;
+      refused += refusesOne;
+    }
+  });
+  EXPECT_GT(refused, 100u);
+}
+
+TEST_F(RemoteValuesTest, TheSlipsOfALiveOpsConsoleAreRefusedWhereTheyAreRead) {
+  const auto expectDefault = [&](const auto& variable, const auto& value) {
+    Serve(variable.key, value);
+    EXPECT_EQ(variable(), variable.defaultValue) << variable.key;
+  };
+  expectDefault(DVR::ONBOARDING_BOOSTER_COUNT, -5);
+  expectDefault(DVR::ONBOARDING_BOOSTER_COUNT, 0);
+  expectDefault(DVR::UPGRADE_PRICE_FACTOR, -1.0);
+  expectDefault(DVR::UPGRADE_PRICE_FACTOR, 0.0);
+  expectDefault(DVR::DAILY_REWARD_VALUES, "-20,-3,-100,-50,-300,-100,-200");
+  expectDefault(DVR::DAILY_REWARD_VALUES, "20,3,100,50,300,100,-1");
+  expectDefault(DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_SMALL, "0,200");
+  expectDefault(DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_SMALL, "50,-200");
+  expectDefault(DVR::TURRETS_UNLOCK_CONDITIONS, "1,10,12,15");
+  expectDefault(DVR::IAP_WORLD_PACK_BALANCING,
+                "World,2 TokenDamageQuantity,-200 TokenFireQuantity,200 TokenHealthQuantity,200 TicketQuantity,4");
+  EXPECT_THAT(
+      log.Warnings(),
+      testing::Contains("The remote value DAILY_REWARD_VALUES is \"-20,-3,-100,-50,-300,-100,-200\", which is not "
+                        "integers between commas, from 0 to 100000: its default \"20,3,100,50,300,100,200\" is "
+                        "used instead."));
+
+  // Within the range, a value is the server's. A text that its reader cannot parse is left to it, which the reader
+  // refuses as a whole or item by item.
+  Serve(DVR::UPGRADE_PRICE_FACTOR.key, 0.5);
+  EXPECT_EQ(DVR::UPGRADE_PRICE_FACTOR(), 0.5);
+  Serve(DVR::DAILY_REWARD_VALUES.key, "0,5,lots");
+  EXPECT_EQ(DVR::DAILY_REWARD_VALUES(), "0,5,lots");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,113 @@
+"""remote_values.py PROGRAMS: under each kind of hostile remote value, served by the local backend to a new install, the
+automatic player still finishes the tutorial and wins the first world, no number of the save goes below zero, and each
+refused value is told once.
+
+Every number of the game's table (game/run/balancing/dvr.h) is served negative, zero, at its type's limits; every text
+is its default with each number made negative, zero, huge or empty. The world table is served with waves that send no
+enemy, and with no spawn chance.
+"""
+import collections
+import functools
+import re
+
+from harness import ROOT, Game, backend, require, run_cases
+
+INT_LIMITS = (-2**31, 2**31 - 1)
+DOUBLE_LIMITS = (-1.7976931348623157e308, 1.7976931348623157e308)
+
+
+def variables():
+    """(type, key, the default's C++ text) of each entry of the table."""
+    table = (ROOT / "game/run/balancing/dvr.h").read_text()
+    found = re.findall(r'^\s*X\((bool|int|double|std::string), (\w+), (.*?)\)\s*\\?$', table, re.M | re.S)
+    require(len(found) > 150, f"the table of dvr.h is read: {len(found)} variables found")
+    return found
+
+
+def default_text(cpp):
+    """The default of a text, from the adjacent literals of its entry; the entry's rule follows them."""
+    literals = re.findall(r'"((?:[^"\\]|\\.)*)"', cpp)
+    return "".join(literal.encode().decode("unicode_escape") for literal in literals)
+
+
+def numbers_replaced(text, number):
+    return re.sub(r"-?\d+(\.\d+)?", lambda found: number(found.group()), text)
+
+
+KINDS = {
+    "negative": (-5, -1.0, lambda n: f"-{n}"),
+    "zero": (0, 0.0, lambda n: "0"),
+    "lowest": (INT_LIMITS[0], DOUBLE_LIMITS[0], lambda n: str(INT_LIMITS[0])),
+    "highest": (INT_LIMITS[1], DOUBLE_LIMITS[1], lambda n: str(INT_LIMITS[1])),
+    "empty items": (None, None, lambda n: ""),
+}
+
+# What each kind must show refused, as the tutorial and the first world read them. A daily reward may be zero, and a
+# text with empty items is left to its reader.
+EVERY_GRANT = ["ONBOARDING_BOOSTER_COUNT", "UPGRADE_PRICE_FACTOR", "DAILY_REWARD_VALUES"]
+REFUSED = {"negative": EVERY_GRANT, "zero": EVERY_GRANT[:2], "lowest": EVERY_GRANT, "highest": EVERY_GRANT,
+           "empty items": []}
+
+
+def hostile(kind):
+    whole, real, item = KINDS[kind]
+    served = {}
+    for type_, key, cpp in variables():
+        if type_ == "int" and whole is not None:
+            served[key] = whole
+        elif type_ == "double" and real is not None:
+            served[key] = real
+        elif type_ == "std::string":
+            served[key] = numbers_replaced(default_text(cpp), item)
+    return served
+
+
+def world_table(rows_changed, cell):
+    """The shipped table on one line, with `cell` in these rows of each world's block, in each wave's column."""
+    rows = [line.split(",") for line in (ROOT / "data/balancing/worlds.csv").read_text().split()]
+    for block in range(0, len(rows), 14):
+        for column in range(1, len(rows[block + 5])):
+            if rows[block + 5][column]:
+                for row in rows_changed:
+                    rows[block + row][column] = cell
+    return " ".join(",".join(cells) for cells in rows)
+
+
+def play(general, folder):
+    with backend(folder, {"groups": {"general": general, "sdk": {}}}) as device:
+        with Game(folder, device=device) as game:
+            game.send("autoplay 3600 until save.progression.onboardingStep >= 19",
+                      "autoplay 36000 until save.progression.bestChapterWave.chapter >= 2")
+            save = game.send("state")["save"]["progression"]
+            log = game.quit()
+    owned = [stock["Item2"]["quantity"] for stock in save["boostersOwned"]]
+    for name in ["gems", "tickets", "coin", "tokenDamage", "tokenFireRate", "tokenHealth"]:
+        require(save[name] >= 0, f"{name} is not negative: it is {save[name]}")
+    require(all(quantity >= 0 for quantity in owned), f"no booster count is negative: {owned}")
+    lines = log.splitlines()
+    require(not [line for line in lines if "is not written as it was" in line], "the game writes what its loader keeps")
+    refusals = collections.Counter(line for line in lines if "The remote value " in line)
+    require(all(count == 1 for count in refusals.values()), "each refused value is told once")
+    return lines, refusals
+
+
+def values(kind, folder):
+    general = hostile(kind)
+    lines, refusals = play(general, folder)
+    refused = {re.match(r".*The remote value (\w+) is", line).group(1) for line in refusals}
+    for key in REFUSED[kind]:
+        require(key in refused, f"the server's {key} reached the game and was refused")
+    return f"tutorial finished and world 1 won, {len(refused)} of {len(general)} values refused"
+
+
+def worlds(rows_changed, cell, folder):
+    lines, _ = play({"BALANCING_WORLDS": world_table(rows_changed, cell)}, folder)
+    rejections = [line for line in lines if "Error while parsing balancing data: " in line]
+    require(rejections, "the table is rejected")
+    return f"tutorial finished and world 1 won on the fallback table: {rejections[0].split(': ', 1)[1]}"
+
+
+cases = {f"{kind} values": functools.partial(values, kind) for kind in KINDS}
+cases["waves of -4 enemies"] = functools.partial(worlds, [6], "-4")
+cases["no spawn chance"] = functools.partial(worlds, [7, 8, 9, 10], "0")
+run_cases(cases)
