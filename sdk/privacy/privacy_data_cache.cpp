@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 
 #include "engine/core/text.h"
+#include "engine/data/json.h"
 #include "engine/data/json_mapping.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/types/formerly_known_as.h"
@@ -39,6 +40,9 @@ SerializedPrivacyData Deserialize(const std::string& text) {
   std::string error;
   const std::optional<engine::Json> json = engine::ParseJson(text, &error);
   if (!json) throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", error);
+  // No record, or one without its list of policies, is read as none was stored: nothing is wrong with the file.
+  const engine::Json* policies = json->is_object() ? engine::FindMember(*json, "Policies") : nullptr;
+  if (json->is_null() || (json->is_object() && (!policies || policies->is_null()))) return data;
   PolicyReader reader;
   if (!reader.Read(*json, data))
     throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", "it holds no privacy data");
