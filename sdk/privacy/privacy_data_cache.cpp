@@ -102,8 +102,9 @@ engine::Task<> PrivacyDataCache::WritePrivacyDataToDisk(SerializedPrivacyData da
   std::optional<std::string> text;
   try {
     text = Serialize(data);
-    const auto write = _fileSystem->WriteTextFileAsync(kCacheFilePath, TargetDirectory::Persistent, *text);
-    co_await write;
+    // On this thread, at once: a policy that the player changed in the consent window is on the disk in the frame
+    // that learns of it, so that a kill right after the choice cannot start the next launch on the policies before it.
+    _fileSystem->WriteTextFile(kCacheFilePath, TargetDirectory::Persistent, *text);
   } catch (const std::exception&) {
     text ? Report(Error::FileWriteException, "Error writing privacy data to disk.")
          : Report(Error::SerializationError, "Error serializing privacy data.");
