@@ -77,7 +77,9 @@ def kill_starts_from_the_backup(kills, folder):
     require(len(ids) >= 3, f"the preferences hold the player's ids: {', '.join(ids)}")
     cuts = 0
     for kill in range(kills + 1):
-        if kill % 5 == 0:
+        # A commit that a kill cut short puts its files back at the next start, before anything reads them: a cut
+        # beside its journal would never be read.
+        if kill % 5 == 0 and not (folder / "data/pending-commit").exists():
             # Replaced, not written in place, which would change the kept one too while they are one file.
             for file, bytes_ in ((save, whole), (preferences, stored)):
                 file.with_suffix(".cut").write_bytes(bytes_[:len(bytes_) // 2])
