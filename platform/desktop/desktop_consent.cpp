@@ -13,8 +13,10 @@ constexpr std::string_view kService = "consent";
 constexpr std::string_view kPurposeConsentsKey = "IABTCF_PurposeConsents";
 constexpr std::size_t kPurposeCount = 11;
 
-void Dismiss(ConsentPlatform::OnConsentFormDismissedListener listener, std::optional<FormError> error) {
-  engine::RunOnPool([listener = std::move(listener), error = std::move(error)] { listener(error); });
+/// On the thread of the form, as the platform does, so that what the player answered reaches the SDK in the frame
+/// that closes the form.
+void Dismiss(const ConsentPlatform::OnConsentFormDismissedListener& listener, const std::optional<FormError>& error) {
+  listener(error);
 }
 
 }  // namespace

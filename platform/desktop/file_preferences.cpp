@@ -229,32 +229,35 @@ void Keep(const std::filesystem::path& file, const MemberReader::Member& member,
   }
 }
 
-struct Loaded {
+/// What one reading of a preferences file gives.
+struct Read {
   Values values;
-  /// The file was set aside, so the values must be written anew.
-  bool setAside = false;
+  /// Every member was read: the file is whole.
+  bool whole = false;
+  /// Why it is not, when it is not.
+  std::string why;
+  /// The bytes read, without a byte order mark.
+  std::string text;
 };
 
-Loaded Load(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {};
+Read ReadMembers(const std::filesystem::path& file) {
   std::error_code readError;
-  std::string text = engine::ReadFile(file, &readError).value_or("");
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  Read read;
+  read.text = engine::ReadFile(file, &readError).value_or("");
+  if (read.text.starts_with("\xEF\xBB\xBF")) read.text.erase(0, 3);
+  std::string text = read.text;
   MemberReader reader(MendTexts(text));
   const std::size_t mended = reader.MendedCount();
-  const bool whole = engine::Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true,
-                                             /*ignore_comments=*/true);
-
-  Loaded loaded;
+  const bool parsed = engine::Json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true,
+                                              /*ignore_comments=*/true);
   if (reader.isObject) {
     std::size_t surplus = 0;
     for (const MemberReader::Member& member : reader.members) {
-      if (loaded.values.size() >= kMostMembers && !loaded.values.contains(member.key)) {
+      if (read.values.size() >= kMostMembers && !read.values.contains(member.key)) {
         ++surplus;
         continue;
       }
-      Keep(file, member, loaded.values);
+      Keep(file, member, read.values);
     }
     if (surplus > 0) {
       engine::Log::Warning(
@@ -262,21 +265,68 @@ Loaded Load(const std::filesystem::path& file) {
           surplus, kMostMembers);
     }
   }
-  if (whole && reader.isObject && mended == 0) return loaded;
+  read.whole = !readError && parsed && reader.isObject && mended == 0;
+  read.why = readError          ? readError.message()
+             : !reader.isObject ? "it holds no object"
+             : !parsed          ? reader.problem
+                                : fmt::format("texts with bytes that are not UTF-8: {}", mended);
+  return read;
+}
+
+struct Loaded {
+  Values values;
+  /// The file was set aside or is missing, so the values must be written anew.
+  bool mustWrite = false;
+};
+
+/// Gives the members that the last good copy holds and `values` lacks; returns how many.
+std::size_t FillFromCopy(const std::filesystem::path& copy, Values& values) {
+  std::error_code error;
+  if (!std::filesystem::exists(copy, error)) return 0;
+  std::size_t filled = 0;
+  for (auto& [key, value] : ReadMembers(copy).values) filled += values.emplace(key, std::move(value)).second;
+  return filled;
+}
+
+Loaded Load(const std::filesystem::path& file) {
+  const std::filesystem::path copy = FilePreferences::CopyOf(file);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    // Only something outside the game removes the file once it was read: what the copy holds, such as the player's
+    // ids, comes back.
+    Loaded loaded;
+    if (const std::size_t filled = FillFromCopy(copy, loaded.values); filled > 0) {
+      engine::Log::Warning("There is no {}: the {} members of its last good copy are kept.", file.string(), filled);
+      loaded.mustWrite = true;
+    }
+    return loaded;
+  }
+
+  Read read = ReadMembers(file);
+  Loaded loaded{.values = std::move(read.values)};
+  if (read.whole) {
+    // The last good copy, for a later start that finds the file damaged.
+    const bool isCopied = engine::ReadFile(copy) == read.text;
+    std::string why;
+    if (!isCopied && !engine::ReplaceStoredFile(copy, read.text, &why)) {
+      engine::Log::Warning("The preferences cannot be copied, and a damaged file would lose more: {}", why);
+    }
+    return loaded;
+  }
 
   // Kept for a later version, or for whoever wants to see what went wrong: it is never written over. It stays in its
-  // place too until the next commit replaces it, so that a kill before that commit reads the same members again.
+  // place too until the next commit replaces it, so that a kill before that commit reads the same members again. The
+  // copy is written only from a whole file, so it stands until then as well.
   const std::filesystem::path aside = AsideName(file);
   if (!engine::IsSameFile(file, aside)) engine::KeepUnder(file, aside, &error);
   const std::string where = error ? "the file stays, since it cannot be moved: " + error.message()
                                   : "and the file is kept as " + aside.filename().string();
-  const std::string why = readError          ? readError.message()
-                          : !reader.isObject ? "it holds no object"
-                          : !whole           ? reader.problem
-                                             : fmt::format("texts with bytes that are not UTF-8: {}", mended);
-  engine::Log::Warning("The preferences in {} cannot be read whole ({}): {} members are kept, {}.", file.string(), why,
-                       loaded.values.size(), where);
-  loaded.setAside = !error;
+  const std::size_t kept = loaded.values.size();
+  const std::size_t filled = FillFromCopy(copy, loaded.values);
+  engine::Log::Warning(
+      "The preferences in {} cannot be read whole ({}): {} members are kept, and {} more from its last good copy, {}.",
+      file.string(), read.why, kept, filled, where);
+  loaded.mustWrite = !error;
   return loaded;
 }
 
@@ -304,7 +354,7 @@ class FilePreferences::Store {
     Loaded loaded = Load(file);
     values = std::move(loaded.values);
     // What was saved from a damaged file reaches a new one, which replaces the damaged file in its place.
-    if (loaded.setAside) files.Changed();
+    if (loaded.mustWrite) files.Changed();
   }
 
   bool Has(std::string_view key) {
@@ -377,6 +427,8 @@ class FilePreferences::Store {
     return "a text";
   }
 };
+
+std::filesystem::path FilePreferences::CopyOf(const std::filesystem::path& file) { return file.native() + ".backup"; }
 
 FilePreferences::FilePreferences(std::filesystem::path file, engine::StoredFiles& files)
     : store(std::make_unique<Store>(std::move(file), files)), files(files) {

@@ -13,7 +13,9 @@ namespace platform::desktop {
 /// A member that is no text or number, or out of the range of its kind, or whose name or text has bytes that are not
 /// UTF-8, is left out with a warning. A file that cannot be read whole, or that had such bytes, is moved aside, with
 /// ".damaged" after its name (and a number when that is taken), and the members before the damage are kept: after
-/// bytes that are not UTF-8, all the others.
+/// bytes that are not UTF-8, all the others. Each start that reads the file whole keeps a copy of it (`CopyOf`), and
+/// the members that a damaged or missing file lacks come from that copy, so that no id is made anew while it holds
+/// one.
 /// A getter asked for a key of another kind warns once for that key, and gives its fallback.
 ///
 /// A change reaches the disk with the commit at the end of the frame. `Flush` on the main thread commits at once and
@@ -23,6 +25,9 @@ class FilePreferences final : public Preferences {
   /// `file` is in the folder of `files`, which outlives this.
   FilePreferences(std::filesystem::path file, engine::StoredFiles& files);
   ~FilePreferences() override;
+
+  /// The last good copy of `file`, beside it.
+  static std::filesystem::path CopyOf(const std::filesystem::path& file);
 
   bool HasKey(std::string_view key) const override;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const override;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 
 #include "engine/core/text.h"
+#include "engine/data/json.h"
 #include "engine/data/json_mapping.h"
 #include "sdk/foundation/sdk_exception.h"
 #include "sdk/foundation/types/formerly_known_as.h"
@@ -39,6 +40,9 @@ SerializedPrivacyData Deserialize(const std::string& text) {
   std::string error;
   const std::optional<engine::Json> json = engine::ParseJson(text, &error);
   if (!json) throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", error);
+  // No record, or one without its list of policies, is read as none was stored: nothing is wrong with the file.
+  const engine::Json* policies = json->is_object() ? engine::FindMember(*json, "Policies") : nullptr;
+  if (json->is_null() || (json->is_object() && (!policies || policies->is_null()))) return data;
   PolicyReader reader;
   if (!reader.Read(*json, data))
     throw SdkException("Pelko.Sdk.Privacy.PrivacyDataException", "it holds no privacy data");
@@ -98,8 +102,9 @@ engine::Task<> PrivacyDataCache::WritePrivacyDataToDisk(SerializedPrivacyData da
   std::optional<std::string> text;
   try {
     text = Serialize(data);
-    const auto write = _fileSystem->WriteTextFileAsync(kCacheFilePath, TargetDirectory::Persistent, *text);
-    co_await write;
+    // On this thread, at once: a policy that the player changed in the consent window is on the disk in the frame
+    // that learns of it, so that a kill right after the choice cannot start the next launch on the policies before it.
+    _fileSystem->WriteTextFile(kCacheFilePath, TargetDirectory::Persistent, *text);
   } catch (const std::exception&) {
     text ? Report(Error::FileWriteException, "Error writing privacy data to disk.")
          : Report(Error::SerializationError, "Error serializing privacy data.");

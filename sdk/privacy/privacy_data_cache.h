@@ -27,7 +27,8 @@ class PrivacyDataCache final : public engine::Tracked {
 
   /// Leaves out what cannot be read; an empty record when that is all of it.
   engine::Task<SerializedPrivacyData> GetPrivacyDataFromDisk();
-  /// Writes happen one after another, in the order of the calls.
+  /// Writes happen one after another, in the order of the calls; each is on the disk before the call returns when
+  /// none is waiting before it.
   engine::Task<> WritePrivacyDataToDisk(SerializedPrivacyData data);
 
  private:

@@ -115,6 +115,38 @@ TEST_F(StoredPreferences, ADamagedFileKeepsWhatCameBeforeTheDamageAndIsNeverWrit
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "preferences.json.damaged-7"), std::uintmax_t{100} << 30);
 }
 
+TEST_F(StoredPreferences, ADamagedOrMissingFileLosesNoMemberThatItsLastGoodCopyHolds) {
+  const std::string good = R"({"ads": 3, "volume": 0.5, "pa_install_id": "install", "zq_pelko_id": "user"})";
+  // A token that is no JSON, a number beyond any, and a file cut short; each after a change to the first member.
+  const std::string damages[] = {R"({"ads": 4, "volume": NaN, "pa_install_id": "install", "zq_pelko_id": "user"})",
+                                 R"({"ads": 4, "volume": 1e400, "pa_install_id": "install", "zq_pelko_id": "user"})",
+                                 R"({"ads": 4, "volume": 0.5, "pa_ins)", ""};
+  for (const std::string& damaged : damages) {
+    folder.Write(kName, good);
+    Open();  // A start that reads the file whole, and copies it.
+    folder.Write(kName, damaged);
+    {
+      const auto preferences = Open();
+      EXPECT_EQ(preferences->GetInt("ads"), damaged.empty() ? 3 : 4) << damaged;
+      EXPECT_EQ(preferences->GetFloat("volume"), 0.5f) << damaged;
+      EXPECT_EQ(preferences->GetString("pa_install_id"), "install") << damaged;
+      EXPECT_EQ(preferences->GetString("zq_pelko_id"), "user") << damaged;
+      EXPECT_THAT(log.Warnings().back(), HasSubstr("from its last good copy")) << damaged;
+    }
+    // The mended file is committed, and the copy stands as it was until a start reads a whole file again.
+    EXPECT_THAT(File(kName), HasSubstr("\"zq_pelko_id\": \"user\"")) << damaged;
+    EXPECT_EQ(File("preferences.json.backup"), good);
+    Open();
+    EXPECT_EQ(File("preferences.json.backup"), File(kName));
+  }
+
+  // Nor does a file that something outside the game removed.
+  std::filesystem::remove(folder.Path() / kName);
+  EXPECT_EQ(Open()->GetString("zq_pelko_id"), "user");
+  EXPECT_THAT(log.Warnings().back(), HasSubstr("members of its last good copy are kept"));
+  EXPECT_THAT(File(kName), HasSubstr("\"zq_pelko_id\": \"user\""));
+}
+
 TEST_F(StoredPreferences, ATextWithBytesThatAreNotUtf8IsLeftOutAloneAndTheFileSetAside) {
   // Bytes that are not UTF-8 in a value, in a name, nested, after an escaped quote, as a surrogate and overlong; in a
   // comment they are no text, and a quote there starts none.

@@ -15,6 +15,7 @@
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/boosters/booster_screen.h"
 #include "game/run/boosters/booster_so.h"
+#include "game/run/save/save_manager.h"
 #include "game/shell/analytics/studio_analytics.h"
 
 namespace game {
@@ -101,6 +102,8 @@ void BoosterInventorySlot::Hold(BoosterType kind) {
   Progress().boostersEquiped[slotIndex] = kind;
   Boosters().BoosterSlots[slotIndex]->SetVisuals();
   UpdateVisuals();
+  // The end of the frame commits the slots with what else the choice changed, such as the tutorial's step.
+  SaveManager::Commit();
 }
 
 void BoosterInventorySlot::TriggerMessagePopup() { message->SetTrigger("Popup"); }

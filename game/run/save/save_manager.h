@@ -26,8 +26,8 @@ class SaveManager final : public engine::SingleInstance<SaveManager> {
   /// one, or of the start. `saveTime` stamps `lastRecordedTime`. False when the file could not be written: that is
   /// logged, and the old file stands.
   static bool Save(bool forceSave, bool saveTime);
-  /// A grant or a spend has landed: the end of this frame commits it, with whatever else changed. Call it once the
-  /// whole change is made, and before the player sees it.
+  /// A grant, a spend or a choice of the player has landed: the end of this frame commits it, with whatever else
+  /// changed. Call it once the whole change is made, and before the player sees it.
   static void Commit();
   /// Raised on the main thread just before each commit takes the save's bytes, for state that a feature writes into
   /// the save only when asked, such as the board: every commit then holds it as it is in that frame.

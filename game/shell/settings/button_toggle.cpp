@@ -33,6 +33,8 @@ void ButtonToggle::OnClick() {
   engine::tween::Kill(slider);
   engine::tween::Slide(slider, Active ? 1 : 0, 0.3f).Unscaled();
   Active ? OnSetActive() : OnSetInactive();
+  // The player's choice lasts from the frame it is made, as a grant does.
+  SaveManager::Commit();
 }
 
 void ButtonToggle::ShowIcon() { icon->SetSprite(Active ? spriteON : spriteOFF); }

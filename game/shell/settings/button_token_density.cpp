@@ -22,6 +22,7 @@ void ButtonTokenDensity::OnClick() {
                                        : MinDensity;
   StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("Settings:TokenDropsDensity:{}", density));
   SetDisplay();
+  SaveManager::Commit();
 }
 
 void ButtonTokenDensity::SetDisplay() { densityDisplayed->SetText(fmt::format("{}%", PlayerSettings().tokenDensity)); }

@@ -1,6 +1,7 @@
 #include "sdk/ads/reporting/app_killed_record.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -12,19 +13,23 @@ namespace {
 
 constexpr char kKey[] = "zar.uvevarozid.analytics.app_killed_key";
 
+/// Nothing unless the text is a JSON object. A member that cannot be read takes its default, so that a record that
+/// exists always reports its kill: an ad type that is none of the SDK's formats is reported as an unknown one.
 std::optional<AnalyticsData> Parse(const std::string& text) {
-  const engine::Json json = engine::ParseJson(text).value_or(engine::Json());
-  const engine::Json* adType = engine::FindMember(json, "AdType");
-  const engine::Json* adUnitId = engine::FindMember(json, "PlacementId");
-  const engine::Json* timestamp = engine::FindMember(json, "Timestamp");
-  if (!adType || !adType->is_number_integer() || !adUnitId || !adUnitId->is_string()) return std::nullopt;
-  // Only the ad types that the SDK has.
-  const std::int64_t type = adType->get<std::int64_t>();
-  if (type < static_cast<int>(AdType::Undefined) || type > static_cast<int>(AdType::Banner)) return std::nullopt;
-  if (!timestamp || !timestamp->is_string()) return std::nullopt;
-  const auto openedAt = engine::DateTime::ParseIso(timestamp->get<std::string>());
-  if (!openedAt) return std::nullopt;
-  return AnalyticsData{static_cast<AdType>(type), adUnitId->get<std::string>(), *openedAt};
+  const std::optional<engine::Json> json = engine::ParseJson(text);
+  if (!json || !json->is_object()) return std::nullopt;
+  AnalyticsData record;
+  const engine::Json* adType = engine::FindMember(*json, "AdType");
+  if (adType && adType->is_number_integer() && std::in_range<int>(adType->get<std::int64_t>())) {
+    record.AdType = static_cast<AdType>(adType->get<std::int64_t>());
+  }
+  if (const engine::Json* adUnitId = engine::FindMember(*json, "PlacementId"); adUnitId && adUnitId->is_string()) {
+    record.PlacementId = adUnitId->get<std::string>();
+  }
+  if (const engine::Json* timestamp = engine::FindMember(*json, "Timestamp"); timestamp && timestamp->is_string()) {
+    record.Timestamp = engine::DateTime::ParseIso(timestamp->get<std::string>()).value_or(engine::DateTime());
+  }
+  return record;
 }
 
 void Remove() {

@@ -7,7 +7,7 @@
 #include "sdk/services/enumerations.h"
 
 // One preference says which full-screen ad is open. If it is still there at a start, the app was killed meanwhile.
-// Each change is on the disk when the call returns. A record that cannot be read is logged and deleted.
+// Each change is on the disk when the call returns. A record that is no JSON object is logged and deleted.
 
 namespace sdk::ads {
 

@@ -188,17 +188,26 @@ TEST_F(MediationTest, AnOpenAdIsOnTheDiskAtOnceAndIsReportedByTheNextStart) {
   EXPECT_THAT(Tracked("app_killed_during_ad"), IsEmpty());
 }
 
-TEST_F(MediationTest, AnUnreadableRecordIsLoggedOnceAndDeleted) {
-  // Cut short, and of an ad type that the SDK does not have.
-  const char* records[] = {R"({"AdType":)", R"({"AdType": 99, "PlacementId": "u1", "Timestamp": "2026-01-05"})"};
-  for (std::size_t index = 0; index < std::size(records); ++index) {
-    platform::GetPreferences().SetString(kKilledKey, records[index]);
+TEST_F(MediationTest, ARecordOfAnyAdTypeIsReportedOnceAndOneThatIsNoJsonIsDropped) {
+  // Of an ad type that the SDK does not have, then with no type at all: each is a kill during an ad.
+  for (const char* record : {R"({"AdType": 9, "PlacementId": "u1", "Timestamp": "2026-01-05T10:00:00Z"})",
+                             R"({"PlacementId": "u2", "Timestamp": "2026-01-05T10:00:00Z"})"}) {
+    platform::GetPreferences().SetString(kKilledKey, record);
     StartMediation();
-    ASSERT_THAT(log.Errors(), SizeIs(index + 1)) << records[index];
-    EXPECT_THAT(log.Errors().back(), HasSubstr(kKilledKey));
+    EXPECT_THAT(Tracked("app_killed_during_ad"), ElementsAre(HasSubstr(R"("ad_type":"unknown","ad_unit":"u)")))
+        << record;
     EXPECT_FALSE(platform::GetPreferences().HasKey(kKilledKey));
-    EXPECT_THAT(Tracked("app_killed_during_ad"), IsEmpty());
   }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+
+  platform::GetPreferences().SetString(kKilledKey, R"({"AdType":)");
+  StartMediation();
+  ASSERT_THAT(log.Errors(), SizeIs(1));
+  EXPECT_THAT(log.Errors().back(), HasSubstr(kKilledKey));
+  EXPECT_FALSE(platform::GetPreferences().HasKey(kKilledKey));
+  EXPECT_THAT(Tracked("app_killed_during_ad"), IsEmpty());
+  StartMediation();
+  EXPECT_THAT(log.Errors(), SizeIs(1));
 }
 
 TEST_F(MediationTest, ABannerIsPlacedMeasuredAndKeptCurrent) {

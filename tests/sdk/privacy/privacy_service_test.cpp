@@ -201,21 +201,34 @@ TEST_F(Privacy, APlatformThatIsLateOrFailsLeavesTailoringDenied) {
 }
 
 TEST_F(Privacy, DamagedFilesCostOneMoreFlow) {
-  for (const char* damage : {"", "null", "{\"Poli", "[1]", R"({"Policies": [null, 3], "FirstRunCompleted": true})"}) {
+  for (const char* damage : {"", "{\"Poli", "[1]", R"({"Policies": [null, 3], "FirstRunCompleted": true})"}) {
     dataFolder.Write(kCachePath, damage);
     dataFolder.Write(kRequirementPath, damage[0] == '{' ? "{" : damage);
     Boot();
     EXPECT_EQ(Flags(), "1 11 111 111") << damage;
     EXPECT_TRUE(service->IsAdsTailoringConsentManagementRequired());
   }
-  EXPECT_THAT(FlowReasons(), SizeIs(5));
+  EXPECT_THAT(FlowReasons(), SizeIs(4));
   EXPECT_TRUE(log.Contains("GoogleUmp/consent-management-requirement.json cannot be read"));
-  // The three caches that held no privacy data at all are kept; the empty one and the partly read one are not.
+  EXPECT_THAT(metrics->Samples("sdk.privacy.persistence_error"), SizeIs(2));
+  // The two caches that held no privacy data at all are kept; the empty one and the partly read one are not.
   const std::string kept = std::string(kCachePath) + ".unreadable-";
-  EXPECT_EQ(ReadDataFile(kept + "1"), "null");
-  EXPECT_EQ(ReadDataFile(kept + "2"), "{\"Poli");
-  EXPECT_EQ(ReadDataFile(kept + "3"), "[1]");
-  EXPECT_FALSE(ReadDataFile(kept + "4"));
+  EXPECT_EQ(ReadDataFile(kept + "1"), "{\"Poli");
+  EXPECT_EQ(ReadDataFile(kept + "2"), "[1]");
+  EXPECT_FALSE(ReadDataFile(kept + "3"));
+}
+
+TEST_F(Privacy, ACacheWithoutRecordOrPolicyListIsAFirstRunAndNoFault) {
+  for (const char* empty :
+       {"null", R"({"FirstRunCompleted": true})", R"({"Policies": null, "FirstRunCompleted": true})"}) {
+    dataFolder.Write(kCachePath, empty);
+    Boot();
+    EXPECT_EQ(FlowReasons().back(), "FirstRun") << empty;
+    EXPECT_EQ(Flags(), "1 11 111 111") << empty;
+  }
+  EXPECT_THAT(metrics->Samples("sdk.privacy.persistence_error"), IsEmpty());
+  EXPECT_FALSE(log.Contains("Error deserializing privacy data."));
+  EXPECT_FALSE(ReadDataFile(std::string(kCachePath) + ".unreadable-1"));
 }
 
 }  // namespace

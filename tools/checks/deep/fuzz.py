@@ -80,7 +80,7 @@ def fuzz(name, inputs, folder):
 
 def played_folder(folder, save, seconds=90):
     """The data folder of a new player (no save) or of one past the tutorial, after `seconds` of play, a pause and a
-    quit.
+    quit, and a short second start.
 
     The one past the tutorial plays against the local backend, so that its folder also holds the live-ops cache and
     its segmentation overrides."""
@@ -89,9 +89,13 @@ def played_folder(folder, save, seconds=90):
         write_save(folder)
     with contextlib.ExitStack() as stack:
         device = stack.enter_context(backend(folder, SETTINGS)) if save else OBLIGING_DEVICE
-        game = stack.enter_context(Game(folder, "--seed", 1, device=device))
-        game.send(f"autoplay {seconds}", "pause", "skip 2", "resume", "autoplay 30")
-        game.quit()
+        with Game(folder, "--seed", 1, device=device) as game:
+            game.send(f"autoplay {seconds}", "pause", "skip 2", "resume", "autoplay 30")
+            game.quit()
+        # A second start reads the preferences whole, and copies them.
+        with Game(folder, "--seed", 2, device=device) as game:
+            game.send("wait 2")
+            game.quit()
     data = folder / "data"
     return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
 
@@ -127,7 +131,7 @@ def play_mutated(seeds, number, folder):
 
 
 # Every kind of file that the game keeps, of which each is found in one of the folders that are mutated.
-KEPT_FILES = ["Save.s", "SaveBackup.s", "preferences.json", "device-id", "notifications.json",
+KEPT_FILES = ["Save.s", "SaveBackup.s", "preferences.json", "preferences.json.backup", "device-id", "notifications.json",
               "pk-extern-config-cache/cache.json", "Pelko/PlayerMonetizationData.json",
               "Pelko/Analytics/analytics-database.json", "Pelko/GoogleUmp/consent-management-requirement.json",
               "Pelko/Privacy/privacy-data-cache.json", "Pelko/LiveOps/remote-config-cache.json",

@@ -65,21 +65,29 @@ def kill_repeatedly(seed, kills, folder):
 
 
 def kill_starts_from_the_backup(kills, folder):
-    """A save cut short beside a whole backup, and each start killed at a random moment, often before its first
-    commit: every start finds the backup's save, none begins a new game, and the cut save is kept once."""
+    """A save and preferences cut short beside a whole backup of each, and each start killed at a random moment, often
+    before its first commit: every start finds the backup's save, none begins a new game or makes the player's ids
+    anew, and the cut save is kept once."""
     chance = random.Random(kills)
     write_save(folder, "<gems>77</gems>")
-    with Game(folder) as game:
-        game.send("wait 5")
-        game.quit()
-    save = folder / "data/Save.s"
-    whole = save.read_bytes()
+    for _ in range(2):
+        # The second start reads the preferences whole, and copies them.
+        with Game(folder) as game:
+            game.send("wait 5")
+            game.quit()
+    save, preferences = folder / "data/Save.s", folder / "data/preferences.json"
+    whole, stored = save.read_bytes(), preferences.read_bytes()
+    ids = {key: value for key, value in json.loads(stored).items() if key.endswith("_id") or key.endswith(".adid")}
+    require(len(ids) >= 3, f"the preferences hold the player's ids: {', '.join(ids)}")
     cuts = 0
     for kill in range(kills + 1):
-        if kill % 5 == 0:
+        # A commit that a kill cut short puts its files back at the next start, before anything reads them: a cut
+        # beside its journal would never be read.
+        if kill % 5 == 0 and not (folder / "data/pending-commit").exists():
             # Replaced, not written in place, which would change the kept one too while they are one file.
-            save.with_suffix(".cut").write_bytes(whole[:len(whole) // 2])
-            os.replace(save.with_suffix(".cut"), save)
+            for file, bytes_ in ((save, whole), (preferences, stored)):
+                file.with_suffix(".cut").write_bytes(bytes_[:len(bytes_) // 2])
+                os.replace(file.with_suffix(".cut"), file)
             cuts += 1
         with Game(folder, "--seed", kill, patience=60) as game:
             require(game.progression()["gems"] == 77, f"start {kill} has the backup's save")
@@ -87,9 +95,15 @@ def kill_starts_from_the_backup(kills, folder):
                 threading.Timer(chance.uniform(0, 0.3), game.process.kill).start()
                 repeat_until_killed(game, ["frames 1"], None)
                 require(game.process.wait() == -9, "the game runs until it is killed")
+        try:
+            kept = json.loads(preferences.read_bytes())
+        except ValueError:
+            kept = None  # Still the cut file, which the next start reads again.
+        if kept is not None:
+            require({key: kept.get(key) for key in ids} == ids, f"start {kill} keeps the player's ids")
     kept = len(list((folder / "data").glob("Save.s.unreadable-*")))
     require(kept == cuts, f"each cut save is kept once: {cuts} were cut, and {kept} are kept")
-    return f"{kills} kills, {cuts} saves cut short, every start had the backup's save"
+    return f"{kills} kills, {cuts} saves and preferences cut short, every start had the backup's save and the ids"
 
 
 def stored_event_ids(folder):
