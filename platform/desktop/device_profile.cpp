@@ -73,9 +73,8 @@ std::string ReadAddress(const Member& member) {
   return address;
 }
 
-Endpoints ReadEndpoints(const Member& group) {
+Endpoints ReadEndpoints(const Member& group, Endpoints endpoints) {
   group.Require(group.value.is_object(), "must be an object");
-  Endpoints endpoints;
   for (const auto& [name, value] : group.value.items()) {
     const Member member{"endpoints." + name, value};
     if (name == "logsKey") {
@@ -130,7 +129,7 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
   } else if (member.name == "vendorsAvailable") {
     profile.vendorsAvailable = member.Flag();
   } else if (member.name == "endpoints") {
-    profile.endpoints = ReadEndpoints(member);
+    profile.endpoints = ReadEndpoints(member, profile.endpoints);
   } else {
     member.Require(member.name == "journal", "is not a known member");
     profile.journal = member.Flag();
@@ -139,12 +138,13 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
 
 }  // namespace
 
-std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error) {
+std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error,
+                                                  const DeviceProfile& base) {
   const std::optional<Json> json = engine::ParseJson(text, &error);
   if (!json) return std::nullopt;
   try {
     if (!json->is_object()) throw std::invalid_argument("a device profile must be a JSON object");
-    DeviceProfile profile;
+    DeviceProfile profile = base;
     for (const auto& [name, value] : json->items()) ReadMember({name, value}, profile);
     return profile;
   } catch (const std::invalid_argument& problem) {
@@ -153,12 +153,21 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
   }
 }
 
-std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error,
+                                                 const DeviceProfile& base) {
   std::error_code readError;
   const std::optional<std::string> text = engine::ReadFile(file, &readError);
-  const std::optional<DeviceProfile> profile = text ? Parse(*text, error) : std::nullopt;
+  const std::optional<DeviceProfile> profile = text ? Parse(*text, error, base) : std::nullopt;
   if (!profile) error = fmt::format("{}: {}", file.string(), text ? error : readError.message());
   return profile;
+}
+
+std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error) {
+  return Parse(text, error, DeviceProfile());
+}
+
+std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error) {
+  return Load(file, error, DeviceProfile());
 }
 
 bool DeviceProfile::RegionRequiresConsent() const { return std::ranges::binary_search(kConsentRegions, region); }

@@ -17,7 +17,12 @@ enum class PermissionBehaviour { kAllow, kDeny };
 
 /// The phone that the stand-ins pretend to be, and how its services answer. docs/platform.md describes the file.
 struct DeviceProfile {
-  /// Nothing, and one line in `error`, for an unknown member or a value that is not allowed.
+  /// `base` with the members that `json` names changed, or nothing, and one line in `error`, for an unknown member or
+  /// a value that is not allowed. Endpoints change one by one.
+  static std::optional<DeviceProfile> Parse(std::string_view json, std::string& error, const DeviceProfile& base);
+  static std::optional<DeviceProfile> Load(const std::filesystem::path& file, std::string& error,
+                                           const DeviceProfile& base);
+  /// The same, from the defaults.
   static std::optional<DeviceProfile> Parse(std::string_view json, std::string& error);
   static std::optional<DeviceProfile> Load(const std::filesystem::path& file, std::string& error);
 
