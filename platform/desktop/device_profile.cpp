@@ -21,9 +21,6 @@ constexpr std::string_view kConsentRegions[] = {"AT", "BE", "BG", "CH", "CY", "C
                                                 "FR", "GB", "GR", "HR", "HU", "IE", "IS", "IT", "LI", "LT", "LU",
                                                 "LV", "MT", "NL", "NO", "PL", "PT", "RO", "SE", "SI", "SK", "UK"};
 
-/// Half of the shortest screen canvas: a taller banner would leave no room for the game.
-constexpr int kTallestBanner = 1050;
-
 /// A member of the profile. Its readers throw `std::invalid_argument` with the line for the user.
 struct Member {
   std::string name;
@@ -117,8 +114,8 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
   } else if (member.name == "ads") {
     profile.ads = member.Choice<AdBehaviour>({"show", "complete", "skip", "no-fill", "fail-to-show"});
   } else if (member.name == "bannerHeight") {
-    member.Require(member.value.is_number() && member.value > 0 && member.value <= kTallestBanner,
-                   fmt::format("must be a number of canvas units above 0 and up to {}", kTallestBanner));
+    member.Require(member.value.is_number() && member.value > 0 && member.value <= DeviceProfile::kTallestBanner,
+                   fmt::format("must be a number of canvas units above 0 and up to {}", DeviceProfile::kTallestBanner));
     profile.bannerHeight = member.value.get<float>();
   } else if (member.name == "store") {
     profile.store = member.Choice<StoreBehaviour>({"ask", "buy", "cancel", "fail"});

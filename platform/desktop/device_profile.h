@@ -38,7 +38,11 @@ struct DeviceProfile {
   /// Seconds until the consent platform answers an update.
   double consentDelay = 0.1;
   AdBehaviour ads = AdBehaviour::kShow;
-  /// The test banner's height, in canvas units (the ad services' density-independent units).
+  /// Half of the shortest screen canvas: a taller banner would leave no room for the game.
+  static constexpr float kTallestBanner = 1050;
+
+  /// The test banner's height, in canvas units (the ad services' density-independent units), above 0 and up to
+  /// `kTallestBanner`.
   float bannerHeight = 170;
   StoreBehaviour store = StoreBehaviour::kAsk;
   ReviewBehaviour review = ReviewBehaviour::kWork;
