@@ -147,36 +147,40 @@ TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
   EXPECT_THAT(Faults(), IsEmpty()) << "a run, with a box on the board";
 }
 
-// Each guide is checked, and its control then tapped, which takes the tutorial on to the next.
-TEST_P(BannerLayoutTest, TheFirstGuidesOfARunCoverNothingThatTheyAskFor) {
-  StartAt(NewOnboardingManager::AskToBuyBox);
-  Do("wait 1.5");
-  EXPECT_THAT(GuideFaults("Click to Buy a Box 0/1", "ThumbRow/Buy"), IsEmpty());
-  Do("wait 1.5");
-  EXPECT_THAT(GuideFaults("Place box on Grid 0/1", "TraySlot1"), IsEmpty());
-}
+struct Guide {
+  const char* before;
+  const char* instruction;
+  const char* target;
+};
 
-TEST_P(BannerLayoutTest, TheUpgradeGuideCoversNothingThatItAsksFor) {
-  StartAt(NewOnboardingManager::AskToOpenUpgradeTab);
-  Do("wait 3");
-  EXPECT_THAT(GuideFaults("Upgrade your turret", "TurretsTab"), IsEmpty());
-}
+/// From a saved step, the guides that follow one another: each is checked, and its control then tapped, which takes
+/// the tutorial on to the next.
+const std::pair<int, std::vector<Guide>> kGuides[] = {
+    {NewOnboardingManager::AskToBuyBox,
+     {{"wait 1.5", "Click to Buy a Box 0/1", "ThumbRow/Buy"}, {"wait 1.5", "Place box on Grid 0/1", "TraySlot1"}}},
+    {NewOnboardingManager::AskToOpenUpgradeTab, {{"wait 3", "Upgrade your turret", "TurretsTab"}}},
+    {NewOnboardingManager::EndOfSecondRunOfferBooster,
+     {{"wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait "
+       "1.5",
+       "Equip the Nuke", "NukeAll/Equip"},
+      {"wait 1", "Equip the Nuke", "EquipSlot1"}}},
+    {NewOnboardingManager::AskToOpenExpeditionMenu,
+     {{"wait 1.5", "Open the expeditions", "ExpeditionsButton"},
+      {"wait 2", "Launch an expedition", "ShortExpedition/Actions/Launch"}}},
+};
 
-TEST_P(BannerLayoutTest, TheNukeGuideCoversNeitherItsButtonNorItsSlot) {
-  StartAt(NewOnboardingManager::EndOfSecondRunOfferBooster);
-  Do("wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait "
-     "1.5");
-  EXPECT_THAT(GuideFaults("Equip the Nuke", "NukeAll/Equip"), IsEmpty()) << "the Nuke's button";
-  Do("wait 1");
-  EXPECT_THAT(GuideFaults("Equip the Nuke", "EquipSlot1"), IsEmpty()) << "the slot to put it in";
-}
-
-TEST_P(BannerLayoutTest, TheExpeditionGuidesCoverNothingThatTheyAskFor) {
-  StartAt(NewOnboardingManager::AskToOpenExpeditionMenu);
-  Do("wait 1.5");
-  EXPECT_THAT(GuideFaults("Open the expeditions", "ExpeditionsButton"), IsEmpty());
-  Do("wait 2");
-  EXPECT_THAT(GuideFaults("Launch an expedition", "ShortExpedition/Actions/Launch"), IsEmpty());
+TEST_P(BannerLayoutTest, NoGuideOfTheTutorialCoversWhatItAsksFor) {
+  for (const auto& [step, guides] : kGuides) {
+    // Each from a new install at that step.
+    driver.reset();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+    StartAt(step);
+    for (const Guide& guide : guides) {
+      Do(guide.before);
+      EXPECT_THAT(GuideFaults(guide.instruction, guide.target), IsEmpty())
+          << guide.instruction << " at " << guide.target;
+    }
+  }
 }
 
 constexpr float kSmallest = 1, kTallest = platform::desktop::DeviceProfile::kTallestBanner;
