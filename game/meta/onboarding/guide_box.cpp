@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -47,13 +48,7 @@ std::optional<engine::Rect> AreaOf(engine::Object& hand) {
   return area;
 }
 
-}  // namespace
-
-void GuideBox::Describe(engine::Type<GuideBox>& type) {
-  type.Requires<engine::ui::Rectangle>();
-  type.Field("margin", &GuideBox::margin);
-}
-
+/// The screen pixels that the tutorial's hands and their targets take now.
 std::vector<engine::Rect> TutorialHandAreas() {
   std::vector<engine::Rect> areas;
   for (const auto& scene : engine::Scenes::All()) {
@@ -65,6 +60,13 @@ std::vector<engine::Rect> TutorialHandAreas() {
     });
   }
   return areas;
+}
+
+}  // namespace
+
+void GuideBox::Describe(engine::Type<GuideBox>& type) {
+  type.Requires<engine::ui::Rectangle>();
+  type.Field("margin", &GuideBox::margin);
 }
 
 void GuideBox::OnEnable() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -29,8 +27,5 @@ class GuideBox final : public engine::Component {
   engine::Vec2 ownPosition{0};
   float shift = 0;
 };
-
-/// The screen pixels that the tutorial's hands and their targets take now.
-std::vector<engine::Rect> TutorialHandAreas();
 
 }  // namespace game
