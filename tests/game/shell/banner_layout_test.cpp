@@ -56,6 +56,10 @@ bool IsInWorld(const std::string& path) {
 /// The largest banner of a tablet, in canvas units.
 constexpr float kLargeBanner = 250;
 
+/// What `Faults` looks for: everything; what the banner covers or the screen's edge cuts, for a popup over controls
+/// that its dimming keeps from the finger; or only what the banner covers, for screens that scroll off the edges.
+enum class Look { kEverything, kBannerAndEdges, kBanner };
+
 class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterface<Shape> {
  protected:
   BannerLayoutTest() {
@@ -64,8 +68,8 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
   }
 
   /// What is wrong with the controls on the screen now: one cut by the screen's edge, or covered by the banner, by
-  /// another control, or by a text that is none of its own. With `onlyBanner`, only what the banner covers.
-  std::vector<std::string> Faults(bool onlyBanner = false) {
+  /// another control, or by a text that is none of its own.
+  std::vector<std::string> Faults(Look look = Look::kEverything) {
     const engine::Json screen = Do("screen");
     std::vector<std::pair<std::string, Box>> controls, coverers;
     for (const engine::Json& control : screen["controls"]) {
@@ -83,9 +87,9 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
 
     std::vector<std::string> faults;
     for (const auto& [path, box] : controls) {
-      if (!box.IsOnScreen() && !onlyBanner) faults.push_back(path + " is cut by the screen's edge");
+      if (!box.IsOnScreen() && look != Look::kBanner) faults.push_back(path + " is cut by the screen's edge");
       for (const auto& [other, over] : coverers) {
-        if (onlyBanner && !other.starts_with("TestBanner/")) continue;
+        if (look != Look::kEverything && !other.starts_with("TestBanner/")) continue;
         const bool related = other == path || Contains(other, path) || Contains(path, other);
         if (!related && !(IsInWorld(path) && IsInWorld(other)) && box.Overlaps(over)) {
           faults.push_back(path + " is covered by " + other);
@@ -128,11 +132,11 @@ TEST_P(BannerLayoutTest, NoControlOfTheMenuIsCoveredByTheBanner) {
   if (GetParam().banner > kLargeBanner) GTEST_SKIP() << "the menu is laid out for banners up to " << kLargeBanner;
   StartInMenu();
   Do("wait 2");
-  EXPECT_THAT(Faults(true), IsEmpty()) << "the world screen";
+  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the world screen";
   Do("tap TurretsTab\nwait 1");
-  EXPECT_THAT(Faults(true), IsEmpty()) << "the turrets";
+  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the turrets";
   Do("tap ShopTab\nwait 1");
-  EXPECT_THAT(Faults(true), IsEmpty()) << "the shop";
+  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the shop";
 }
 
 TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
@@ -145,6 +149,9 @@ TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
   // A slot picks up its box wherever it is pressed, down to its lowest edge.
   Do("drag TraySlot1 'X:0, Y:3'\nwait 1");
   EXPECT_THAT(Faults(), IsEmpty()) << "a run, with a box on the board";
+  Do("tap Pause\nwait 1");
+  EXPECT_THAT(Faults(Look::kBannerAndEdges), IsEmpty()) << "the pause screen";
+  EXPECT_TRUE(Can("tap Resume"));
 }
 
 struct Guide {
