@@ -99,7 +99,8 @@ void GuideBox::Place() {
   const std::vector<engine::Rect> areas = TutorialHandAreas();
   const auto clear = [&](float pixels, float gap) {
     const engine::Rect moved = at(pixels);
-    if (moved.y < bounds.y || moved.y + moved.height > bounds.y + bounds.height) return false;
+    // Its own place is the data's to choose; a place that it moves to lies within the parent.
+    if (pixels != 0 && (moved.y < bounds.y || moved.y + moved.height > bounds.y + bounds.height)) return false;
     return std::ranges::none_of(areas, [&](const engine::Rect& area) { return Overlap(moved, Grown(area, gap)); });
   };
 
