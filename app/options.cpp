@@ -33,6 +33,19 @@ fs::path FindOwnAssets() {
   throw CLI::ValidationError("the game's data folder is not beside the program or above it");
 }
 
+/// The data folder may not exist yet, but what exists of its path must be folders, or nothing could be saved in it.
+void CheckDataFolder(const fs::path& folder, bool given) {
+  std::error_code error;
+  fs::path existing = folder;
+  while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+  if (existing.empty() || fs::is_directory(existing, error)) return;
+  const std::string problem = existing == folder ? fmt::format("{} is not a folder", folder.string())
+                                                 : fmt::format("{} cannot be made, since {} is not a folder",
+                                                               folder.string(), existing.string());
+  if (given) throw CLI::ValidationError("--data-dir", problem);
+  throw CLI::ValidationError("the data folder " + problem);
+}
+
 engine::Vec2i ParseSize(const std::string& text) {
   const std::vector<std::string> sides = engine::Split(text, 'x');
   engine::Vec2i size;
@@ -52,11 +65,16 @@ std::uint64_t ParseSeed(const std::string& text) {
   return *seed;
 }
 
-platform::desktop::DeviceProfile LoadProfile(const std::string& file) {
-  std::string error;
-  const auto profile = platform::desktop::DeviceProfile::Load(file, error);
-  if (!profile) throw CLI::ValidationError("--device", error);
-  return *profile;
+/// Each file changes what the ones before it say, so that a tool can give the defaults it needs before the user's own.
+platform::desktop::DeviceProfile LoadProfiles(const std::vector<std::string>& files) {
+  platform::desktop::DeviceProfile profile;
+  for (const std::string& file : files) {
+    std::string error;
+    const auto changed = platform::desktop::DeviceProfile::Load(file, error, profile);
+    if (!changed) throw CLI::ValidationError("--device", error);
+    profile = *changed;
+  }
+  return profile;
 }
 
 void AddCommonOptions(CLI::App& cli, Options& options) {
@@ -71,8 +89,11 @@ void AddCommonOptions(CLI::App& cli, Options& options) {
       ->allow_extra_args(false)
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("DIR");
-  add("--device", "FILE", "The device profile, a JSON file",
-      [&](const std::string& file) { options.device = LoadProfile(file); });
+  cli.add_option_function<std::vector<std::string>>(
+         "--device", [&](const std::vector<std::string>& files) { options.device = LoadProfiles(files); },
+         "The device profile, a JSON file; a later one changes what it names")
+      ->allow_extra_args(false)
+      ->type_name("FILE");
   add("--size", "WxH", "The size of the window or frame (540x1170)",
       [&](const std::string& text) { options.size = ParseSize(text); });
   add("--seed", "N", "The seed of the game's random numbers",
@@ -90,7 +111,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& na
   try {
     cli.parse(argc, argv);
     options.assetFolders.push_back(FindOwnAssets());
-    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    const bool given = !options.dataFolder.empty();
+    if (!given) options.dataFolder = DefaultDataFolder();
+    CheckDataFolder(options.dataFolder, given);
     return std::nullopt;
   } catch (const CLI::Success& answered) {
     return cli.exit(answered);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Photographs the game's screens, popups and worlds by playing it through boltrush-drive.
 
-A tour is one session from a prepared save. Its pictures are written as OUTPUT/<shape>-<name>.png.
+A tour is one session from a prepared save. Its pictures are written as OUTPUT/<shape>-<name>.png, or with --banner as
+OUTPUT/<shape>-banner<height>-<name>.png.
 """
 
 import argparse
@@ -18,6 +19,7 @@ from drive.client import PROGRAM, Driver, Failure
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SHAPES = {"phone": "540x1170", "tablet": "768x1024", "tall": "504x1176"}  # 9:19.5, 3:4 and 9:21
 ALL_SHAPES = tuple(SHAPES)
+BANNERS = {"smallest": 1, "tallest": 1050}  # what a device profile allows: above 0 and up to 1050 canvas units
 TUTORIAL_DONE = 19
 PATIENCE_SECONDS = 90
 LARGEST = 9999999
@@ -98,10 +100,10 @@ def world_tour(world):
 def tutorial_step(step):
     """Reaches the step as the automatic player would, but for a first drop beside the right tile, which shows step 2,
     and for the offer that comes before the gift of step 12."""
-    reach = {0: "", 2: "drag 0.29,0.78 0.42,0.61; wait 2; expect save.progression.onboardingStep == 2;",
+    reach = {0: "", 2: "wait 1; drag TraySlot1 'X:3, Y:1'; wait 2; expect save.progression.onboardingStep == 2;",
              12: "autoplay 900 until save.progression.onboardingStep >= 12; wait 1; tap StarterPackPopup/SafeArea/Panel/NoThanks;"
                  "wait 2;",
-             13: "wait 4; tap FirstBoosterPopup/Panel/Continue;"}
+             13: "wait 4; tap FirstBoosterPopup/SafeArea/Panel/Continue;"}
     default = f"autoplay 900 until save.progression.onboardingStep >= {step};"
     return reach.get(step, default) + f"shot tutorial-{step};"
 
@@ -234,12 +236,16 @@ def prepare(tour, folder):
         json.dumps({"ConfigGroups": [{"Id": "general", "Config": tour.switches}]}))
 
 
-def take(tour, shape, programs, output):
-    """Plays the tour. Returns what went wrong, or None."""
+def take(tour, shape, banner, programs, output):
+    """Plays the tour, with the profile's banner or one of that height. Returns what went wrong, or None."""
+    if banner is not None:
+        tour = dataclasses.replace(tour, device={**tour.device, "bannerHeight": banner})
+        shape = f"{shape}-banner{banner:g}"
     with tempfile.TemporaryDirectory() as temporary:
         folder = pathlib.Path(temporary)
         prepare(tour, folder)
-        with Session(programs, folder, shape, output / f"{shape}-", output / f"{shape}-{tour.name}.log") as session:
+        size = shape.split("-")[0]
+        with Session(programs, folder, size, output / f"{shape}-", output / f"{shape}-{tour.name}.log") as session:
             try:
                 for command in filter(None, map(str.strip, f"wait {tour.settle}; {tour.script}".split(";"))):
                     session.perform(command)
@@ -255,12 +261,16 @@ def main():
     parser.add_argument("--bin", type=pathlib.Path, default=ROOT / "build/bin", help="the folder of boltrush-drive")
     parser.add_argument("--output", type=pathlib.Path, default=ROOT / "build/screenshots")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--banner", action="append", type=float, metavar="HEIGHT", default=[],
+                        help="takes each tour with a banner of this height in place of the profile's; the smallest and the "
+                             f"tallest allowed are {BANNERS['smallest']:g} and {BANNERS['tallest']:g}; may be repeated")
+    parser.add_argument("--all-shapes", action="store_true", help="takes every tour at all three shapes")
     options = parser.parse_args()
 
     if not (options.bin / PROGRAM).exists():
         parser.error(f"{options.bin / PROGRAM} is missing: run ./check build")
-    chosen = [(tour, shape) for tour in TOURS for shape in tour.shapes
-              if re.search(options.tours, f"{shape}-{tour.name}")]
+    chosen = [(tour, shape, banner) for tour in TOURS for shape in (ALL_SHAPES if options.all_shapes else tour.shapes)
+              for banner in options.banner or [None] if re.search(options.tours, f"{shape}-{tour.name}")]
     if not chosen:
         parser.error("no tour matches")
     options.output.mkdir(parents=True, exist_ok=True)

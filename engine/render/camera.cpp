@@ -21,6 +21,7 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("near", &Camera::near);
   type.Field("far", &Camera::far);
   type.Field("designAspect", &Camera::designAspect);
+  type.Field("lensShift", &Camera::lensShift);
   type.Field("background", &Camera::background);
   type.Field("backgroundBottom", &Camera::backgroundBottom);
 }
@@ -33,10 +34,17 @@ Camera* Camera::Main() {
 
 View Camera::GetView(Vec2 size) const {
   size = glm::max(size, 1.0f);
-  const float framed = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2);
-  const float halfHeight = framed * std::max(1.0f, designAspect * size.y / size.x);
-  return {
-      GetObject().Position(), GetObject().Rotation(), {orthographic, halfHeight, near, far}, size, cullingMask.bits};
+  return {GetObject().Position(),
+          GetObject().Rotation(),
+          {orthographic, HalfHeightOn(size, fieldOfView), near, far, lensShift},
+          size,
+          cullingMask.bits};
+}
+
+float Camera::HalfHeightOn(Vec2 size, float withFieldOfView) const {
+  size = glm::max(size, 1.0f);
+  const float framed = orthographic ? orthographicSize : std::tan(glm::radians(withFieldOfView) / 2);
+  return framed * std::max(1.0f, designAspect * size.y / size.x);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

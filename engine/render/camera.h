@@ -36,6 +36,9 @@ class Camera final : public Component {
 
   /// What the camera sees on a surface of that size.
   View GetView(Vec2 size) const;
+  /// Half the visible height at a distance of 1 (or in world units if orthographic) with this field of view, on a
+  /// surface of that size.
+  float HalfHeightOn(Vec2 size, float withFieldOfView) const;
 
   bool main = false;
   CameraTarget target = CameraTarget::kScreen;
@@ -50,6 +53,8 @@ class Camera final : public Component {
   /// The shape that the framing was made for. A narrower screen shows more above and below, a wider one more at the
   /// sides.
   float designAspect = 9 / 19.5f;
+  /// The picture's middle, off the axis in halves of the picture's width and height: [0, -0.2] shows more below.
+  Vec2 lensShift{0, 0};
 
   /// Unset, it is sky blue on the screen and clear in a preview.
   std::optional<Color> background;

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-void CameraShot::Describe(Type<CameraShot>& type) { type.Field("fieldOfView", &CameraShot::fieldOfView); }
+void CameraShot::Describe(Type<CameraShot>& type) {
+  type.Field("fieldOfView", &CameraShot::fieldOfView);
+  type.Field("lensShift", &CameraShot::lensShift);
+}
 
 void CameraBlends::Rule::Describe(Type<Rule>& type) {
   type.Field("from", &Rule::from);
@@ -51,7 +54,9 @@ void CameraRig::OnLateUpdate() {
   const float progress = IsBlending() ? Evaluate(ease, elapsed / seconds) : 1;
   GetObject().SetPosition(Lerp(fromPosition, wanted->GetObject().Position(), progress));
   GetObject().SetRotation(glm::slerp(fromRotation, wanted->GetObject().Rotation(), progress));
-  GetObject().Get<Camera>()->fieldOfView = Lerp(fromFieldOfView, wanted->fieldOfView, progress);
+  Camera& camera = *GetObject().Get<Camera>();
+  camera.fieldOfView = Lerp(fromFieldOfView, wanted->fieldOfView, progress);
+  camera.lensShift = Lerp(fromLensShift, wanted->lensShift, progress);
 }
 
 CameraShot* CameraRig::WantedShot() const {
@@ -65,6 +70,7 @@ void CameraRig::MoveTo(CameraShot& shot) {
   fromPosition = GetObject().Position();
   fromRotation = GetObject().Rotation();
   fromFieldOfView = GetObject().Get<Camera>()->fieldOfView;
+  fromLensShift = GetObject().Get<Camera>()->lensShift;
   elapsed = seconds = 0;
   if (current && blends) {
     seconds = blends->SecondsBetween(current->GetObject().Name(), shot.GetObject().Name());

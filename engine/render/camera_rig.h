@@ -19,6 +19,8 @@ class CameraShot final : public Component {
   static void Describe(Type<CameraShot>& type);
 
   float fieldOfView = 40;
+  /// As the camera's.
+  Vec2 lensShift{0, 0};
 };
 
 /// How long a rig takes from one shot to another.
@@ -74,6 +76,7 @@ class CameraRig final : public Component {
   Vec3 fromPosition;
   Quat fromRotation = kNoRotation;
   float fromFieldOfView = 0;
+  Vec2 fromLensShift{0, 0};
   float elapsed = 0, seconds = 0;
   Ease ease = Ease::Linear;
 };

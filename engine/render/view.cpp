@@ -16,8 +16,12 @@ View::View(Vec3 position, Quat rotation, const Lens& lens, Vec2 size, std::uint3
       size(size),
       cullingMask(cullingMask) {
   const Vec2 half = HalfExtentAt(lens.near);
-  const Mat4 projection = lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far)
-                                            : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far);
+  Mat4 projection = lens.orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far)
+                                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, lens.near, lens.far);
+  // The shift moves the picture in clip space, after the division by w as before it.
+  Mat4 shift(1);
+  shift[3] = Vec4(-lens.shift, 0, 1);
+  projection = shift * projection;
   worldToClip = projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 
   const Mat4 rows = glm::transpose(worldToClip);
@@ -34,11 +38,11 @@ Vec2 View::HalfExtentAt(float depth) const {
 Vec3 View::ToViewport(Vec3 world) const {
   const float depth = DepthOf(world);
   const Vec2 offset(glm::dot(world - position, right), glm::dot(world - position, up));
-  return {offset / HalfExtentAt(depth == 0 ? lens.near : depth) * 0.5f + 0.5f, depth};
+  return {(offset / HalfExtentAt(depth == 0 ? lens.near : depth) - lens.shift) * 0.5f + 0.5f, depth};
 }
 
 Vec3 View::FromViewport(Vec3 point) const {
-  const Vec2 offset = (Vec2(point) * 2.0f - 1.0f) * HalfExtentAt(point.z);
+  const Vec2 offset = (Vec2(point) * 2.0f - 1.0f + lens.shift) * HalfExtentAt(point.z);
   return position + right * offset.x + up * offset.y + forward * point.z;
 }
 

@@ -15,6 +15,8 @@ struct View {
     /// Half the visible height: in world units if orthographic, else at a distance of 1.
     float halfHeight = 1;
     float near = 1, far = 200;
+    /// Moves the picture's middle off the camera's axis, in halves of the picture's width and height.
+    Vec2 shift{0, 0};
   };
 
   View() = default;

@@ -21,9 +21,6 @@ constexpr std::string_view kConsentRegions[] = {"AT", "BE", "BG", "CH", "CY", "C
                                                 "FR", "GB", "GR", "HR", "HU", "IE", "IS", "IT", "LI", "LT", "LU",
                                                 "LV", "MT", "NL", "NO", "PL", "PT", "RO", "SE", "SI", "SK", "UK"};
 
-/// Half of the shortest screen canvas: a taller banner would leave no room for the game.
-constexpr int kTallestBanner = 1050;
-
 /// A member of the profile. Its readers throw `std::invalid_argument` with the line for the user.
 struct Member {
   std::string name;
@@ -73,9 +70,8 @@ std::string ReadAddress(const Member& member) {
   return address;
 }
 
-Endpoints ReadEndpoints(const Member& group) {
+Endpoints ReadEndpoints(const Member& group, Endpoints endpoints) {
   group.Require(group.value.is_object(), "must be an object");
-  Endpoints endpoints;
   for (const auto& [name, value] : group.value.items()) {
     const Member member{"endpoints." + name, value};
     if (name == "logsKey") {
@@ -118,8 +114,8 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
   } else if (member.name == "ads") {
     profile.ads = member.Choice<AdBehaviour>({"show", "complete", "skip", "no-fill", "fail-to-show"});
   } else if (member.name == "bannerHeight") {
-    member.Require(member.value.is_number() && member.value > 0 && member.value <= kTallestBanner,
-                   fmt::format("must be a number of canvas units above 0 and up to {}", kTallestBanner));
+    member.Require(member.value.is_number() && member.value > 0 && member.value <= DeviceProfile::kTallestBanner,
+                   fmt::format("must be a number of canvas units above 0 and up to {}", DeviceProfile::kTallestBanner));
     profile.bannerHeight = member.value.get<float>();
   } else if (member.name == "store") {
     profile.store = member.Choice<StoreBehaviour>({"ask", "buy", "cancel", "fail"});
@@ -130,7 +126,7 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
   } else if (member.name == "vendorsAvailable") {
     profile.vendorsAvailable = member.Flag();
   } else if (member.name == "endpoints") {
-    profile.endpoints = ReadEndpoints(member);
+    profile.endpoints = ReadEndpoints(member, profile.endpoints);
   } else {
     member.Require(member.name == "journal", "is not a known member");
     profile.journal = member.Flag();
@@ -139,12 +135,13 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
 
 }  // namespace
 
-std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error) {
+std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error,
+                                                  const DeviceProfile& base) {
   const std::optional<Json> json = engine::ParseJson(text, &error);
   if (!json) return std::nullopt;
   try {
     if (!json->is_object()) throw std::invalid_argument("a device profile must be a JSON object");
-    DeviceProfile profile;
+    DeviceProfile profile = base;
     for (const auto& [name, value] : json->items()) ReadMember({name, value}, profile);
     return profile;
   } catch (const std::invalid_argument& problem) {
@@ -153,12 +150,21 @@ std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::st
   }
 }
 
-std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error,
+                                                 const DeviceProfile& base) {
   std::error_code readError;
   const std::optional<std::string> text = engine::ReadFile(file, &readError);
-  const std::optional<DeviceProfile> profile = text ? Parse(*text, error) : std::nullopt;
+  const std::optional<DeviceProfile> profile = text ? Parse(*text, error, base) : std::nullopt;
   if (!profile) error = fmt::format("{}: {}", file.string(), text ? error : readError.message());
   return profile;
+}
+
+std::optional<DeviceProfile> DeviceProfile::Parse(std::string_view text, std::string& error) {
+  return Parse(text, error, DeviceProfile());
+}
+
+std::optional<DeviceProfile> DeviceProfile::Load(const std::filesystem::path& file, std::string& error) {
+  return Load(file, error, DeviceProfile());
 }
 
 bool DeviceProfile::RegionRequiresConsent() const { return std::ranges::binary_search(kConsentRegions, region); }

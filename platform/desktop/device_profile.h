@@ -17,7 +17,12 @@ enum class PermissionBehaviour { kAllow, kDeny };
 
 /// The phone that the stand-ins pretend to be, and how its services answer. docs/platform.md describes the file.
 struct DeviceProfile {
-  /// Nothing, and one line in `error`, for an unknown member or a value that is not allowed.
+  /// `base` with the members that `json` names changed, or nothing, and one line in `error`, for an unknown member or
+  /// a value that is not allowed. Endpoints change one by one.
+  static std::optional<DeviceProfile> Parse(std::string_view json, std::string& error, const DeviceProfile& base);
+  static std::optional<DeviceProfile> Load(const std::filesystem::path& file, std::string& error,
+                                           const DeviceProfile& base);
+  /// The same, from the defaults.
   static std::optional<DeviceProfile> Parse(std::string_view json, std::string& error);
   static std::optional<DeviceProfile> Load(const std::filesystem::path& file, std::string& error);
 
@@ -33,7 +38,11 @@ struct DeviceProfile {
   /// Seconds until the consent platform answers an update.
   double consentDelay = 0.1;
   AdBehaviour ads = AdBehaviour::kShow;
-  /// The test banner's height, in canvas units (the ad services' density-independent units).
+  /// Half of the shortest screen canvas: a taller banner would leave no room for the game.
+  static constexpr float kTallestBanner = 1050;
+
+  /// The test banner's height, in canvas units (the ad services' density-independent units), above 0 and up to
+  /// `kTallestBanner`.
   float bannerHeight = 170;
   StoreBehaviour store = StoreBehaviour::kAsk;
   ReviewBehaviour review = ReviewBehaviour::kWork;

@@ -55,13 +55,27 @@ TEST_F(DriverTest, OneScriptAndSeedGiveOneOutput) {
 
 TEST_F(DriverTest, ABadOptionGetsOneLineAndStatusTwo) {
   assets.Write("device.json", R"({"ads": "sometimes"})");
-  const std::string bad[] = {"--size=wide", "--seed=-1", "--nonsense",
-                             "--device=" + (assets.Path() / "device.json").string()};
+  assets.Write("served.json", R"({"endpoints": {"liveOps": "http://127.0.0.1:7"}})");
+  const std::string file = (assets.Path() / "device.json").string();
+  const std::string served = "--device=" + (assets.Path() / "served.json").string();
+  // A data folder that is a file, or lies inside one, could hold no save: the game would play and keep nothing.
+  const std::pair<std::vector<std::string>, std::string> bad[] = {
+      {{"--size=wide"}, "--size"},
+      {{"--seed=-1"}, "--seed"},
+      {{"--nonsense"}, "--nonsense"},
+      {{"--device=" + file}, file + ": \"ads\""},
+      {{served, "--device=" + file}, file + ": \"ads\""},
+      {{"--data-dir=" + file}, file + " is not a folder"},
+      {{"--data-dir=" + file + "/saves"}, "since " + file + " is not a folder"},
+  };
   for (const char* program : {"boltrush", "boltrush-drive"}) {
-    for (const std::string& option : bad) {
-      const auto result = tests::RunProgram({"sh", "-c", R"("$0" "$1" 2>&1)", tests::ProgramPath(program), option});
-      EXPECT_EQ(result.status, 2) << option;
+    for (const auto& [options, problem] : bad) {
+      std::vector<std::string> words = {"sh", "-c", R"("$0" "$@" 2>&1)", tests::ProgramPath(program)};
+      words.insert(words.end(), options.begin(), options.end());
+      const auto result = tests::RunProgram(words);
+      EXPECT_EQ(result.status, 2) << options.back();
       EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+      EXPECT_THAT(result.output, HasSubstr(problem)) << options.back();
     }
   }
 }

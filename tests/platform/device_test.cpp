@@ -66,6 +66,22 @@ TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
   }
 }
 
+// The local backend's profile comes first and the user's after it, so the user's members and endpoints win.
+TEST(DeviceProfile, ALaterProfileChangesOnlyWhatItNames) {
+  const engine::GlobalScope globals;
+  std::string error;
+  const auto served = DeviceProfile::Parse(
+      R"({"region": "FR", "endpoints": {"liveOps": "http://127.0.0.1:7", "logs": "http://127.0.0.1:7"}})", error);
+  ASSERT_TRUE(served) << error;
+  const auto own =
+      DeviceProfile::Parse(R"({"online": false, "endpoints": {"logs": "https://logs.example"}})", error, *served);
+  ASSERT_TRUE(own) << error;
+  EXPECT_EQ(own->region, "FR");
+  EXPECT_FALSE(own->online);
+  EXPECT_EQ(own->endpoints.liveOps, "http://127.0.0.1:7");
+  EXPECT_EQ(own->endpoints.logs, "https://logs.example");
+}
+
 class DesktopDevice : public tests::EngineTest {
  protected:
   void Launch(DeviceProfile profile = {}, std::string browser = {}) {

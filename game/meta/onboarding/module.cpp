@@ -1,4 +1,5 @@
 #include "game/meta/onboarding/module.h"
+#include "game/meta/onboarding/guide_box.h"
 
 #include "game/meta/onboarding/booster_recap_popup_onboarding.h"
 #include "game/meta/onboarding/booster_shop_popup_onboarding.h"
@@ -19,6 +20,7 @@ void RegisterOnboardingTypes() {
   RegisterType<OnboardingStep>("OnboardingStep");
   RegisterType<OnboardingHand>("OnboardingHand");
   RegisterType<OnboardingHint>("OnboardingHint");
+  RegisterType<GuideBox>("GuideBox");
   RegisterType<Highlighting3D>("Highlighting3D");
   RegisterType<FingerDisplay>("FingerDisplay");
   RegisterType<OnboardingEnemyGenerator>("OnboardingEnemyGenerator");

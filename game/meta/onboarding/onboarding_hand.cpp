@@ -39,8 +39,8 @@ engine::Routine OnboardingHand::Demonstrate() {
     handRect->GetObject().SetActive(hasBox);
     if (!hasBox) continue;
 
-    const engine::Vec2 from(WorldToCanvasPosition(*_canvas, _ammoBox->Position()));
-    const engine::Vec2 to(WorldToCanvasPosition(*_canvas, _gridElement->Position()));
+    from = engine::Vec2(WorldToCanvasPosition(*_canvas, _ammoBox->Position()));
+    to = engine::Vec2(WorldToCanvasPosition(*_canvas, _gridElement->Position()));
     handRect->SetAnchoredPosition(from);
     co_await engine::Seconds(kPauseAtBox);
     for (float elapsed = 0; elapsed < kDragTime; co_await engine::NextFrame()) {
@@ -49,6 +49,17 @@ engine::Routine OnboardingHand::Demonstrate() {
     }
     co_await engine::Seconds(kPauseAtTarget);
   }
+}
+
+std::optional<engine::Rect> OnboardingHand::Reach() const {
+  if (!handRect->GetObject().IsActive()) return std::nullopt;
+  // The hand's rectangle where it is now, moved to each end.
+  const engine::Rect now = handRect->ScreenRect();
+  const float scale = now.height / std::max(handRect->LocalRect().height, 1.0f);
+  const engine::Vec2 here = handRect->AnchoredPosition();
+  const engine::Vec2 low = glm::min(from, to) - here, high = glm::max(from, to) - here;
+  return engine::Rect{now.x + low.x * scale, now.y + low.y * scale, now.width + (high.x - low.x) * scale,
+                      now.height + (high.y - low.y) * scale};
 }
 
 bool OnboardingHand::FindTargets() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
@@ -13,6 +16,9 @@ namespace game {
 class OnboardingHand final : public engine::Component {
  public:
   static void Describe(engine::Type<OnboardingHand>& type);
+
+  /// The screen pixels that the hand takes over a whole drag, from the box to its target; nothing while it is hidden.
+  std::optional<engine::Rect> Reach() const;
 
  private:
   void OnStart() override;
@@ -30,6 +36,8 @@ class OnboardingHand final : public engine::Component {
   engine::Ref<engine::ui::Canvas> _canvas;
   engine::Ref<engine::Object> _ammoBox;
   engine::Ref<engine::Object> _gridElement;
+  /// The drag's two ends, on the canvas.
+  engine::Vec2 from{0}, to{0};
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/run/board/grid/hover_effect.h"
 #include "game/run/board/grid/tile.h"
 #include "game/run/board/play_area_interraction.h"
+#include "game/run/board/run_framing.h"
 #include "game/run/board/toy_manager.h"
 #include "game/run/board/tray/slot.h"
 #include "game/run/board/tray/spawn_button.h"
@@ -25,6 +26,7 @@ void RegisterBoardTypes() {
   using engine::RegisterType;
 
   RegisterType<PlayAreaInterraction>("PlayAreaInterraction");
+  RegisterType<RunFraming>("RunFraming");
   RegisterType<ToyManager>("ToyManager");
   RegisterType<UIManager>("UIManager");
 

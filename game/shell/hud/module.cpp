@@ -1,4 +1,5 @@
 #include "game/shell/hud/module.h"
+#include "game/shell/hud/fit_to_area.h"
 
 #include "game/shell/hud/pause_ui_manager.h"
 #include "game/shell/hud/power_up_icon.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void RegisterHudTypes() {
+  engine::RegisterType<FitToArea>("FitToArea");
   engine::RegisterType<PauseUIManager>("PauseUIManager");
   engine::RegisterType<PowerUpDetailPopup>("PowerUpDetailPopup");
   engine::RegisterType<PowerUpIcon>("PowerUpIcon");

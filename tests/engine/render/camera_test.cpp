@@ -16,17 +16,21 @@ TEST_F(CameraTest, TheRayThroughAPointOfTheScreenHitsWhatIsDrawnThere) {
   Spawn(R"({"position": [0, 30, -20], "rotation": [55, 10, 0], "Camera": {"main": true}})");
   Camera& camera = *Camera::Main();
   const Vec3 target(5, 0, 4);
-  for (bool orthographic : {false, true}) {
-    camera.orthographic = orthographic;
-    const Vec3 point = camera.WorldToScreenPoint(target);
-    EXPECT_GT(point.x, Screen::Width() / 2);
-    EXPECT_GT(point.y, Screen::Height() / 2);
-    EXPECT_THAT(camera.ScreenToWorldPoint(point), IsNear(target));
-    const Ray ray = camera.ScreenPointToRay(point);
-    EXPECT_THAT(ray.At(-ray.origin.y / ray.direction.y), IsNear(target));
+  // A shifted lens moves what is drawn and what is pressed alike.
+  for (const Vec2& shift : {Vec2(0, 0), Vec2(-0.1f, -0.3f)}) {
+    camera.lensShift = shift;
+    for (bool orthographic : {false, true}) {
+      camera.orthographic = orthographic;
+      const Vec3 point = camera.WorldToScreenPoint(target);
+      EXPECT_GT(point.x, Screen::Width() / 2);
+      EXPECT_GT(point.y, Screen::Height() / 2);
+      EXPECT_THAT(camera.ScreenToWorldPoint(point), IsNear(target));
+      const Ray ray = camera.ScreenPointToRay(point);
+      EXPECT_THAT(ray.At(-ray.origin.y / ray.direction.y), IsNear(target));
 
-    const Vec4 clip = camera.GetView(Screen::Size()).worldToClip * Vec4(target, 1);
-    EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(), point.z), IsNear(point, 0.01f));
+      const Vec4 clip = camera.GetView(Screen::Size()).worldToClip * Vec4(target, 1);
+      EXPECT_THAT(Vec3((Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(), point.z), IsNear(point, 0.01f));
+    }
   }
   camera.SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);

@@ -120,7 +120,7 @@ TEST_F(OnboardingTest, TheNukeLessonMovesOnWhenTheNukeFoundASlotAnotherWay) {
   ASSERT_EQ(Step(), Tutorial::WaitForOpenBoosterTab);
   // Equipped in the second slot, as random touches can, while the lesson waits for the tab.
   Progress().boostersEquiped[1] = BoosterType::NukeAll;
-  Do("wait 4\ntap FirstBoosterPopup/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1");
+  Do("wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1");
   EXPECT_EQ(Step(), Tutorial::AskToUseBooster);
   EXPECT_EQ(Progress().boostersEquiped[0], BoosterType::NukeAll);
 }

@@ -68,11 +68,16 @@ bool Finger::TapWhereAsked() {
 }
 
 bool Finger::TapField() {
-  const engine::Vec2 point = kFieldPoint * engine::Screen::Size();
-  const Object* target = ui::PressTarget(point);
-  if (!target || target->Name() != "PlayArea") return false;
-  session.Tap(point);
-  return true;
+  // Where a hand asks for a tap on the field, and otherwise where the field usually is.
+  std::vector<engine::Vec2> points;
+  for (Object* hand : hands) points.push_back(ui::Rectangle::Of(*hand)->LocalToScreen({0, 0}));
+  points.push_back(kFieldPoint * engine::Screen::Size());
+  return std::ranges::any_of(points, [this](engine::Vec2 point) {
+    const Object* target = ui::PressTarget(point);
+    if (!target || target->Name() != "PlayArea") return false;
+    session.Tap(point);
+    return true;
+  });
 }
 
 }  // namespace drive

@@ -1,0 +1,126 @@
+#include "game/meta/onboarding/guide_box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/layout/follower.h"
+#include "engine/ui/layout/layout_system.h"
+#include "engine/ui/rectangle.h"
+#include "game/meta/onboarding/onboarding_hand.h"
+
+namespace game {
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 low = glm::min(a.Min(), b.Min()), high = glm::max(a.Max(), b.Max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+engine::Rect Grown(const engine::Rect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+/// What a hand asks for: a drag's whole way, or the hand with the control that it points at.
+std::optional<engine::Rect> AreaOf(engine::Object& hand) {
+  if (const auto* drag = hand.GetInParents<OnboardingHand>()) return drag->Reach();
+  std::optional<engine::Rect> area = engine::ui::ScreenBounds(hand);
+  if (!area) return std::nullopt;
+  const auto* follower = hand.Get<engine::ui::Follower>();
+  engine::Object* target = follower ? follower->Target() : nullptr;
+  if (!target) {
+    // A hand placed by its anchors: what a press at its fingertip reaches.
+    const engine::Vec2 fingertip = engine::ui::Rectangle::Of(hand)->LocalToScreen({0, 0});
+    target = engine::ui::PressTarget(fingertip);
+  }
+  const std::optional<engine::Rect> targetArea = target ? engine::ui::ScreenBounds(*target) : std::nullopt;
+  // The world's play area lies under everything; a hand on the field asks for that spot only.
+  if (targetArea && targetArea->width <= engine::Screen::Size().x) area = Union(*area, *targetArea);
+  return area;
+}
+
+/// The screen pixels that the tutorial's hands and their targets take now.
+std::vector<engine::Rect> TutorialHandAreas() {
+  std::vector<engine::Rect> areas;
+  for (const auto& scene : engine::Scenes::All()) {
+    scene->Root().Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      if (object.Tag() == "TutorialHand" && engine::ui::Rectangle::Of(object)) {
+        if (const auto area = AreaOf(object)) areas.push_back(*area);
+      }
+      return false;
+    });
+  }
+  return areas;
+}
+
+}  // namespace
+
+void GuideBox::Describe(engine::Type<GuideBox>& type) {
+  type.Requires<engine::ui::Rectangle>();
+  type.Field("margin", &GuideBox::margin);
+}
+
+void GuideBox::OnEnable() {
+  engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Subscribe(this, &GuideBox::Place);
+}
+
+void GuideBox::OnDisable() {
+  engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
+  if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
+  placed = false;
+  shift = 0;
+}
+
+void GuideBox::Place() {
+  auto& rect = *engine::ui::Rectangle::Of(GetObject());
+  const auto* parent = GetObject().Parent() ? engine::ui::Rectangle::Of(*GetObject().Parent()) : nullptr;
+  if (!parent || parent->LocalRect().height <= 0) return;
+  if (!placed) {
+    ownPosition = rect.AnchoredPosition();
+    placed = true;
+  }
+  // Pixels per unit of the parent, which no animation scales as it may scale the box.
+  const engine::Rect bounds = parent->ScreenRect();
+  const float scale = bounds.height / parent->LocalRect().height;
+  const engine::Vec2 size = rect.LocalRect().Size() * scale;
+  const engine::Vec2 centre = engine::Vec2(GetObject().Position()) - engine::Vec2(0, shift * scale);
+  const engine::Rect own{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  const auto at = [&](float pixels) { return engine::Rect{own.x, own.y + pixels, own.width, own.height}; };
+
+  const std::vector<engine::Rect> areas = TutorialHandAreas();
+  const auto clear = [&](float pixels, float gap) {
+    const engine::Rect moved = at(pixels);
+    // Its own place is the data's to choose; a place that it moves to lies within the parent.
+    if (pixels != 0 && (moved.y < bounds.y || moved.y + moved.height > bounds.y + bounds.height)) return false;
+    return std::ranges::none_of(areas, [&](const engine::Rect& area) { return Overlap(moved, Grown(area, gap)); });
+  };
+
+  float wanted = shift * scale;
+  if (clear(0, 0)) {
+    wanted = 0;
+  } else if (!clear(wanted, 0)) {
+    // The nearest place just above or just below something that it must keep clear of.
+    const float gap = margin * scale;
+    std::optional<float> best;
+    for (const engine::Rect& area : areas) {
+      for (const float pixels : {area.y + area.height + gap - own.y, area.y - gap - own.y - own.height}) {
+        if (clear(pixels, gap - 1) && (!best || std::abs(pixels) < std::abs(*best))) best = pixels;
+      }
+    }
+    wanted = best.value_or(0);
+  }
+  if (std::abs(wanted / scale - shift) < 0.5f) return;
+  shift = wanted / scale;
+  rect.SetAnchoredPosition(ownPosition + engine::Vec2(0, shift));
+}
+
+}  // namespace game
