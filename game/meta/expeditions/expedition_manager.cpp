@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
@@ -74,7 +75,7 @@ void ExpeditionManager::OnClick_OpenPopup() {
 
 void ExpeditionManager::OnClick_ClosePopup() {
   popup->SetActive(false);
-  const engine::TimeSpan timeOpen = engine::Clock::Now() - openedExpeditionsDateTime;
+  const engine::TimeSpan timeOpen = engine::Calendar::Since(openedExpeditionsDateTime);
   StudioAnalytics::TrackDesignEvent("MenuClosed:Expeditions", static_cast<float>(timeOpen.TotalSeconds()));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/controls/scroll_list.h"
@@ -121,7 +122,7 @@ void InventoryManager::OnClick_CloseInventoryTab() {
   Tab_TurretsScroll->SetActive(false);
   if (const auto opened = std::exchange(openedInventoryTabDateTime, std::nullopt)) {
     StudioAnalytics::TrackDesignEvent("MenuClosed:InventoryTab",
-                                      static_cast<float>((engine::Clock::Now() - *opened).TotalSeconds()));
+                                      static_cast<float>(engine::Calendar::Since(*opened).TotalSeconds()));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/meta/packages/meta_services.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ void SendWaitingEvents() {
 }  // namespace
 
 int WorldGameInfo::CurrentLevel() const { return Progress().currentChapterNumber; }
+
+int WorldGameInfo::HighestLevel() const {
+  return std::max(Progress().bestChapterWave.chapter, Progress().currentChapterNumber);
+}
 
 void MetaServices::Describe(engine::Type<MetaServices>& type) {
   type.Field("gameInfo", &MetaServices::gameInfo).Default("*");

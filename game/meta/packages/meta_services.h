@@ -18,6 +18,8 @@ struct PackageInfo {
 class IGameInfo : public engine::Component {
  public:
   virtual int CurrentLevel() const = 0;
+  /// The furthest level that the player has had: no level after it has been played.
+  virtual int HighestLevel() const = 0;
 };
 
 /// To the packages, a level is a world.
@@ -26,6 +28,7 @@ class WorldGameInfo final : public IGameInfo {
   static void Describe(engine::Type<WorldGameInfo>& type) { type.Base<IGameInfo>(); }
 
   int CurrentLevel() const override;
+  int HighestLevel() const override;
 };
 
 /// The registry of feature packages, which reports how far each has come with the player. An id that is not registered

@@ -122,6 +122,8 @@ bool SaveManager::TryLoad(std::string_view name) {
   SaveContainer& container = saveContainer();
   container = std::move(*loaded);
   PatchLoadedSave(container);
+  // A first launch that has not come yet was made with the clock ahead: the game was installed no later than today.
+  engine::Calendar::Settle(container.progression.firstLaunchDate, fmt::format("{}: progression.firstLaunchDate", name));
   container.appVersion = platform::GetDevice().App().version;
   container.isFirstLaunch = false;
   container.Save(PathOf(filenameBackup));

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/number_text.h"
@@ -179,7 +180,7 @@ int AdsManager::minTimeBetweenInterstitials() const {
     const HeavyViewerRule rule = ParseHeavyViewerRule(DVR::IS_PRESSURE_AFTER_X_IS_WATCHED());
     if (isAdWatchedInSession >= rule.watched) return rule.seconds;
   }
-  const int daysInstalled = (Clock::Now().Date() - Progress().firstLaunchDate.Date()).Days();
+  const int daysInstalled = engine::Calendar::Since(Progress().firstLaunchDate.Date(), Clock::Now().Date()).Days();
   if (daysInstalled < 1) return DVR::IS_PRESSURE_D0();
   return daysInstalled < 3 ? DVR::IS_PRESSURE_D1() : DVR::IS_PRESSURE_D3();
 }

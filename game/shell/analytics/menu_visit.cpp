@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "game/shell/analytics/studio_analytics.h"
 
@@ -13,7 +14,7 @@ engine::DateTime TrackMenuOpened(std::string_view menu) {
 }
 
 void TrackMenuClosed(std::string_view menu, engine::DateTime opened) {
-  const double seconds = (engine::Clock::Now() - opened).TotalSeconds();
+  const double seconds = engine::Calendar::Since(opened).TotalSeconds();
   StudioAnalytics::TrackDesignEvent(fmt::format("MenuClosed:{}", menu), static_cast<float>(seconds));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -103,7 +104,8 @@ void StudioAnalytics::OnCreateInstance() {
 
 void StudioAnalytics::CountSession() {
   const engine::DateTime now = Clock::Now();
-  if (trackedDatas().lastDateConnection.dateTime().Date() == now.Date()) {
+  // A last connection after now was made before the clock was set back, so today.
+  if (engine::Calendar::Past(trackedDatas().lastDateConnection.dateTime(), now).Date() == now.Date()) {
     Increment(trackedDatas().totalDailySession);
   } else {
     trackedDatas().totalDailySession = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/object.h"
@@ -78,7 +79,7 @@ void PauseUIManager::ShowPowerUps() {
 
 void PauseUIManager::OnClick_ClosePauseMenu() {
   Close();
-  const engine::TimeSpan timeOpen = engine::Clock::Now() - openedMenuDateTime;
+  const engine::TimeSpan timeOpen = engine::Calendar::Since(openedMenuDateTime);
   StudioAnalytics::TrackDesignEvent("PauseMenu:Closed", static_cast<float>(timeOpen.TotalSeconds()));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/render/assets/sprite.h"
@@ -80,7 +81,7 @@ bool OffersPrivacySettings() {
 /// Hides a screen, and reports how long it was open if it was.
 void CloseTimed(engine::Object& screen, std::string_view eventName, engine::DateTime opened) {
   if (screen.IsActiveSelf()) {
-    StudioAnalytics::TrackDesignEvent(eventName, static_cast<float>((engine::Clock::Now() - opened).TotalSeconds()));
+    StudioAnalytics::TrackDesignEvent(eventName, static_cast<float>(engine::Calendar::Since(opened).TotalSeconds()));
   }
   screen.SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "game/shell/offers/better_box_rv_popup.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/render/assets/sprite.h"
 #include "engine/ui/graphics/image.h"
@@ -28,10 +29,12 @@ int BetterBoxRVPopup::BoxTierToSpawn() {
   return kTierByWorld[world >= 1 && world <= std::ssize(kTierByWorld) ? world - 1 : 0];
 }
 
-bool BetterBoxRVPopup::IsDue() const {
+bool BetterBoxRVPopup::IsDue() {
+  // A box taken at a time that has not come yet was taken before the clock was set back: the wait counts from now.
+  engine::Calendar::Settle(lastBetterBoxTakenTime, "The last better starting box");
   return DVR::RV_BETTER_STARTING_BOX() && IsPastBasicTutorial() &&
          Progress().worldAttemptsDictionary.GetTotalAttempt() >= kRunsBeforeOffer &&
-         (engine::Clock::Now() - lastBetterBoxTakenTime).TotalSeconds() >= DVR::RV_BETTER_STARTING_BOX_FREQUENCY();
+         engine::Calendar::Since(lastBetterBoxTakenTime).TotalSeconds() >= DVR::RV_BETTER_STARTING_BOX_FREQUENCY();
 }
 
 void BetterBoxRVPopup::OpenPopup() {

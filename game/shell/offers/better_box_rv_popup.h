@@ -29,7 +29,7 @@ class BetterBoxRVPopup final : public RunOfferPopup {
  private:
   void GiveReward() override { SpawnBetterBox(); }
   void SpawnBetterBox();
-  bool IsDue() const;
+  bool IsDue();
 
   engine::Ref<engine::ui::Image> boxImage;
   /// By tier.

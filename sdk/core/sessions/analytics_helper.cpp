@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/saturating.h"
 #include "platform/device.h"
@@ -45,7 +46,10 @@ void ReportSessionEnd(std::int64_t lastPause) {
   const int number = SessionNumber();
   if (number > AnalyticsHelper::MAX_SESSION_COUNT) return;
   const std::int64_t lastResume = ReadStoredMoment(LAST_APPLICATION_RESUME_TIMESTAMP_KEY).value_or(Now());
-  AnalyticsEventTracker::TrackEvent(SessionPlayed(number, engine::SaturatingSubtract(lastPause, lastResume)));
+  // A clock set back while the session ran would make it end before it began.
+  const engine::TimeSpan length = engine::Calendar::Since(engine::DateTime::FromUnixSeconds(lastResume),
+                                                          engine::DateTime::FromUnixSeconds(lastPause));
+  AnalyticsEventTracker::TrackEvent(SessionPlayed(number, length.Ticks() / engine::TimeSpan::kTicksPerSecond));
 }
 
 void StartSessionIfDue() {

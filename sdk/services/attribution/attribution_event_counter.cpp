@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
@@ -83,8 +84,14 @@ engine::Task<> CountSessionMinutes() {
 
 int DaysSinceInstall() {
   const engine::DateTime today = engine::Clock::Now().Date();
-  const auto installed = engine::DateTime::ParseIso(platform::GetPreferences().GetString(INSTALL_DATE_STORAGE_KEY));
-  if (installed) return static_cast<int>(std::floor((today - *installed).TotalDays()));
+  auto installed = engine::DateTime::ParseIso(platform::GetPreferences().GetString(INSTALL_DATE_STORAGE_KEY));
+  if (installed) {
+    // An install after today was made with the clock ahead: it was today, so that the days count from here.
+    if (engine::Calendar::Settle(*installed, INSTALL_DATE_STORAGE_KEY, today)) {
+      Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
+    }
+    return static_cast<int>(std::floor((today - *installed).TotalDays()));
+  }
   Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
   return 0;
 }

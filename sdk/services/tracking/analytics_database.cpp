@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
@@ -108,6 +109,18 @@ void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
         ads.AdImpressions.end() - static_cast<std::ptrdiff_t>(AnalyticsDatabase::kMostAdImpressions));
     Warn("AdsHistory.AdImpressions", fmt::format("has {} entries, more than the {} kept: the oldest are left out",
                                                  count, AnalyticsDatabase::kMostAdImpressions));
+  }
+  // One shown after now was shown before the clock was set back: it counts as shown now, and ages from here, rather
+  // than counting among the last day's until the clock comes to it.
+  const engine::DateTime now = engine::DateTime::FromUnixSeconds(installedNow);
+  if (const auto later = std::ranges::count_if(
+          ads.AdImpressions, [&](const AdImpression& impression) { return impression.ImpressionTimeUtc > now; });
+      later > 0) {
+    for (AdImpression& impression : ads.AdImpressions) {
+      impression.ImpressionTimeUtc = engine::Calendar::Past(impression.ImpressionTimeUtc, now);
+    }
+    Warn("AdsHistory.AdImpressions",
+         fmt::format("has {} shown after the clock's {}: they are taken as shown now", later, now.ToIso()));
   }
   if (records.InstallHistory.InstallTimestamp <= 0) {
     records.InstallHistory.InstallTimestamp = installedNow;

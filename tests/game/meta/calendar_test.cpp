@@ -67,6 +67,8 @@ class CalendarWalkTest : public tests::GameTest {
     WriteSave([](SaveContainer& save) {
       save.progression.bestChapterWave = {2, 1};
       save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
+      // Installed with the clock a year ahead.
+      save.progression.firstLaunchDate = kFirstDay.AddDays(365);
     });
   }
 
@@ -81,6 +83,7 @@ class CalendarWalkTest : public tests::GameTest {
     options.date = clock;
     Start();
     Step step;
+    EXPECT_LE(Progress().firstLaunchDate, clock) << "the game was installed no later than today";
     step.vipGift = Purchases().lastVIPDailyClaimed != vipPaid;
     vipPaid = Purchases().lastVIPDailyClaimed;
     if (Can("tap VipGift/Panel/Content/Collect")) Do("wait 1");

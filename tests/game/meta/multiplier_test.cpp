@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
@@ -112,11 +114,23 @@ TEST_F(MultiplierTest, ItIsOfferedFromItsFirstLevelAndThenEveryIntervalOfLevels)
   struct Case {
     int previousShown, level;
     bool offered;
+    int furthest = kWorld;
   };
-  for (const Case& at : {Case{0, 1, false}, {0, 2, true}, {4, 5, false}, {4, 6, false}, {4, 7, true}, {4, 9, true}}) {
-    SCOPED_TRACE(fmt::format("shown at {}, now at {}", at.previousShown, at.level));
+  // A level shown after the furthest that the player has had was never written by the screen: it counts as none, so
+  // that it does not hold the screen back for ever. Back at an earlier level, the interval counts from the one shown.
+  for (const Case& at : {Case{0, 1, false},
+                         {0, 2, true},
+                         {4, 5, false},
+                         {4, 6, false},
+                         {4, 7, true},
+                         {4, 9, true},
+                         {9, 5, false, 9},
+                         {10, 9, true},
+                         {std::numeric_limits<int>::max(), 2, true}}) {
+    SCOPED_TRACE(fmt::format("shown at {}, now at {}, furthest {}", at.previousShown, at.level, at.furthest));
     Container::SetPreviousShownLevel(at.previousShown);
     Progress().currentChapterNumber = at.level;
+    Progress().bestChapterWave.chapter = at.furthest;
     Container::EoLMultiplierParameters parameters;
     parameters.Enabled = true;
     parameters.StartAtLevel = 2;

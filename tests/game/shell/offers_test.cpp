@@ -159,12 +159,17 @@ TEST_F(OffersTest, TheBetterBoxFitsTheWorldAndIsOfferedAgainOnlyAfterItsWait) {
   EXPECT_FALSE(IsPaused());
   EXPECT_THAT(Progress().slotDatas, testing::Contains(testing::Field(&SlotData::Tier, 3)));
 
-  References().BetterBoxRVPopup->OpenPopup();
-  EXPECT_FALSE(IsPaused());
-  Do("skip 1");
-  References().BetterBoxRVPopup->OpenPopup();
-  Do("wait 0.5\ntap BetterBoxOffer/Panel/Content/NoThanks");
-  EXPECT_FALSE(IsPaused());
+  // Not again until its wait is over. With the clock then set back to before the box was taken, the wait counts from
+  // now, and does not last until the clock comes back to it.
+  for (const auto& [hours, isOffered] : {std::pair{0.0, false}, {1.0, true}, {-3.0, false}, {0.2, true}}) {
+    SCOPED_TRACE(hours);
+    Do(fmt::format("skip {}", hours));
+    References().BetterBoxRVPopup->OpenPopup();
+    Do("wait 0.5");
+    EXPECT_EQ(IsPaused(), isOffered);
+    if (isOffered) Do("tap BetterBoxOffer/Panel/Content/NoThanks");
+    EXPECT_FALSE(IsPaused());
+  }
 
   for (const auto& [world, tier] : {std::pair{2, 3}, {3, 4}, {5, 5}, {7, 6}, {9, 7}, {10, 8}, {11, 3}}) {
     Progress().currentChapterNumber = world;

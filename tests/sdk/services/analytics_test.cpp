@@ -172,7 +172,8 @@ TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {
     impressions += fmt::format(R"({{"AdType": 2, "ImpressionTimeUtc": "2026-01-0{}T00:00:00Z"}},)", index < 5 ? 1 : 4);
   }
   dataFolder.Write(kDatabaseFile, fmt::format(R"({{"LevelHistory": {{"Levels": {{{} "x": {{}}, "-1": {{"Attempts": -5,
-      "PreviousWins": -1, "StartedAt": -3}}}}}}, "AdsHistory": {{"AdImpressions": [{} {{"AdType": 2}}],
+      "PreviousWins": -1, "StartedAt": -3}}}}}}, "AdsHistory": {{"AdImpressions": [{} {{"AdType": 2}},
+      {{"AdType": 2, "ImpressionTimeUtc": "2027-01-04T00:00:00Z"}}],
       "RewardedAdsWatched": -2}}, "InstallHistory": {{"InstallTimestamp": -1}},
       "UserProperties": {{"Properties": {{"ga_x": "1", "ok": "2"}}}}, "TutorialHistory": {{"CurrentStepId": -1}}}})",
                                               levels, impressions));
@@ -187,6 +188,10 @@ TEST_F(AnalyticsFront, DatabaseHoldsWhatItReadsToWhatTheSdkWrites) {
   // The newest impressions are kept.
   ASSERT_EQ(database.AdsHistory.AdImpressions.size(), AnalyticsDatabase::kMostAdImpressions);
   EXPECT_EQ(database.AdsHistory.AdImpressions.front().ImpressionTimeUtc.Day(), 4);
+  // One shown with the clock a year ahead counts as shown now, so that it leaves the last day's count.
+  EXPECT_EQ(database.AdsHistory.AdImpressions.back().ImpressionTimeUtc.Year(), engine::Clock::UtcNow().Year());
+  EXPECT_LE(database.AdsHistory.AdImpressions.back().ImpressionTimeUtc, engine::Clock::UtcNow());
+  EXPECT_TRUE(log.Contains("has 1 shown after the clock's"));
   EXPECT_EQ(database.AdsHistory.RewardedAdsWatched, 0);
   EXPECT_GT(database.InstallHistory.InstallTimestamp, 0);
   EXPECT_THAT(database.UserProperties.Properties(), ElementsAre(Pair("ok", "2")));
@@ -301,11 +306,19 @@ TEST_F(AttributionCounters, SendRetentionAtStartAndSessionTimeAsItPasses) {
   EXPECT_THAT(attribution->Take(), ElementsAre("Session_time_5"));
 }
 
-TEST_F(AttributionCounters, RestartRetentionAfterAnUnreadableDate) {
-  preferences.SetString(Key("attribution_event_counter_install_date"), "2026-0");
+TEST_F(AttributionCounters, RestartRetentionAfterAnUnreadableDateOrOneAfterToday) {
+  // A date after today was stored with the clock ahead: the days count from today, not from when that day comes.
+  for (const char* stored : {"2026-0", "2027-01-05"}) {
+    SCOPED_TRACE(stored);
+    preferences.SetString(Key("attribution_event_counter_install_date"), stored);
+    AttributionEventCounter::Initialize();
+    EXPECT_THAT(attribution->Take(), IsEmpty());
+    EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2026-01-05");
+  }
+  EXPECT_TRUE(log.Contains("attribution_event_counter_install_date is 2027-01-05T00:00:00, after the clock's"));
+  engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(3));
   AttributionEventCounter::Initialize();
-  EXPECT_THAT(attribution->Take(), IsEmpty());
-  EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2026-01-05");
+  EXPECT_THAT(attribution->Take(), ElementsAre("Retention_D1", "Retention_D3"));
 }
 
 }  // namespace

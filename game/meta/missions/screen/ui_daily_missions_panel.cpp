@@ -1,5 +1,6 @@
 #include "game/meta/missions/screen/ui_daily_missions_panel.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text/text.h"
@@ -16,7 +17,7 @@ using sdk::PelkoKorvelProxy;
 DailyMissionManager& Manager() { return *DailyMissionManager::Instance(); }
 
 float SecondsSince(engine::DateTime moment) {
-  return static_cast<float>((engine::Clock::Now() - moment).TotalSeconds());
+  return static_cast<float>(engine::Calendar::Since(moment).TotalSeconds());
 }
 
 }  // namespace

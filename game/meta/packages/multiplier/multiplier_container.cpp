@@ -1,5 +1,6 @@
 #include "game/meta/packages/multiplier/multiplier_container.h"
 
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/meta/packages/meta_services.h"
@@ -36,7 +37,17 @@ void Container::EoLMultiplierData::Describe(engine::Type<EoLMultiplierData>& typ
 
 void Container::Describe(engine::Type<Container>& type) { type.Field("multipliers", &Container::multipliers); }
 
-int Container::PreviousShownLevel() { return platform::GetPreferences().GetInt(kPreviousShownLevelKey); }
+int Container::PreviousShownLevel() {
+  const int shown = platform::GetPreferences().GetInt(kPreviousShownLevelKey);
+  // The screen is shown at a level that the player has had, so a later one was never written by a screen: it is
+  // forgotten, rather than holding the screen back until a level that may never come.
+  const IGameInfo* game = MetaServices::GameInfo();
+  if (!game || shown <= game->HighestLevel()) return shown;
+  engine::Log::Warning("The preference {} holds {}, after the furthest level {}: it is read as 0",
+                       kPreviousShownLevelKey, shown, game->HighestLevel());
+  SetPreviousShownLevel(0);
+  return 0;
+}
 
 void Container::SetPreviousShownLevel(int level) { platform::GetPreferences().SetInt(kPreviousShownLevelKey, level); }
 

@@ -26,6 +26,14 @@ TEST_F(Sessions, BeginAnewOnlyAfterMoreThanTenMinutesAway) {
                                              R"(session_started {"session_number":2,"offline_time":11.0})"));
 }
 
+TEST_F(Sessions, LastNoLessThanNothingWhenTheClockIsSetBackWhileTheyRun) {
+  BootQuietly();
+  time->Advance(10);
+  engine::Clock::ShiftCalendar(engine::TimeSpan::FromHours(-1));
+  EXPECT_THAT(AfterAbsence(4200), ElementsAre(R"(session_played {"session_number":1,"session_length":0})",
+                                              R"(session_started {"session_number":2,"offline_time":70.0})"));
+}
+
 TEST_F(Sessions, AreCountedButNotReportedBeyondTheNinetyNinth) {
   preferences.SetInt(Key("session_number"), 98);
   BootQuietly();
