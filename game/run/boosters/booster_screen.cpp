@@ -1,5 +1,6 @@
 #include "game/run/boosters/booster_screen.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/scene/prefab.h"
 #include "game/meta/onboarding/step_classes.h"
@@ -46,7 +47,7 @@ void BoosterScreen::OnClick_CloseBoosterTab() {
   Tab_Slots->SetActive(false);
   Tab_BoostersScroll->SetActive(false);
   if (const auto opened = std::exchange(openedBoosterScreenDateTime, std::nullopt)) {
-    const double seconds = (engine::Clock::Now() - *opened).TotalSeconds();
+    const double seconds = engine::Calendar::Since(*opened).TotalSeconds();
     StudioAnalytics::TrackDesignEvent("MenuClosed:BoostersTab", static_cast<float>(seconds));
   }
 }
