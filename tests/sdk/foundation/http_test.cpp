@@ -401,7 +401,14 @@ TEST_F(Http, ClientsAreSharedByNameAndRenewed) {
   time->Advance(14 * 60);
   EXPECT_EQ(factory.CreateClient("keyed"), first);
   time->Advance(2 * 60);
-  EXPECT_NE(factory.CreateClient("keyed"), first);
+  const auto renewed = factory.CreateClient("keyed");
+  EXPECT_NE(renewed, first);
+
+  // With the clock set back, a client's time counts from now rather than from the moment that the clock gave it.
+  engine::Clock::ShiftCalendar(-engine::TimeSpan::FromDays(1));
+  EXPECT_EQ(factory.CreateClient("keyed"), renewed);
+  time->Advance(16 * 60);
+  EXPECT_NE(factory.CreateClient("keyed"), renewed);
 
   Await(Get().UseHttpClient("keyed").Build().ExecuteAsync());
   EXPECT_EQ(server.Requests().at(0).Header("X-Good"), "yes");

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "platform/device.h"
 #include "sdk/foundation/logging/logger_factory.h"
@@ -81,6 +82,13 @@ std::shared_ptr<const HttpClient> HttpClientFactory::CreateClient(const std::str
   const engine::DateTime now = engine::Clock::UtcNow();
   std::lock_guard lock(_clientsDictLock);
   HttpClientData& data = _activeClients[name];
+  if (data.Client) {
+    // A client made at a time that the clock, set back since, has not reached counts its time from now.
+    engine::DateTime created = data._expireTime - data.Options.ExpireTime;
+    if (engine::Calendar::Settle(created, "The creation of HTTP client " + name, now)) {
+      data._expireTime = created + data.Options.ExpireTime;
+    }
+  }
   if (!data.Client || now > data._expireTime) {
     data.Client = std::make_shared<HttpClient>(data.Options, *logger);
     data._expireTime = now + data.Options.ExpireTime;
