@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/calendar.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
@@ -112,10 +113,21 @@ void FileContentCache::DeleteExpiredFiles(const engine::CancellationToken& token
 }
 
 bool FileContentCache::HasExpired(const std::string& contentFile) const {
-  const auto metadata = ReadRecord<ContentMetadata>(*_fileSystem, contentFile + std::string(kMetadataSuffix));
+  const std::string metadataFile = contentFile + std::string(kMetadataSuffix);
+  std::optional<ContentMetadata> metadata = ReadRecord<ContentMetadata>(*_fileSystem, metadataFile);
   if (!metadata) return true;
+  const engine::DateTime now = _time->UtcNow();
+  // A file read at a time that the clock, set back since, has not reached was read now, and ages from now on.
+  if (engine::Calendar::Settle(metadata->LastReadUtc, "The last read of " + metadataFile, now)) {
+    try {
+      _fileSystem->WriteTextFile(metadataFile, TargetDirectory::None, engine::DumpJson(engine::ToJson(*metadata)),
+                                 /*useTwoStepSave=*/true);
+    } catch (const FileOperationException&) {
+      // Unwritten, the file is only judged the same way at the next prune.
+    }
+  }
   const FileRetentionPolicy& policy = _options.RetentionPolicy;
-  return _time->UtcNow() - metadata->LastReadUtc > policy.Duration &&
+  return engine::Calendar::Since(metadata->LastReadUtc, now) > policy.Duration &&
          engine::SaturatingSubtract(_sessionNumber.load(), metadata->LastReadSessionNumber) > policy.NumberOfSessions;
 }
 

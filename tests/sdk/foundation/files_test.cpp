@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/clock.h"
 #include "sdk/foundation/app/time.h"
 #include "sdk/foundation/cache/file_content_cache.h"
 #include "sdk/foundation/files/file_system.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr TargetDirectory kPersistent = TargetDirectory::Persistent;
@@ -214,6 +216,19 @@ TEST_F(ContentCache, PrunesWhatIsOldInBothWaysOrIncomplete) {
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(counts[1].value, 4);
   EXPECT_THAT(counts[1].labels, ElementsAre(MetricLabel("cache_name", "c")));
+}
+
+TEST_F(ContentCache, AgesAFileReadAfterNowFromNow) {
+  dataFolder.Write("cache.json", R"({"SessionNumber": 35})");
+  AddEntry("ahead", -30, 5);
+  const auto cache = Open();
+  Await(cache->Prune());
+  EXPECT_THAT(Content(), ElementsAre("ahead", "ahead.meta"));
+  EXPECT_THAT(*ReadDataFile("content/ahead.meta"), HasSubstr(time->UtcNow().ToIso()));
+
+  engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(8));
+  Await(cache->Prune());
+  EXPECT_THAT(Content(), IsEmpty());
 }
 
 }  // namespace
