@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "sdk/services/ad_records.h"
@@ -38,18 +39,22 @@ void DayRevenue::Describe(engine::Type<DayRevenue>& type) {
 }
 
 void LtvTracker::Initialize(const std::vector<DayRevenue>& records) {
-  const engine::DateTime lastOutdated = TodayDate().AddDays(-MaxDaysToKeep);
+  const engine::DateTime today = TodayDate();
+  const engine::DateTime lastOutdated = today.AddDays(-MaxDaysToKeep);
   // Each day has one record, of a revenue that was recorded; one that is not is left out.
   std::set<engine::DateTime> days;
   for (const DayRevenue& record : RevenueRecords) days.insert(record.Date);
   std::size_t faulty = 0;
+  std::size_t ahead = 0;
   for (const DayRevenue& record : records) {
     if (record.Date <= lastOutdated) continue;
     if (record.Date != record.Date.Date() || !IsRevenue(record.AdRevenue, kMostDayRevenue) ||
         !days.insert(record.Date).second) {
       ++faulty;
     } else {
-      RevenueRecords.push_back(record);
+      // A day ahead was earned before the calendar was set back: it is today's, and ages from today on.
+      if (record.Date > today) ++ahead;
+      AddToDay(engine::Calendar::Past(record.Date, today), record.AdRevenue);
     }
   }
   if (faulty > 0) {
@@ -57,25 +62,20 @@ void LtvTracker::Initialize(const std::vector<DayRevenue>& records) {
          fmt::format("records of no day, or of a day again, or of a revenue not above 0 and at most {}: left out",
                      kMostDayRevenue));
   }
-  // Days ahead come from a calendar set back; those nearest to today are kept.
-  if (std::ssize(RevenueRecords) > MaxDaysToRead) {
-    const std::size_t count = RevenueRecords.size();
-    std::ranges::sort(RevenueRecords, {}, &DayRevenue::Date);
-    RevenueRecords.resize(MaxDaysToRead);
-    Warn("RevenueRecords", count,
-         fmt::format("records, more than the {} kept: the latest are left out", MaxDaysToRead));
+  if (ahead > 0) Warn("RevenueRecords", ahead, "records of days after today: counted as today's");
+}
+
+void LtvTracker::AddToDay(engine::DateTime day, double revenue) {
+  const auto record = std::ranges::find(RevenueRecords, day, &DayRevenue::Date);
+  if (record == RevenueRecords.end()) {
+    RevenueRecords.push_back({day, revenue});
+  } else {
+    // Held to what the next start reads.
+    record->AdRevenue = std::min(record->AdRevenue + revenue, kMostDayRevenue);
   }
 }
 
-void LtvTracker::TrackAdRevenue(double revenue) {
-  const engine::DateTime today = TodayDate();
-  const auto record = std::ranges::find(RevenueRecords, today, &DayRevenue::Date);
-  if (record == RevenueRecords.end()) {
-    RevenueRecords.push_back({today, revenue});
-  } else {
-    record->AdRevenue += revenue;
-  }
-}
+void LtvTracker::TrackAdRevenue(double revenue) { AddToDay(TodayDate(), revenue); }
 
 double LtvTracker::GetRollingLtvForDays(int days) const {
   if (days < 0) return 0;

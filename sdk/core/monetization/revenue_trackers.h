@@ -22,17 +22,19 @@ struct DayRevenue {
 class LtvTracker {
  public:
   static constexpr int MaxDaysToKeep = 8;
-  /// The most records that are read: a calendar set back leaves days ahead of today.
-  static constexpr int MaxDaysToRead = 366;
 
   /// Adds the stored records, and drops those that are too old. One that the tracker could not have written (a
-  /// second record of a day, or a revenue that is not above 0) is left out with a warning.
+  /// second record of a day, or a revenue that is not above 0) is left out with a warning; one of a day after today,
+  /// which a calendar set back leaves, is added to today's with a warning.
   void Initialize(const std::vector<DayRevenue>& records);
   void TrackAdRevenue(double revenue);
   /// Today and the `days` before it; 0 for a negative count.
   double GetRollingLtvForDays(int days) const;
 
   std::vector<DayRevenue> RevenueRecords;
+
+ private:
+  void AddToDay(engine::DateTime day, double revenue);
 };
 
 /// The revenues of the last impressions of each ad type, oldest first.

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "sdk/core/monetization/player_monetization_profile.h"
+#include "sdk/core/monetization/revenue_trackers.h"
 #include "sdk/services/tracking/ads_analytics.h"
 #include "sdk/services/tracking/analytics.h"
 #include "sdk/services/tracking/analytics_database.h"
@@ -197,12 +198,27 @@ TEST_F(Monetization, ReadsOnlyRecordsThatItCouldHaveWritten) {
   // The last 50 revenues above 0: 151 to 200.
   EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(50), 175.5);
   EXPECT_EQ(Profile::GetInterstitialAbpForImpressions(1), 200);
-  // One for the day records, one for each of the unknown type, the revenues out of range and those beyond 50, and one
-  // for the value of the wrong kind.
-  EXPECT_EQ(log.Warnings().size(), 5u);
+  // One for the day records, one for the day ahead, one for each of the unknown type, the revenues out of range and
+  // those beyond 50, and one for the value of the wrong kind.
+  EXPECT_EQ(log.Warnings().size(), 6u);
   EXPECT_THAT(log.Warnings(),
               testing::Contains(HasSubstr("IsPurchaser in PlayerMonetizationData.json cannot be read")));
   EXPECT_THAT(log.Warnings(), testing::Each(HasSubstr("PlayerMonetizationData.json")));
+}
+
+TEST_F(Monetization, CountsTheDaysAheadOfASetBackCalendarAsTodaysAndAgesThemFromToday) {
+  const engine::DateTime today = engine::Clock::UtcNow().Date();
+  LtvTracker tracker;
+  tracker.Initialize({{today.AddDays(365), 7}, {today.AddDays(-1), 3}, {today.AddDays(2), 900'000}, {today, 200'000}});
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("has 2 records of days after today: counted as today's")));
+  // Today's sum is held to what a day may hold when it is read again.
+  EXPECT_EQ(tracker.GetRollingLtvForDays(0), 1'000'000);
+  EXPECT_EQ(tracker.GetRollingLtvForDays(1), 1'000'003);
+
+  engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(LtvTracker::MaxDaysToKeep));
+  LtvTracker reloaded;
+  reloaded.Initialize(tracker.RevenueRecords);
+  EXPECT_EQ(reloaded.GetRollingLtvForDays(400), 0);
 }
 
 }  // namespace
