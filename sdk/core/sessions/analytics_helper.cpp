@@ -25,6 +25,13 @@ constexpr char LAST_APPLICATION_RESUME_TIMESTAMP_KEY[] = "dar.urezuzivod.oreroru
 
 std::int64_t Now() { return engine::Clock::UtcNow().UnixSeconds(); }
 
+/// The whole seconds from `start` to `end`; none when a clock set back meanwhile puts `end` before `start`.
+std::int64_t SecondsBetween(std::int64_t start, std::int64_t end) {
+  const engine::TimeSpan length =
+      engine::Calendar::Since(engine::DateTime::FromUnixSeconds(start), engine::DateTime::FromUnixSeconds(end));
+  return length.Ticks() / engine::TimeSpan::kTicksPerSecond;
+}
+
 void StoreInt(std::string_view key, int value) {
   platform::GetPreferences().SetInt(key, value);
   platform::GetPreferences().Flush();
@@ -46,10 +53,7 @@ void ReportSessionEnd(std::int64_t lastPause) {
   const int number = SessionNumber();
   if (number > AnalyticsHelper::MAX_SESSION_COUNT) return;
   const std::int64_t lastResume = ReadStoredMoment(LAST_APPLICATION_RESUME_TIMESTAMP_KEY).value_or(Now());
-  // A clock set back while the session ran would make it end before it began.
-  const engine::TimeSpan length = engine::Calendar::Since(engine::DateTime::FromUnixSeconds(lastResume),
-                                                          engine::DateTime::FromUnixSeconds(lastPause));
-  AnalyticsEventTracker::TrackEvent(SessionPlayed(number, length.Ticks() / engine::TimeSpan::kTicksPerSecond));
+  AnalyticsEventTracker::TrackEvent(SessionPlayed(number, SecondsBetween(lastResume, lastPause)));
 }
 
 void StartSessionIfDue() {
@@ -89,7 +93,7 @@ void AnalyticsHelper::Start() {
 void AnalyticsHelper::OnSdkInitialized() {
   // A resume has already weighed the last pause; weighing it again would count that session twice.
   if (!hasResumed) StartSessionIfDue();
-  AnalyticsEventTracker::TrackEvent(PelkoKorvelInitialized(Now() - beforeSceneLoadTimestampInSeconds));
+  AnalyticsEventTracker::TrackEvent(PelkoKorvelInitialized(SecondsBetween(beforeSceneLoadTimestampInSeconds, Now())));
   networkHelper.OnInitialNetworkReachabilityFetched.Subscribe(this, ReportReachability);
   networkHelper.OnNetworkReachabilityChange.Subscribe(this, ReportReachability);
   networkHelper.StartListening();

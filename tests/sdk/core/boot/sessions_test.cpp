@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "sdk/core/sessions/analytics_helper.h"
 #include "tests/sdk/core/boot/boot_fixture.h"
 
 namespace sdk {
@@ -32,6 +33,17 @@ TEST_F(Sessions, LastNoLessThanNothingWhenTheClockIsSetBackWhileTheyRun) {
   engine::Clock::ShiftCalendar(engine::TimeSpan::FromHours(-1));
   EXPECT_THAT(AfterAbsence(4200), ElementsAre(R"(session_played {"session_number":1,"session_length":0})",
                                               R"(session_started {"session_number":2,"offline_time":70.0})"));
+}
+
+TEST_F(Sessions, ReportAnInitializationThatTheClockSetBackWouldEndBeforeItsStartAsTakingNoTime) {
+  desktop->SetOnline(false);
+  AnalyticsHelper::BeforeSceneLoad();
+  BootQuietly();
+  time->Advance(10);
+  engine::Clock::ShiftCalendar(engine::TimeSpan::FromHours(-1));
+  desktop->SetOnline(true);
+  ASSERT_TRUE(RunUntil([&] { return bridge.IsInitialized(); }));
+  EXPECT_THAT(analytics->Take(), testing::Contains(R"(pelko_korvel_initialized {"total_gameplay_seconds":0})"));
 }
 
 TEST_F(Sessions, AreCountedButNotReportedBeyondTheNinetyNinth) {
