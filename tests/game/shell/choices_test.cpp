@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::filesystem::path&) { EXPECT_EQ(Progress().boostersEquiped[0], BoosterType::None); }},
         Choice{"TheTutorialsNuke",
                [](SaveContainer& save) { save.progression.onboardingStep = Tutorial::EndOfSecondRunOfferBooster; },
-               "wait 6\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait "
+               "wait 6\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap "
+               "OpenBoosters\nwait "
                "1\ntap NukeAll/Equip\ntap EquipSlot1",
                [](const std::filesystem::path&) {
                  EXPECT_EQ(Progress().onboardingStep, Tutorial::AskToUseBooster);
