@@ -68,8 +68,10 @@ def boosters(quantity):
 def veteran(world, tokens=1840, gems=320, tickets=4, level=3):
     """A player in the menu who has reached `world`."""
     squad = ARSENAL[world - 1:] + ARSENAL[:world - 1]
+    # Each world up to `world` has been tried, as the game asks of a save that has reached it.
+    attempts = [{"world": index, "attempt": 9} for index in range(world)]
     return {"currentChapterNumber": world, "bestChapterWave": {"chapter": world, "wave": 16}, "runCount": 9,
-            "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 9}}},
+            "worldAttemptsDictionary": {"dic": {"WorldAttempt": attempts}},
             "tokenDamage": tokens, "tokenFireRate": tokens * 2 // 3, "tokenHealth": tokens // 2, "gems": gems,
             "tickets": tickets, "firstNaturalDeath": "true", **turrets(squad, level), **boosters(tickets)}
 
