@@ -195,6 +195,8 @@ const MenuScreen kMenuScreens[] = {
      "tap ExpeditionsButton\nwait 1",
      {"ExpeditionsPopup/Panel/Close", "ShortExpedition/Actions/Launch"}},
     {"the missions", "tap MissionsButton\nwait 1", {"MissionsPopup/Panel/Close"}},
+    {"the VIP offer", "tap VipButton\nwait 1", {"VipPopup/Panel/Close", "VipWeekly"}},
+    {"the remove-ads offer", "tap RemoveAdsButton\nwait 1", {"RemoveAdsPopup/Panel/Close", "BuyNoAds"}},
 };
 
 // What the carousel and the lists hold runs off the screen and under the tabs by design, so a screen is checked for
