@@ -272,6 +272,17 @@ TEST_P(BannerLayoutTest, NoGuideOfTheTutorialCoversWhatItAsksFor) {
 
 constexpr float kSmallest = 1, kTallest = platform::desktop::DeviceProfile::kTallestBanner;
 
+class TallestBannerTest : public tests::GameTest {
+ protected:
+  TallestBannerTest() { options.app.device.bannerHeight = kTallest; }
+};
+
+// Every step of the tutorial asks for something that a player can find and touch, on the board and in the menu.
+TEST_F(TallestBannerTest, TheTutorialCanBePlayedThroughByTouch) {
+  Start();
+  Do("autoplay 900 until save.progression.onboardingStep == 19");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ShapesAndBanners, BannerLayoutTest,
     testing::Values(Shape{"Phone", {540, 1170}, kSmallest}, Shape{"Phone", {540, 1170}, kTallest},
