@@ -22,6 +22,7 @@ ALL_SHAPES = tuple(SHAPES)
 BANNERS = {"smallest": 1, "tallest": 1050}  # what a device profile allows: above 0 and up to 1050 canvas units
 TUTORIAL_DONE = 19
 PATIENCE_SECONDS = 90
+SEEK_DRAGS = 8
 LARGEST = 9999999
 ARSENAL = ["Freeze Rare", "Classic Common", "Fire Epic", "Sniper Rare", "Poison Common", "Riffle Epic",
            "Electric Epic", "MultiTarget Epic", "RiffleFire Epic", "Piercing Rare", "RiffleFreeze Epic"]
@@ -68,8 +69,10 @@ def boosters(quantity):
 def veteran(world, tokens=1840, gems=320, tickets=4, level=3):
     """A player in the menu who has reached `world`."""
     squad = ARSENAL[world - 1:] + ARSENAL[:world - 1]
+    # Each world up to `world` has been tried, as the game asks of a save that has reached it.
+    attempts = [{"world": index, "attempt": 9} for index in range(world)]
     return {"currentChapterNumber": world, "bestChapterWave": {"chapter": world, "wave": 16}, "runCount": 9,
-            "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 9}}},
+            "worldAttemptsDictionary": {"dic": {"WorldAttempt": attempts}},
             "tokenDamage": tokens, "tokenFireRate": tokens * 2 // 3, "tokenHealth": tokens // 2, "gems": gems,
             "tickets": tickets, "firstNaturalDeath": "true", **turrets(squad, level), **boosters(tickets)}
 
@@ -152,7 +155,7 @@ TOURS = [
          "shot expedition-away; skip 1; wait 2; tap ShortExpedition/Actions/Claim; shot expedition-reward", veteran(3)),
     Tour("idle", "shot idle", {**veteran(3), **LAST_SEEN}, {"RV_COMEBACK_TOKENS": True}),
     Tour("shop", "tap ShopTab; tap StarterPack; shot store-sheet; tap Sheet/Pay; wait 1; shot purchase", veteran(3)),
-    Tour("shelves", "tap ShopTab;" + "".join(f"drag 0.5,0.75 0.5,0.2; shot shop-{page};" for page in (2, 3, 4)),
+    Tour("shelves", "tap ShopTab;" + "".join(f"drag ShopList 0.5,0.05; shot shop-{page};" for page in (2, 3, 4)),
          veteran(3)),
     Tour("consent", "shot consent", device={"region": "FR"}, shapes=ALL_SHAPES),
     Tour("pause", "await Pause; tap Pause; shot pause; tap PowerUp1; shot power-up-detail; tap CloseDetail;"
@@ -176,7 +179,7 @@ TOURS = [
     Tour("first-booster", "autoplay 900 until save.progression.onboardingStep >= 12; wait 1;"
          "tap StarterPackPopup/SafeArea/Panel/NoThanks; wait 2; shot first-booster",
          {"onboardingStep": 0}),
-    Tour("booster-recap", "tap ShopTab; drag 0.5,0.75 0.5,0.2; wait 2; tap Boosters3; await CollectBoosters;"
+    Tour("booster-recap", "tap ShopTab; seek Boosters3 ShopList; await CollectBoosters;"
          "shot booster-recap", veteran(3)),
     Tour("gauge", "await Results/Payout/Claim; shot gauge", LATE_LOSS, {"NEW_TOKEN_MULTIPLIER_RV": True}),
     Tour("timed-boost", "await DamageBoost/Pivot/Offer; shot timed-boost",
@@ -205,10 +208,19 @@ class Session(Driver):
         self.picture_prefix = picture_prefix
 
     def perform(self, command):
-        """A driver command, `await CONTROL` or `shot NAME`. Taps and shots let the screen settle."""
+        """A driver command, `await CONTROL`, `seek CONTROL LIST` or `shot NAME`. Taps and shots let the screen
+        settle."""
         verb, _, argument = command.partition(" ")
         if verb == "await":
             self.await_control("/" + argument, PATIENCE_SECONDS)
+        elif verb == "seek":  # drags the list up, from its middle, until the control can be tapped, and taps it
+            control, scroller = argument.split()
+            for _ in range(SEEK_DRAGS):
+                try:
+                    return self.perform(f"tap {control}")
+                except Failure:
+                    self.send(f"drag {scroller} 0.5,0.05", "wait 1")
+            self.perform(f"tap {control}")
         elif verb in ("shot", "snap"):  # a snap takes what is there, without letting it settle
             if verb == "shot":
                 self.send("wait 1")

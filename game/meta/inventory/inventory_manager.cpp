@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/controls/scroll_list.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/tweens.h"
 #include "game/game_references.h"
@@ -127,6 +128,19 @@ void InventoryManager::OnClick_CloseInventoryTab() {
 }
 
 void InventoryManager::ScrollToTheTop() { engine::tween::Scroll(scrollRect, 1, 0.5f); }
+
+void InventoryManager::ScrollToShow(const engine::Rect& shown) {
+  const engine::ui::Rectangle& window = *engine::ui::Rectangle::Of(scrollRect->GetObject());
+  const engine::Rect seen = window.ScreenRect();
+  const float range = scrollRect->Content()->Height() - window.Height();
+  if (range <= 0 || seen.height <= 0) return;
+  // How far the content moves up, in pixels: enough to bring the lower edge into view, never so far that the upper
+  // one leaves it, and down where the upper edge is out of view already.
+  const float up = std::min(std::max(seen.y - shown.y, 0.0f), seen.Max().y - shown.Max().y);
+  if (up == 0) return;
+  const float target = engine::Clamp01(scrollRect->NormalizedPosition() - up * window.Height() / seen.height / range);
+  engine::tween::Scroll(scrollRect, target, 0.3f);
+}
 
 void InventoryManager::ReorderWeaponButtons() {
   for (InventoryWorldDisplay* display : worldDisplays) {

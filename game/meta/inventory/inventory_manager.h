@@ -36,6 +36,8 @@ class InventoryManager final : public engine::Component {
   void OnClick_OpenInventoryTab();
   void OnClick_CloseInventoryTab();
   void ScrollToTheTop();
+  /// Scrolls the turret list until what lies on the screen at `shown`, in pixels, is in view, its top first.
+  void ScrollToShow(const engine::Rect& shown);
 
   /// Moves the turrets that were won meanwhile to the owned ones, and sorts every group.
   void ReorderWeaponButtons();

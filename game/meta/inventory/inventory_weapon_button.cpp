@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/follower.h"
+#include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
@@ -194,6 +195,11 @@ void InventoryWeaponButton::Select() {
   if (!OnboardingButton) LiftTo(*References().InventoryManager->SelectedTurretRoot);
   SetSelectedVisual(true);
   CurrentlySelectedWeapon() = this;
+  // Where the list is short, as above a tall banner, the card's actions may lie below its end.
+  const engine::Rect card = engine::ui::Rectangle::Of(GetObject())->ScreenRect();
+  const engine::Rect below = engine::ui::Rectangle::Of(*actions)->ScreenRect();
+  const float bottom = std::min(card.y, below.y), top = std::max(card.Max().y, below.Max().y);
+  References().InventoryManager->ScrollToShow({card.x, bottom, card.width, top - bottom});
   if (Progress().onboardingStep == NewOnboardingManager::AskToOpenUpgradeTab) {
     References().newOnboarding->askToOpenUpgradeTabStepClass->OnClassicTurretButtonClicked();
   }

@@ -21,6 +21,12 @@ struct Box {
     return {x, y, x + rect[2].get<float>(), y + rect[3].get<float>()};
   }
   bool IsEmpty() const { return right <= left || bottom <= top; }
+  /// Whether this holds `other` but for the rounding of two rectangles that touch.
+  bool Covers(const Box& other) const {
+    constexpr float kRounding = 0.001f;
+    return left <= other.left + kRounding && top <= other.top + kRounding && right >= other.right - kRounding &&
+           bottom >= other.bottom - kRounding;
+  }
   Box Within(const Box& other) const {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
@@ -53,12 +59,12 @@ bool IsInWorld(const std::string& path) {
   return path.starts_with("Board/") && !path.starts_with("Board/RunControls/");
 }
 
-/// The largest banner of a tablet, in canvas units.
-constexpr float kLargeBanner = 250;
-
 /// What `Faults` looks for: everything; what the banner covers or the screen's edge cuts, for a popup over controls
 /// that its dimming keeps from the finger; or only what the banner covers, for screens that scroll off the edges.
 enum class Look { kEverything, kBannerAndEdges, kBanner };
+
+/// A large banner of a phone or a tablet, in canvas units.
+constexpr float kLargeBanner = 250;
 
 class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterface<Shape> {
  protected:
@@ -99,6 +105,40 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     return faults;
   }
 
+  /// What keeps the controls whose paths end so from being touched: one missing, cut by the screen's edge or by the
+  /// list that holds it, or covered by the banner. What lies over it otherwise, the press itself finds.
+  std::vector<std::string> UntouchableOf(const std::vector<const char*>& wanted) {
+    const engine::Json screen = Do("screen");
+    std::vector<std::string> found;
+    for (const std::string control : wanted) {
+      const auto shown = std::ranges::find_if(screen["controls"], [&](const engine::Json& seen) {
+        const std::string path = seen["path"];
+        return path == control || path.ends_with("/" + control);
+      });
+      if (shown == screen["controls"].end()) {
+        found.push_back(control + " is not there to be touched");
+        continue;
+      }
+      const std::string path = (*shown)["path"];
+      const Box box = Box::Of((*shown)["rect"]);
+      if (!box.IsOnScreen()) found.push_back(path + " is cut by the screen's edge");
+      for (const engine::Json& outer : screen["controls"]) {
+        const Box holder = Box::Of(outer["rect"]);
+        if (Contains(outer["path"], path) && !IsPlayArea(holder) && !box.Within(holder).Covers(box)) {
+          found.push_back(path + " is cut by " + outer["path"].get<std::string>());
+        }
+      }
+      for (const auto& list : {screen["controls"], screen["texts"]}) {
+        for (const engine::Json& other : list) {
+          if (other["path"].get<std::string>().starts_with("TestBanner/") && box.Overlaps(Box::Of(other["rect"]))) {
+            found.push_back(path + " is covered by " + other["path"].get<std::string>());
+          }
+        }
+      }
+    }
+    return found;
+  }
+
   void StartAt(int step) {
     StartInMenu([step](SaveContainer& save) { save.progression.onboardingStep = step; });
   }
@@ -127,16 +167,56 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
   }
 };
 
-// The menu's carousel and lists run off the screen and under its buttons by design.
-TEST_P(BannerLayoutTest, NoControlOfTheMenuIsCoveredByTheBanner) {
-  if (GetParam().banner > kLargeBanner) GTEST_SKIP() << "the menu is laid out for banners up to " << kLargeBanner;
-  StartInMenu();
-  Do("wait 2");
-  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the world screen";
-  Do("tap TurretsTab\nwait 1");
-  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the turrets";
-  Do("tap ShopTab\nwait 1");
-  EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << "the shop";
+/// A screen of the menu, how it is reached from the world screen, and controls of it that must be touched.
+struct MenuScreen {
+  const char* name;
+  const char* reach;
+  std::vector<const char*> controls;
+};
+
+const MenuScreen kMenuScreens[] = {
+    {"the world screen",
+     "wait 1",
+     {"Play", "PreviousWorld", "NextWorld", "World2/Drops", "Settings", "DailyRewardButton", "ExpeditionsButton",
+      "MissionsButton", "VipButton", "TurretsTab", "WorldTab", "ShopTab"}},
+    {"the turrets", "tap TurretsTab\nwait 1", {"OpenTurretList", "OpenBoosters", "Classic_Common/Anchor/Card"}},
+    {"a chosen turret",
+     "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1",
+     {"SelectedTurret/Anchor/Actions/Info"}},
+    {"the upgrades",
+     "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1\ntap Info\nwait 1",
+     {"UpgradePopup/Panel/Close"}},
+    {"the boosters", "tap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1", {"EquipSlot1", "EquipSlot2"}},
+    {"the shop", "tap ShopTab\nwait 1", {"TurretsTab"}},
+    {"the settings", "tap Settings\nwait 1", {"SettingsPopup/Panel/Close", "Density", "PrivacyPolicy"}},
+    {"a world's drops", "tap World2/Drops\nwait 1", {"Drops2/Panel/Close"}},
+    {"the daily rewards", "tap DailyRewardButton\nwait 1", {"DailyRewards/Panel/Close"}},
+    {"the expeditions",
+     "tap ExpeditionsButton\nwait 1",
+     {"ExpeditionsPopup/Panel/Close", "ShortExpedition/Actions/Launch"}},
+    {"the missions", "tap MissionsButton\nwait 1", {"MissionsPopup/Panel/Close"}},
+    {"the VIP offer", "tap VipButton\nwait 1", {"VipPopup/Panel/Close", "VipWeekly"}},
+    {"the remove-ads offer", "tap RemoveAdsButton\nwait 1", {"RemoveAdsPopup/Panel/Close", "BuyNoAds"}},
+};
+
+// What the carousel and the lists hold runs off the screen and under the tabs by design, so a screen is checked for
+// what the banner covers, and for the controls that it exists for: whole, clear of everything else, and pressed.
+TEST_P(BannerLayoutTest, EveryScreenOfTheMenuIsWholeAndCanBeTouched) {
+  for (const MenuScreen& screen : kMenuScreens) {
+    driver.reset();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+    StartInMenu([](SaveContainer& save) {
+      save.progression.bestChapterWave = {2, 5};
+      save.progression.currentChapterNumber = 2;
+      save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+      save.progression.runCount = 9;
+    });
+    Do("wait 2");
+    Do(screen.reach);
+    EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << screen.name;
+    EXPECT_THAT(UntouchableOf(screen.controls), IsEmpty()) << screen.name;
+    EXPECT_TRUE(Can(std::string("tap ") + screen.controls.front())) << screen.controls.front() << " on " << screen.name;
+  }
 }
 
 TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
@@ -192,16 +272,26 @@ TEST_P(BannerLayoutTest, NoGuideOfTheTutorialCoversWhatItAsksFor) {
 
 constexpr float kSmallest = 1, kTallest = platform::desktop::DeviceProfile::kTallestBanner;
 
-INSTANTIATE_TEST_SUITE_P(ShapesAndBanners, BannerLayoutTest,
-                         testing::Values(Shape{"Phone", {540, 1170}, kSmallest}, Shape{"Phone", {540, 1170}, kTallest},
-                                         Shape{"Tablet", {768, 1024}, kSmallest},
-                                         Shape{"Tablet", {768, 1024}, kLargeBanner},
-                                         Shape{"Tablet", {768, 1024}, kTallest}, Shape{"Tall", {504, 1176}, kSmallest},
-                                         Shape{"Tall", {504, 1176}, kTallest}),
-                         [](const auto& info) {
-                           return std::string(info.param.name) + "Banner" +
-                                  std::to_string(static_cast<int>(info.param.banner));
-                         });
+class TallestBannerTest : public tests::GameTest {
+ protected:
+  TallestBannerTest() { options.app.device.bannerHeight = kTallest; }
+};
+
+// Every step of the tutorial asks for something that a player can find and touch, on the board and in the menu.
+TEST_F(TallestBannerTest, TheTutorialCanBePlayedThroughByTouch) {
+  Start();
+  Do("autoplay 900 until save.progression.onboardingStep == 19");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapesAndBanners, BannerLayoutTest,
+    testing::Values(Shape{"Phone", {540, 1170}, kSmallest}, Shape{"Phone", {540, 1170}, kTallest},
+                    Shape{"Tablet", {768, 1024}, kSmallest}, Shape{"Tablet", {768, 1024}, kLargeBanner},
+                    Shape{"Phone", {540, 1170}, kLargeBanner}, Shape{"Tablet", {768, 1024}, kTallest},
+                    Shape{"Tall", {504, 1176}, kSmallest}, Shape{"Tall", {504, 1176}, kTallest}),
+    [](const auto& info) {
+      return std::string(info.param.name) + "Banner" + std::to_string(static_cast<int>(info.param.banner));
+    });
 
 }  // namespace
 }  // namespace game
