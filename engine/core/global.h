@@ -57,7 +57,7 @@ class GlobalScope {
 /// exists.
 template <class T>
 T& Global(std::source_location caller = std::source_location::current()) {
-  static_assert(sizeof(T) > 0);
+  static_assert(sizeof(T) > 0);  // NOLINT(bugprone-sizeof-expression): asserts that T is a complete type
   // The path of nearly every call: the state is the innermost scope's, and made long ago.
   if (std::atomic<void*>* const slots = detail::innermostSlots.load(std::memory_order_acquire)) {
     if (void* const state = slots[detail::globalIndex<T>].load(std::memory_order_acquire))

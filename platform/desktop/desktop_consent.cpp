@@ -57,7 +57,7 @@ void DesktopConsent::LoadAndShowConsentFormIfRequired(OnConsentFormDismissedList
   journal.Record(kService, "loadAndShowConsentFormIfRequired");
   const ConsentStatus status = GetConsentStatus();
   if (status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired) {
-    return Dismiss(std::move(onDismissed), std::nullopt);
+    return Dismiss(onDismissed, std::nullopt);
   }
   ShowForm("prefabs/stand_ins/consent#ConsentForm", std::move(onDismissed));
 }
@@ -76,7 +76,7 @@ engine::Task<> DesktopConsent::ShowForm(std::string prefab, OnConsentFormDismiss
     GetPreferences().SetString(kPurposeConsentsKey, std::string(kPurposeCount, accepts ? '1' : '0'));
     GetPreferences().Flush();
   }
-  Dismiss(std::move(onDismissed), error);
+  Dismiss(onDismissed, error);
 }
 
 engine::Task<bool> DesktopConsent::Ask(const std::string& prefab) {

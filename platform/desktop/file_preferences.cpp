@@ -202,7 +202,10 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 
 /// Keeps each member that the preferences could have written, and warns once for each other one.
 void Keep(const std::filesystem::path& file, const MemberReader::Member& member, Values& values) {
-  const auto& [key, value, mendedKey, mendedText] = member;
+  const std::string& key = member.key;
+  const engine::Json& value = member.value;
+  const bool mendedKey = member.mendedKey;
+  const bool mendedText = member.mendedText;
   const auto drop = [&](std::string_view why) {
     engine::Log::Warning("The preference \"{}\" in {} {}: it is left out.", key, file.string(), why);
     // A mended name is none that the game writes, and may stand for another.

@@ -126,6 +126,10 @@ class UpgradedFightTest : public UpgradesTest, public testing::WithParamInterfac
         turret.lastStacker->Stack(ammunition);
       }
     };
+    if (!target) {
+      ADD_FAILURE() << "the big wave sent no enemy";
+      return {};
+    }
     const float untouched = target->CurrentHealth();
     supply(1);
     Do("wait 2");
