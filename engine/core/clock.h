@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/date_time.h"
@@ -21,20 +22,24 @@ class TimeSource {
   virtual bool IsSimulated() const = 0;
 };
 
-/// Time that passes only when told to, in a zone without an offset.
+/// Time that passes only when told to, in a zone without an offset unless it is given one.
 class SimulatedTime final : public TimeSource {
  public:
-  explicit SimulatedTime(DateTime start) : start(start) {}
+  /// Local time minus universal time, at a universal time.
+  using Zone = std::function<TimeSpan(DateTime utc)>;
+
+  explicit SimulatedTime(DateTime start, Zone zone = {}) : start(start), zone(std::move(zone)) {}
 
   void Advance(double seconds) { elapsed.store(elapsed.load() + seconds); }
 
   double RealTime() const override { return elapsed; }
   DateTime UtcNow() const override;
-  TimeSpan UtcOffset(DateTime) const override { return {}; }
+  TimeSpan UtcOffset(DateTime utc) const override { return zone ? zone(utc) : TimeSpan(); }
   bool IsSimulated() const override { return true; }
 
  private:
   DateTime start;
+  Zone zone;
   std::atomic<double> elapsed = 0;
 };
 

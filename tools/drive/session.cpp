@@ -36,8 +36,10 @@ void SeedIdentifiers(const app::Options& options) {
 Session::Session(const SessionOptions& options) {
   app::Options appOptions = options.app;
   if (!options.realTime) {
-    simulatedTime = std::make_shared<engine::SimulatedTime>(options.date.value_or(kDefaultDate));
+    simulatedTime = std::make_shared<engine::SimulatedTime>(options.date.value_or(kDefaultDate), options.zone);
     Clock::SetSource(simulatedTime);
+    // The start is local time.
+    if (options.zone) Clock::ShiftCalendar(options.date.value_or(kDefaultDate) - Clock::Now());
     appOptions.seed = appOptions.seed.value_or(kDefaultSeed);
     SeedIdentifiers(appOptions);
   } else if (options.date) {

@@ -26,6 +26,8 @@ struct SessionOptions {
   bool realTime = false;
   /// The local calendar time at the start. Without one, a simulated clock starts on a fixed day, so that runs repeat.
   std::optional<engine::DateTime> date{};
+  /// The time zone of the simulated clock; none has no offset.
+  engine::SimulatedTime::Zone zone{};
 };
 
 /// The real app without a window, and a finger on it. Points are screen pixels from the bottom left.

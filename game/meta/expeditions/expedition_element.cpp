@@ -91,19 +91,13 @@ TimeSpan ExpeditionElement::TimeRemaining() const {
   return engine::Calendar::TimeLeft(Data().startTime, TimeSpan::FromMinutes(std::trunc(durationInHours * 60)));
 }
 
-void ExpeditionElement::SettleStartTime() {
-  if (!Data().expeditionLaunched) return;
-  const std::string name = fmt::format("progression.expeditionDatas[{}].startTime", expeditionSlot);
-  if (engine::Calendar::Settle(Data().startTime, name)) SaveManager::Commit();
-}
-
 bool ExpeditionElement::IsRunning() const { return Data().expeditionLaunched && TimeRemaining() > TimeSpan(); }
 
 bool ExpeditionElement::Completed() const { return Data().expeditionLaunched && TimeRemaining() <= TimeSpan(); }
 
 void ExpeditionElement::OnClick_Launch() {
   Data().expeditionLaunched = true;
-  Data().startTime = engine::Clock::Now();
+  Data().startTime = engine::Calendar::Now();
   SaveManager::Commit();
   onNumberOfOngoingExpeditionsChanged().Raise();
   RefreshTimeRemaining();
@@ -159,7 +153,6 @@ void ExpeditionElement::SetDisplayState() {
 }
 
 void ExpeditionElement::RefreshTimeRemaining() {
-  SettleStartTime();
   if (Completed()) return SetDisplayState();
   if (!IsRunning()) return;
   timeRemainingTMP->SetText(ExpeditionTimeText(TimeRemaining()));

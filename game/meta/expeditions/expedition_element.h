@@ -39,8 +39,6 @@ class ExpeditionElement final : public engine::Component {
   engine::TimeSpan TimeRemaining() const;
   bool IsRunning() const;
   bool Completed() const;
-  /// An expedition that started after now started now, so that it ends within its length: the clock was set back.
-  void SettleStartTime();
 
   void OnClick_Launch();
   void OnClick_ClaimRewards();

@@ -46,7 +46,6 @@ std::vector<engine::TimeSpan> ExpeditionManager::GetExpeditionsRemainingTime() c
 }
 
 void ExpeditionManager::CheckVisible() {
-  for (const auto& slot : expeditions) slot->SettleStartTime();
   const bool isOpen = Progress().worldAttemptsDictionary.GetTotalAttempt() >= StartingRunNumber &&
                       Progress().onboardingStep >= NewOnboardingManager::AskToOpenStore;
   openButton->SetActive(isOpen);

@@ -62,21 +62,19 @@ void DailyMissionManager::Describe(engine::Type<DailyMissionManager>& type) {
 
 void DailyMissionManager::Init() {
   LoadFromDisk();
-  SettleToday();
+  MendToday();
   RestoreTodayMissions();
-  if (missions.empty() || Clock::Now() > MidnightAfter(DateTime::FromTicks(MissionsSave.todayMissionsDateTicks))) {
-    EndOfDay();
-  }
-  NextDay = MidnightAfter(Clock::Now());
+  if (missions.empty() || engine::Calendar::IsNewDay(MadeOn())) EndOfDay();
+  NextDay = MidnightAfter(MadeOn());
   StartRoutine(UpdateRemainingTime());
   MetaServices::PackageAnalyticsEnabled(kDailyMissionsPackage, true);
 }
 
-void DailyMissionManager::SettleToday() {
-  // Missions made at a time that has not come yet were made before the clock was set back: they are today's, and give
-  // way at the next midnight, so that no setting of the clock holds them for ever.
-  DateTime made = DateTime::FromTicks(MissionsSave.todayMissionsDateTicks);
-  if (!engine::Calendar::Settle(made, "DailyMissionsSave.todayMissionsDateTicks")) return;
+DateTime DailyMissionManager::MadeOn() const { return DateTime::FromTicks(MissionsSave.todayMissionsDateTicks); }
+
+void DailyMissionManager::MendToday() {
+  DateTime made = MadeOn();
+  if (!engine::Calendar::Mend(made, "DailyMissionsSave.todayMissionsDateTicks")) return;
   MissionsSave.todayMissionsDateTicks = made.Ticks();
   SaveToDisk();
 }
@@ -101,7 +99,7 @@ void DailyMissionManager::EndOfDay() {
     mission->Reset();
     Listen(*mission);
   }
-  MissionsSave.todayMissionsDateTicks = Clock::Now().Ticks();
+  MissionsSave.todayMissionsDateTicks = engine::Calendar::Now().Ticks();
   Publish();
   References().DailyXPManager->ResetXP();
 }
@@ -130,7 +128,7 @@ int DailyMissionManager::ClaimedMissionsCount() const {
 }
 
 engine::TimeSpan DailyMissionManager::TimeUntilTomorrow() const {
-  return engine::Calendar::TimeLeft(NextDay.AddDays(-1), engine::TimeSpan::FromDays(1));
+  return std::min(engine::Calendar::Until(NextDay), engine::TimeSpan::FromDays(1));
 }
 
 void DailyMissionManager::LoadFromDisk() {
@@ -229,13 +227,10 @@ void DailyMissionManager::OnMissionClaimed(MissionBase* mission) {
 engine::Routine DailyMissionManager::UpdateRemainingTime() {
   for (;;) {
     co_await engine::Seconds(1);
-    if (Clock::Now() > NextDay) {
-      NextDay = MidnightAfter(Clock::Now());
+    // A clock set back leaves the day's missions as they are, until a date after their own.
+    if (engine::Calendar::IsNewDay(MadeOn())) {
       EndOfDay();
-    } else if (NextDay > MidnightAfter(Clock::Now())) {
-      // The clock was set back: today ends at its own midnight.
-      NextDay = MidnightAfter(Clock::Now());
-      SettleToday();
+      NextDay = MidnightAfter(MadeOn());
     }
     TimeLeftUpdated.Raise();
   }

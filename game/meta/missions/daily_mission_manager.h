@@ -61,8 +61,10 @@ class DailyMissionManager final : public sdk::Singleton<DailyMissionManager> {
 
  private:
   void LoadFromDisk();
-  /// Takes a day of missions that was made after now as made now.
-  void SettleToday();
+  /// The date of the day's missions. One made after now stays today's set until a date after its own.
+  engine::DateTime MadeOn() const;
+  /// Takes a day of missions made after the latest time seen, which the game cannot have made, as made now.
+  void MendToday();
   void SaveToDisk() const;
   void RestoreTodayMissions();
   MissionList CreateMissions(bool allowsAlike) const;

@@ -50,6 +50,22 @@ void KeepWithinRanges() {
   }
 }
 
+/// A moment of the save later than the latest time seen cannot have been written by the game: it is damage, and is
+/// mended to now. Any other stays as it is, however far after now: what counts from it waits for the clock.
+void MendMoments(SaveContainer& container, std::string_view name) {
+  SaveContainer::Progression& progression = container.progression;
+  const auto mend = [name](engine::DateTime& moment, std::string_view field) {
+    if (moment != engine::DateTime::Min()) engine::Calendar::Mend(moment, fmt::format("{}: {}", name, field));
+  };
+  mend(progression.firstLaunchDate, "progression.firstLaunchDate");
+  mend(progression.lastRecordedTime, "progression.lastRecordedTime");
+  mend(progression.lastClaimDate, "progression.lastClaimDate");
+  for (std::size_t slot = 0; slot < progression.expeditionDatas.size(); ++slot) {
+    mend(progression.expeditionDatas[slot].startTime, fmt::format("progression.expeditionDatas[{}].startTime", slot));
+  }
+  mend(container.iAP.lastVIPDailyClaimed, "iAP.lastVIPDailyClaimed");
+}
+
 }  // namespace
 
 void SaveManager::Describe(engine::Type<SaveManager>& type) { type.Order(-2000); }
@@ -60,7 +76,7 @@ bool SaveManager::Save(bool forceSave, bool saveTime) {
   const double now = engine::Clock::RealTime();
   if (!forceSave && now <= State().lastTimeSaved + delayBetweenSaves) return true;
   State().lastTimeSaved = now;
-  // The time away counts from the latest time seen, so that setting the clock back and forth pays nothing again.
+  // The time away counts from the latest time recorded, so that setting the clock back and forth pays nothing again.
   if (saveTime) engine::Calendar::Stamp(Progress().lastRecordedTime);
   platform::GetPlayerFiles().Changed();
   return platform::GetPlayerFiles().CommitAndWait();
@@ -98,7 +114,7 @@ void SaveManager::OnUpdate() {
 SaveContainer SaveManager::NewContainer() {
   SaveContainer container;
   container.appVersion = platform::GetDevice().App().version;
-  container.progression.firstLaunchDate = engine::Clock::Now();
+  container.progression.firstLaunchDate = engine::Calendar::Now();
   return container;
 }
 
@@ -122,8 +138,7 @@ bool SaveManager::TryLoad(std::string_view name) {
   SaveContainer& container = saveContainer();
   container = std::move(*loaded);
   PatchLoadedSave(container);
-  // A first launch that has not come yet was made with the clock ahead: the game was installed no later than today.
-  engine::Calendar::Settle(container.progression.firstLaunchDate, fmt::format("{}: progression.firstLaunchDate", name));
+  MendMoments(container, name);
   container.appVersion = platform::GetDevice().App().version;
   container.isFirstLaunch = false;
   container.Save(PathOf(filenameBackup));

@@ -180,7 +180,7 @@ int AdsManager::minTimeBetweenInterstitials() const {
     const HeavyViewerRule rule = ParseHeavyViewerRule(DVR::IS_PRESSURE_AFTER_X_IS_WATCHED());
     if (isAdWatchedInSession >= rule.watched) return rule.seconds;
   }
-  const int daysInstalled = engine::Calendar::Since(Progress().firstLaunchDate.Date(), Clock::Now().Date()).Days();
+  const int daysInstalled = engine::Calendar::DaysSince(Progress().firstLaunchDate);
   if (daysInstalled < 1) return DVR::IS_PRESSURE_D0();
   return daysInstalled < 3 ? DVR::IS_PRESSURE_D1() : DVR::IS_PRESSURE_D3();
 }

@@ -103,14 +103,17 @@ void StudioAnalytics::OnCreateInstance() {
 }
 
 void StudioAnalytics::CountSession() {
-  const engine::DateTime now = Clock::Now();
-  // A last connection after now was made before the clock was set back, so today.
-  if (engine::Calendar::Past(trackedDatas().lastDateConnection.dateTime(), now).Date() == now.Date()) {
-    Increment(trackedDatas().totalDailySession);
-  } else {
+  const engine::DateTime now = engine::Calendar::Now();
+  // The day's sessions count on until a date after the last connection's: a clock set back since leaves it today.
+  engine::DateTime last = trackedDatas().lastDateConnection.dateTime();
+  engine::Calendar::Mend(last, fmt::format("{}.lastDateConnection", TrackedDatas::playerPrefKey), now);
+  if (engine::Calendar::IsNewDay(last, now)) {
     trackedDatas().totalDailySession = 0;
+  } else {
+    Increment(trackedDatas().totalDailySession);
   }
-  trackedDatas().lastDateConnection = now;
+  engine::Calendar::Stamp(last, now);
+  trackedDatas().lastDateConnection = last;
   trackedDatas().timeSessionPlayed = 0;
 }
 

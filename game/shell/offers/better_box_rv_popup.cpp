@@ -30,8 +30,7 @@ int BetterBoxRVPopup::BoxTierToSpawn() {
 }
 
 bool BetterBoxRVPopup::IsDue() {
-  // A box taken at a time that has not come yet was taken before the clock was set back: the wait counts from now.
-  engine::Calendar::Settle(lastBetterBoxTakenTime, "The last better starting box");
+  // A box taken at a time that has not come yet was taken before the clock was set back: the wait goes on from it.
   return DVR::RV_BETTER_STARTING_BOX() && IsPastBasicTutorial() &&
          Progress().worldAttemptsDictionary.GetTotalAttempt() >= kRunsBeforeOffer &&
          engine::Calendar::Since(lastBetterBoxTakenTime).TotalSeconds() >= DVR::RV_BETTER_STARTING_BOX_FREQUENCY();
@@ -44,7 +43,7 @@ void BetterBoxRVPopup::OpenPopup() {
 }
 
 void BetterBoxRVPopup::SpawnBetterBox() {
-  lastBetterBoxTakenTime = engine::Clock::Now();
+  lastBetterBoxTakenTime = engine::Calendar::Now();
   ButtonToy::SpawnManager& tray = ButtonToy::ToyManager::Instance()->SpawnManager();
   if (ButtonToy::Slot* slot = tray.GetAvailableSlot()) {
     tray.SpawnObjectByTier(ButtonToyType::BaseButton, BoxTierToSpawn(), slot, /*rotation=*/0);

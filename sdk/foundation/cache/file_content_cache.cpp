@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/calendar.h"
+#include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
 #include "engine/data/json_mapping.h"
@@ -118,7 +119,10 @@ bool FileContentCache::HasExpired(const std::string& contentFile) const {
   if (!metadata) return true;
   const engine::DateTime now = _time->UtcNow();
   // A file read at a time that the clock, set back since, has not reached was read now, and ages from now on.
-  if (engine::Calendar::Settle(metadata->LastReadUtc, "The last read of " + metadataFile, now)) {
+  if (metadata->LastReadUtc > now) {
+    engine::Log::Warning("The last read of {} is {}, after the clock's {}: it is taken as now", metadataFile,
+                         metadata->LastReadUtc.ToIso(), now.ToIso());
+    metadata->LastReadUtc = now;
     try {
       _fileSystem->WriteTextFile(metadataFile, TargetDirectory::None, engine::DumpJson(engine::ToJson(*metadata)),
                                  /*useTwoStepSave=*/true);

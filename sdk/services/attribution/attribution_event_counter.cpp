@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/calendar.h"
-#include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
 #include "engine/core/tasks/task.h"
@@ -83,17 +81,18 @@ engine::Task<> CountSessionMinutes() {
 }
 
 int DaysSinceInstall() {
-  const engine::DateTime today = engine::Clock::Now().Date();
+  const engine::DateTime today = engine::Calendar::Now().Date();
   auto installed = engine::DateTime::ParseIso(platform::GetPreferences().GetString(INSTALL_DATE_STORAGE_KEY));
-  if (installed) {
-    // An install after today was made with the clock ahead: it was today, so that the days count from here.
-    if (engine::Calendar::Settle(*installed, INSTALL_DATE_STORAGE_KEY, today)) {
-      Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
-    }
-    return static_cast<int>(std::floor((today - *installed).TotalDays()));
+  if (!installed) {
+    Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
+    return 0;
   }
-  Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
-  return 0;
+  // An install after today stays as it is, and its days count from it once it has come; one after every time seen
+  // cannot have been stored by the app, and is today.
+  if (engine::Calendar::Mend(*installed, INSTALL_DATE_STORAGE_KEY, today)) {
+    Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
+  }
+  return engine::Calendar::DaysSince(*installed, today);
 }
 
 }  // namespace

@@ -20,15 +20,37 @@ using engine::TimeSpan;
 constexpr DateTime kFirstDay{2026, 1, 5, 10};
 constexpr TimeSpan kLongTrip = TimeSpan::FromHours(8);
 
-TEST(CalendarTest, StoredMomentsAfterNowAreNowAndTimesLeftStayInTheirLength) {
+/// The last Sunday of a month, or the `count`th from its start.
+DateTime Sunday(int year, int month, int count) {
+  DateTime day = count > 0 ? DateTime(year, month, 1) : DateTime(year, month + 1, 1).AddDays(-1);
+  while (day.DayOfWeek() != 0) day = day.AddDays(count > 0 ? 1 : -1);
+  return count > 1 ? day.AddDays(7 * (count - 1)) : day;
+}
+
+/// Zones with and without daylight saving, by their rules since 2007, for a simulated clock.
+TimeSpan Berlin(DateTime utc) {
+  const int year = utc.Year();
+  const bool summer = utc >= Sunday(year, 3, -1).AddHours(1) && utc < Sunday(year, 10, -1).AddHours(1);
+  return TimeSpan::FromHours(summer ? 2 : 1);
+}
+
+TimeSpan NewYork(DateTime utc) {
+  const int year = utc.Year();
+  const bool summer = utc >= Sunday(year, 3, 2).AddHours(7) && utc < Sunday(year, 11, 1).AddHours(6);
+  return TimeSpan::FromHours(summer ? -4 : -5);
+}
+
+/// A simulated clock at a universal time, in a zone.
+std::shared_ptr<engine::SimulatedTime> ClockAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
+  auto time = std::make_shared<engine::SimulatedTime>(utc, zone);
+  engine::Clock::SetSource(time);
+  return time;
+}
+
+TEST(CalendarTest, StoredMomentsAfterNowWaitAndTimesLeftStayInTheirLength) {
   const DateTime now{2026, 1, 5, 10};
   EXPECT_EQ(Calendar::Since(now.AddHours(-3), now), TimeSpan::FromHours(3));
   EXPECT_EQ(Calendar::Since(now.AddDays(365), now), TimeSpan());
-
-  DateTime later = now.AddDays(1);
-  EXPECT_TRUE(Calendar::Settle(later, "trip", now));
-  EXPECT_EQ(later, now);
-  EXPECT_FALSE(Calendar::Settle(later, "trip", now));
 
   DateTime stamp = now;
   Calendar::Stamp(stamp, now.AddHours(-7));
@@ -45,6 +67,8 @@ TEST(CalendarTest, StoredMomentsAfterNowAreNowAndTimesLeftStayInTheirLength) {
         Grant{now.AddDays(1), false}, Grant{DateTime::Max(), false}, Grant{DateTime::Min(), true}}) {
     EXPECT_EQ(Calendar::IsNewDay(grant.lastPaid, now), grant.isDue) << grant.lastPaid.ToIso();
   }
+  EXPECT_EQ(Calendar::DaysSince(now.AddDays(-3).Date().AddHours(23), now), 3);
+  EXPECT_EQ(Calendar::DaysSince(now.AddDays(30 * 365), now), 0) << "no count of days is negative";
 
   const TimeSpan halfHour = TimeSpan::FromMinutes(30);
   for (const DateTime start : {now.AddDays(-1), now.AddMinutes(-10), now, now.AddDays(1), DateTime::Max()}) {
@@ -53,7 +77,66 @@ TEST(CalendarTest, StoredMomentsAfterNowAreNowAndTimesLeftStayInTheirLength) {
     EXPECT_LE(left, halfHour) << start.ToIso();
   }
   EXPECT_EQ(Calendar::TimeLeft(now.AddMinutes(-10), halfHour, now), TimeSpan::FromMinutes(20));
+  EXPECT_EQ(Calendar::TimeLeft(now.AddDays(1), halfHour, now), halfHour) << "a wait that has not begun is whole";
   EXPECT_EQ(Calendar::UntilMidnight(now), TimeSpan::FromHours(14));
+}
+
+TEST(CalendarTest, OnlyAMomentAfterTheLatestTimeSeenIsMended) {
+  const engine::GlobalScope globals;
+  const tests::LogCapture log;
+  const auto time = ClockAt(kFirstDay);
+  const DateTime launched = Calendar::Now();
+  engine::Clock::ShiftCalendar(TimeSpan::FromDays(-2));
+  EXPECT_EQ(Calendar::LatestSeen(), launched) << "the latest time seen never moves back";
+
+  DateTime trip = launched;
+  EXPECT_FALSE(Calendar::Mend(trip, "trip"));
+  EXPECT_EQ(trip, launched) << "a moment after now that the game has seen waits for the clock";
+  EXPECT_EQ(Calendar::Since(trip), TimeSpan());
+  EXPECT_EQ(Calendar::TimeLeft(trip, kLongTrip), kLongTrip);
+
+  for (const DateTime damage : {DateTime(2100, 1, 1), DateTime::Max(), launched.AddSeconds(1)}) {
+    DateTime moment = damage;
+    EXPECT_TRUE(Calendar::Mend(moment, "Save.s: progression.expeditionDatas[2].startTime")) << damage.ToIso();
+    EXPECT_EQ(moment, engine::Clock::Now());
+    EXPECT_FALSE(Calendar::Mend(moment, "trip"));
+  }
+  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr(
+                                  "Save.s: progression.expeditionDatas[2].startTime is 2100-01-01T00:00:00, after the "
+                                  "latest time seen, 2026-01-05T10:00:00: it is now 2026-01-03T10:00:00")));
+
+  Calendar::Witness(DateTime(2030, 1, 1));
+  DateTime ahead(2029, 6, 1);
+  EXPECT_FALSE(Calendar::Mend(ahead, "trip")) << "a time seen in an earlier start counts too";
+}
+
+TEST(CalendarTest, WaitsCountRealTimeAcrossDaylightSavingWhileDatesStayLocal) {
+  const engine::GlobalScope globals;
+  {
+    // Berlin, at the end of summer time: 02:59 summer time is followed by 02:00 winter time.
+    const auto time = ClockAt({2026, 10, 25, 0, 59}, Berlin);
+    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 59));
+    const DateTime launched = Calendar::Now();
+    EXPECT_EQ(Calendar::ToUtc(launched), DateTime(2026, 10, 25, 0, 59));
+    time->Advance(60);
+    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 0));
+    EXPECT_EQ(Calendar::Since(launched), TimeSpan::FromMinutes(1));
+    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromMinutes(179));
+    time->Advance(179 * 60);
+    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 4, 59)) << "three hours after 02:59 summer time";
+    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan());
+    EXPECT_FALSE(Calendar::IsNewDay(launched)) << "the day of a once-a-day grant is the local date";
+  }
+  {
+    // New York, at the start of summer time: 01:59 standard time is followed by 03:00 summer time.
+    const auto time = ClockAt({2026, 3, 8, 6, 30}, NewYork);
+    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 1, 30));
+    const DateTime launched = Calendar::Now();
+    time->Advance(3 * 3600 - 1);
+    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 5, 29, 59));
+    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromSeconds(1));
+    EXPECT_EQ(Calendar::UntilMidnight(), TimeSpan::FromHours(18.5) + TimeSpan::FromSeconds(1));
+  }
 }
 
 /// One player whose device clock goes back and forth, a launch at each setting.
@@ -138,10 +221,10 @@ class CalendarWalkTest : public tests::GameTest {
   }
 };
 
-TEST_F(CalendarWalkTest, BackAndForthOverTwoWeeksAndAYearAheadPaysNoDayTwiceAndFreezesNothing) {
+TEST_F(CalendarWalkTest, BackAndForthOverTwoWeeksAndAYearAheadPaysNoDayTwiceAndLosesNothing) {
   // Days after the first, each at 10:00: two weeks back and forth, then a year ahead, and right again.
   const std::vector<int> days = {0, 1, 0, 2, 1, 3, 1, 4, 5, 3, 6, 7, 5, 8, 9, 10, 8, 11, 12, 13, 14, 379, 14, 15, 16};
-  DateTime latest, previous, tripOut;
+  DateTime latest, missionsMade, tripOut;
   for (std::size_t index = 0; index < days.size(); ++index) {
     const DateTime clock = kFirstDay.AddDays(days[index]);
     SCOPED_TRACE(clock.ToIso());
@@ -154,17 +237,17 @@ TEST_F(CalendarWalkTest, BackAndForthOverTwoWeeksAndAYearAheadPaysNoDayTwiceAndF
     EXPECT_EQ(step.vipGift, isLatestDate);
     // The comeback chest: only more than six hours after the latest time seen.
     EXPECT_EQ(step.comebackChest, index > 0 && clock - latest > TimeSpan::FromHours(6));
-    // The missions are never renewed by setting the clock back, and always on a later date than the last launch's,
-    // so they renew the day after the year ahead too.
-    EXPECT_EQ(step.missionsRenewed, index == 0 || clock.Date() > previous.Date());
-    // The trip ends within its length of any time that the clock showed since it set out.
+    // The missions are never renewed by setting the clock back, and always on a later date than their own: after
+    // the year ahead, that day's missions stay until the calendar passes it.
+    EXPECT_EQ(step.missionsRenewed, index == 0 || clock.Date() > missionsMade.Date());
+    if (step.missionsRenewed) missionsMade = clock;
+    // The trip ends its length after it set out, and waits while the clock stands before that.
     if (index > 0) {
       EXPECT_EQ(step.tripEnded, clock - tripOut >= kLongTrip);
     }
-    tripOut = index == 0 || step.tripEnded ? clock : std::min(tripOut, clock);
+    if (index == 0 || step.tripEnded) tripOut = clock;
 
     latest = std::max(latest, clock);
-    previous = clock;
   }
 }
 

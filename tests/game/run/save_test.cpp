@@ -68,7 +68,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
   Progress().turretsOwnedDic[{Model::Sniper, Rarity::Rare}].damageLevel = 2;
   Progress().turretsOwnedDic[{Model::Classic, Rarity::Common}].revivedThisRun = true;
   Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 3, 1.5f};
-  Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 10, 30)};
+  Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 9, 30)};
   SaveManager::saveContainer().isFirstLaunch = false;
   ASSERT_TRUE(SaveManager::Save(true, true));
 
@@ -85,7 +85,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
            "<ValueTupleOfBoosterTypeBoosterSaveData><Item1>NukeAll</Item1><Item2><type>NukeAll</type>",
            "<boostersEquiped><BoosterType>None</BoosterType>",
            "<dailyChestClaimed><boolean>false</boolean>",
-           "<ExpeditionData><expeditionLaunched>true</expeditionLaunched><startTime>2026-01-05T10:30:00+00:00<",
+           "<ExpeditionData><expeditionLaunched>true</expeditionLaunched><startTime>2026-01-05T09:30:00+00:00<",
            "</progression><iAP><removeAdsProductPurchased>",
        }) {
     EXPECT_THAT(Written(), HasSubstr(part));

@@ -159,9 +159,10 @@ TEST_F(OffersTest, TheBetterBoxFitsTheWorldAndIsOfferedAgainOnlyAfterItsWait) {
   EXPECT_FALSE(IsPaused());
   EXPECT_THAT(Progress().slotDatas, testing::Contains(testing::Field(&SlotData::Tier, 3)));
 
-  // Not again until its wait is over. With the clock then set back to before the box was taken, the wait counts from
-  // now, and does not last until the clock comes back to it.
-  for (const auto& [hours, isOffered] : {std::pair{0.0, false}, {1.0, true}, {-3.0, false}, {0.2, true}}) {
+  // Not again until its wait is over. With the clock then set back to before the box was taken, the wait goes on from
+  // the taking, until the clock comes back past it.
+  for (const auto& [hours, isOffered] :
+       {std::pair{0.0, false}, {1.0, true}, {-3.0, false}, {0.2, false}, {1.6, false}, {0.4, true}}) {
     SCOPED_TRACE(hours);
     Do(fmt::format("skip {}", hours));
     References().BetterBoxRVPopup->OpenPopup();

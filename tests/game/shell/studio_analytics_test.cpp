@@ -57,9 +57,10 @@ TEST_F(StudioAnalyticsTest, TheBacklogIsSentWhenTheSdkWasReadyBeforeTheComponent
 }
 
 TEST_F(StudioAnalyticsTest, SessionsAreCountedByTheWholeDate) {
-  // 31 days after 5 January, it is the 5th again. Set back a day, the last session lies after now: it was today's.
+  // 31 days after 5 January, it is the 5th again. Set back, the day of the last session goes on until a later date
+  // than its own: a year back and a day forward is still that day.
   for (const auto& [daysLater, count] :
-       {std::pair{0, 0}, {0, 1}, {0, 2}, {31, 0}, {0, 1}, {1, 0}, {-1, 1}, {-365, 2}, {1, 0}}) {
+       {std::pair{0, 0}, {0, 1}, {0, 2}, {31, 0}, {0, 1}, {1, 0}, {-1, 1}, {-365, 2}, {1, 3}, {366, 0}}) {
     engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(daysLater));
     StartSession();
     EXPECT_THAT(analytics->Take(), ElementsAre(Named(fmt::format("Miscellaneous:DailySessions:{}", count))));

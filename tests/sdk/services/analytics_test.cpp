@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/calendar.h"
 #include "engine/core/tasks/tasks.h"
 #include "platform/preferences.h"
 #include "sdk/foundation/files/default_file_system.h"
@@ -306,8 +307,8 @@ TEST_F(AttributionCounters, SendRetentionAtStartAndSessionTimeAsItPasses) {
   EXPECT_THAT(attribution->Take(), ElementsAre("Session_time_5"));
 }
 
-TEST_F(AttributionCounters, RestartRetentionAfterAnUnreadableDateOrOneAfterToday) {
-  // A date after today was stored with the clock ahead: the days count from today, not from when that day comes.
+TEST_F(AttributionCounters, AnInstallAfterTodayWaitsForItsDaysAndOneAfterEveryTimeSeenRestarts) {
+  // An unreadable date, or one after every time that the app has seen, which it cannot have stored: today.
   for (const char* stored : {"2026-0", "2027-01-05"}) {
     SCOPED_TRACE(stored);
     preferences.SetString(Key("attribution_event_counter_install_date"), stored);
@@ -315,10 +316,21 @@ TEST_F(AttributionCounters, RestartRetentionAfterAnUnreadableDateOrOneAfterToday
     EXPECT_THAT(attribution->Take(), IsEmpty());
     EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2026-01-05");
   }
-  EXPECT_TRUE(log.Contains("attribution_event_counter_install_date is 2027-01-05T00:00:00, after the clock's"));
+  EXPECT_TRUE(
+      log.Contains("attribution_event_counter_install_date is 2027-01-05T00:00:00, after the latest time seen"));
   engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(3));
   AttributionEventCounter::Initialize();
   EXPECT_THAT(attribution->Take(), ElementsAre("Retention_D1", "Retention_D3"));
+
+  // Stored with the clock a year ahead and set right since: it stays, and no day of it has come.
+  engine::Calendar::Witness(engine::DateTime(2027, 2, 1));
+  preferences.SetString(Key("attribution_event_counter_install_date"), "2027-01-05");
+  for (const int days : {0, 300}) {
+    engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(days));
+    AttributionEventCounter::Initialize();
+    EXPECT_THAT(attribution->Take(), IsEmpty());
+    EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2027-01-05");
+  }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "platform/device.h"
 #include "sdk/foundation/logging/logger_factory.h"
 
@@ -84,9 +84,11 @@ std::shared_ptr<const HttpClient> HttpClientFactory::CreateClient(const std::str
   HttpClientData& data = _activeClients[name];
   if (data.Client) {
     // A client made at a time that the clock, set back since, has not reached counts its time from now.
-    engine::DateTime created = data._expireTime - data.Options.ExpireTime;
-    if (engine::Calendar::Settle(created, "The creation of HTTP client " + name, now)) {
-      data._expireTime = created + data.Options.ExpireTime;
+    const engine::DateTime created = data._expireTime - data.Options.ExpireTime;
+    if (created > now) {
+      engine::Log::Warning("The creation of HTTP client {} is {}, after the clock's {}: it is taken as now", name,
+                           created.ToIso(), now.ToIso());
+      data._expireTime = now + data.Options.ExpireTime;
     }
   }
   if (!data.Client || now > data._expireTime) {
