@@ -116,6 +116,19 @@ inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kLabelled,
                                       .count = 5,
                                       .repeats = true};
 
+/// The quantities of the world table `BALANCING_WORLDS`, each bounded as a remote number is: a table with any cell
+/// outside its range is refused whole. Chances are percentages of a roll from 0 to 99.
+struct WorldTableRanges {
+  NumberRule<int> tokenDrop{0, 10'000};
+  NumberRule<double> tokenChance{0, 100};
+  NumberRule<int> life{1, 1'000'000'000};
+  NumberRule<int> waveSeconds{1, 60 * 60};
+  NumberRule<int> enemies{1, 10'000};
+  NumberRule<double> spawnChance{0, 100};
+  NumberRule<int> dropChance{0, 100};
+};
+inline constexpr WorldTableRanges kWorldTable{};
+
 }  // namespace remote_rules
 
 // Every remote variable, with its type, its default and the values that it accepts. A number's rule is {min, max}.
