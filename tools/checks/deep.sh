@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial remote window arm tidy)
+checks=(play kill disk fuzz threads tutorial remote tables window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -23,6 +23,7 @@ check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && TIME_LIMIT=${TIME_LIMIT:-12h} run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
 check_remote() { run remote_values build; }
+check_tables() { run world_tables build; }
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
 check_window() {
   timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin &&
