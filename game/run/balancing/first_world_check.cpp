@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -20,29 +21,28 @@ constexpr double kFewestTokensFactor = 0.5;
 /// A run through the world may take so many times as long as the built-in one, so that runs still end in a sitting.
 constexpr double kLongestRunFactor = 6;
 
-/// Of the rolls of a spawn, the life that each brings on average, counting those that send nobody as none.
-double LifePerSpawn(const World& world, const Wave& wave) {
-  double life = 0;
+/// The average over the rolls of a spawn of what `each` gives for the tier that a roll sends; a roll that sends nobody
+/// counts as none.
+template <class Each>
+double OverRolls(const Wave& wave, Each each) {
+  double sum = 0;
   for (int roll = 0; roll < kSpawnRolls; ++roll) {
-    if (const std::optional<int> tier = TierForRoll(wave.enemyRates, roll)) life += world.enemiesHealth[*tier];
+    if (const std::optional<int> tier = TierForRoll(wave.enemyRates, roll))
+      sum += each(static_cast<std::size_t>(*tier));
   }
-  return life / kSpawnRolls;
+  return sum / kSpawnRolls;
 }
 
 /// The life of enemies that a wave sends each second.
 double LifePace(const World& world, const Wave& wave) {
-  return wave.enemiesSpawned * LifePerSpawn(world, wave) / world.waveDuration;
+  const double lifePerSpawn = OverRolls(wave, [&](std::size_t tier) { return world.enemiesHealth[tier]; });
+  return wave.enemiesSpawned * lifePerSpawn / world.waveDuration;
 }
 
 /// The tokens that a wave's enemies drop on average, killed all.
 double Tokens(const World& world, const Wave& wave) {
-  double tokens = 0;
-  for (int roll = 0; roll < kSpawnRolls; ++roll) {
-    if (const std::optional<int> tier = TierForRoll(wave.enemyRates, roll)) {
-      tokens += world.tokenRates[*tier] / 100 * world.tokenDrops[*tier];
-    }
-  }
-  return wave.enemiesSpawned * tokens / kSpawnRolls;
+  return wave.enemiesSpawned *
+         OverRolls(wave, [&](std::size_t tier) { return world.tokenRates[tier] / 100 * world.tokenDrops[tier]; });
 }
 
 /// The built-in wave that stands in the place of wave `index`: the last one beyond its end.
@@ -51,12 +51,9 @@ const Wave& BuiltInWave(const World& builtIn, std::size_t index) {
 }
 
 std::optional<std::string> WhyFirstKillFails(const World& world) {
-  const Wave& first = world.waves.front();
-  int killable = 0;
-  for (int roll = 0; roll < kSpawnRolls; ++roll) {
-    const std::optional<int> tier = TierForRoll(first.enemyRates, roll);
-    killable += tier && world.enemiesHealth[*tier] <= kFirstKillLife;
-  }
+  const double share = OverRolls(
+      world.waves.front(), [&](std::size_t tier) { return world.enemiesHealth[tier] <= kFirstKillLife ? 1.0 : 0.0; });
+  const long killable = std::lround(share * kSpawnRolls);
   if (killable * 2 >= kSpawnRolls) return std::nullopt;
   return fmt::format(
       "world 1 strands a new player in the tutorial: {} of {} rolls of its first wave send an enemy that the starting "

@@ -264,6 +264,20 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsRefused) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
+// A trailing comma after each number once let a pack take tokens away: the pack keeps its default, with one warning.
+TEST_F(ShopTest, AWorldPackThatTheRuleRefusesGrantsItsDefault) {
+  SetRemoteVariables(R"({"IAP_WORLD_PACK_BALANCING": "World,2 TokenDamageQuantity,-1000000, )"
+                     R"(TokenFireQuantity,2147483647, TokenHealthQuantity,200 TicketQuantity,-50,"})");
+  StartInShop();
+  ExpectToGain({300, 4, 200, 200, 200, 0, 1}, [] { Manager().TryBuyPack(2, "Shop_World_Pack"); });
+  EXPECT_EQ(std::ranges::count_if(log.Warnings(),
+                                  [](const std::string& line) {
+                                    return line.starts_with("The remote value IAP_WORLD_PACK_BALANCING is ");
+                                  }),
+            1);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 struct KilledPurchase {
   std::string_view product;
   /// What is touched: a card of the shop, or a plan of the VIP offer.
