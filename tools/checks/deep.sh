@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial remote clock window arm tidy)
+checks=(play kill disk fuzz threads tutorial remote tables clock window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -31,6 +31,7 @@ check_clock() {
       build/bin/game_meta_tests --gtest_filter='CalendarRandomWalkTest.*' --gtest_brief=1 || return 1
   done
 }
+check_tables() { run world_tables build; }
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
 check_window() {
   timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin &&

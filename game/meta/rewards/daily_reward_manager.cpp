@@ -1,31 +1,13 @@
 #include "game/meta/rewards/daily_reward_manager.h"
 
-#include <optional>
-
 #include "engine/core/calendar.h"
-#include "engine/core/log.h"
-#include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
-#include "engine/core/text.h"
 #include "engine/scene/object.h"
 #include "game/meta/rewards/daily_reward_button.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
 
 namespace game {
-namespace {
-
-std::optional<std::vector<int>> ParseQuantities(std::string_view text) {
-  std::vector<int> quantities;
-  for (const std::string& part : engine::Split(text, ',')) {
-    const std::optional<int> quantity = engine::ParseNumber<int>(engine::Trim(part));
-    if (!quantity) return std::nullopt;
-    quantities.push_back(*quantity);
-  }
-  return quantities;
-}
-
-}  // namespace
 
 void DailyRewardManager::Describe(engine::Type<DailyRewardManager>& type) {
   type.Field("days", &DailyRewardManager::days);
@@ -47,14 +29,9 @@ void DailyRewardManager::OnStart() {
 }
 
 void DailyRewardManager::SetRemoteDailyRewardValues() {
-  const std::string text = DVR::DAILY_REWARD_VALUES();
-  std::optional<std::vector<int>> quantities = ParseQuantities(text);
-  if (!quantities) {
-    engine::Log::Error("DAILY_REWARD_VALUES is not a list of integers: \"{}\"", text);
-    quantities = ParseQuantities(DVR::DAILY_REWARD_VALUES.defaultValue);
-  }
-  for (std::size_t day = 0; day < std::min(days.size(), quantities->size()); ++day) {
-    days[day]->SetRemoteDailyRewardQuantity((*quantities)[day]);
+  const std::vector<int> quantities = DVR::DAILY_REWARD_VALUES.Numbers();
+  for (std::size_t day = 0; day < std::min(days.size(), quantities.size()); ++day) {
+    days[day]->SetRemoteDailyRewardQuantity(quantities[day]);
   }
 }
 

@@ -229,9 +229,7 @@ void PurchaseManager::ShowStarterPackPopup(std::string_view placement) {
 }
 
 void PurchaseManager::InitIapWorldPackBalancing() {
-  const auto groups = WorldPackRemoteData::ParseAll(DVR::IAP_WORLD_PACK_BALANCING());
-  if (!groups) return;
-  for (const WorldPackRemoteData& group : *groups) {
+  for (const WorldPackRemoteData& group : WorldPackRemoteData::Groups(DVR::IAP_WORLD_PACK_BALANCING.Numbers())) {
     WorldPack* pack = GetPack(group.WorldNumber);
     if (!pack) continue;
     pack->TokenDamageQuantity = group.tokenDamageQuantity;

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFallbackFile = "balancing/fallback_worlds.csv";
-
 /// Empty after a fault, which is reported.
 std::vector<World> ParseOrReport(std::string_view text) {
   engine::Log::Info("TEST: Parsing:\n{}", text);
@@ -31,7 +29,7 @@ void BalancingLoader::ParseBalancingString(std::string_view dataStringToParse) {
 
 void BalancingLoader::SetDefaultChapters() {
   engine::Log::Info("TEST: SetDefaultChapters");
-  chapters = ParseOrReport(ReadBalancingFile(kFallbackFile));
+  chapters = ParseOrReport(ReadBalancingFile(kFallbackTableFile));
 }
 
 void BalancingLoader::OnCreateInstance() { GetObject().KeepAcrossScenes(); }

@@ -11,6 +11,8 @@
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "engine/data/data_files.h"
+#include "game/run/balancing/dvr.h"
+#include "game/run/balancing/first_world_check.h"
 
 namespace game {
 namespace {
@@ -31,9 +33,6 @@ enum Row : std::size_t {
 };
 
 constexpr std::size_t kWorldCount = 10;
-/// An hour a wave, and ten thousand enemies in it, are far beyond the shipped tables (a minute, and 231).
-constexpr int kLongestWave = 60 * 60;
-constexpr int kMostEnemiesInWave = 10'000;
 constexpr std::array<Theme, kWorldCount> themeOrder{Theme::Desert,   Theme::Forrest,     Theme::City, Theme::Snow,
                                                     Theme::Autumn,   Theme::SandVillage, Theme::Lava, Theme::Mine,
                                                     Theme::Mountain, Theme::River};
@@ -52,80 +51,67 @@ class WorldReader {
   WorldReader(const StringDataArray& table, std::size_t index) : table(table), index(index) {}
 
   World Read() const {
+    const remote_rules::WorldTableRanges& ranges = remote_rules::kWorldTable;
     World world{.title = std::string(titleOrder.at(index)), .theme = themeOrder.at(index)};
-    world.waveDuration = Number<int>(kWaveDuration, 1);
-    world.tokenDrops = Tiers<int>(kTokenDrops);
-    world.tokenRates = Tiers<float>(kTokenRates);
-    world.enemiesHealth = Tiers<int>(kEnemyLife);
+    world.waveDuration = Bounded(Number<int>(kWaveDuration, 1), ranges.waveSeconds, kWaveDuration, 1);
+    world.tokenDrops = Tiers<int>(kTokenDrops, ranges.tokenDrop);
+    world.tokenRates = Tiers<float>(kTokenRates, ranges.tokenChance);
+    world.enemiesHealth = Tiers<int>(kEnemyLife, ranges.life);
     for (std::size_t column = 1; IsFilled(kWaveNumber, kTurretModel, column); ++column) {
       world.waves.push_back(ReadWave(column));
     }
     for (std::size_t column = 1; IsFilled(kTurretModel, kRowsPerWorld, column); ++column) {
       const TurretType type{Member<Model>(kTurretModel, column), Member<Rarity>(kTurretRarity, column)};
-      world.turretsDropped.push_back({type, Number<int>(kTurretDropRate, column)});
+      const int chance = Bounded(Number<int>(kTurretDropRate, column), ranges.dropChance, kTurretDropRate, column);
+      world.turretsDropped.push_back({type, chance});
     }
     if (world.waves.empty()) throw Rejection(fmt::format("world {} has no waves.", index + 1));
-    if (world.waveDuration <= 0) throw Rejection(fmt::format("world {} needs a positive wave duration.", index + 1));
-    CheckPlayable(world);
+    CheckRolls(world);
     return world;
   }
 
  private:
-  /// A table that parses may still leave a world that cannot be won: a wave that sends nobody never ends, and an enemy
-  /// without life, a negative drop or a wave that outlasts any session makes no game.
-  void CheckPlayable(const World& world) const {
-    const int number = static_cast<int>(index) + 1;
-    if (world.waveDuration > kLongestWave) {
-      throw Rejection(
-          fmt::format("world {} has waves of {} seconds, more than {}.", number, world.waveDuration, kLongestWave));
-    }
-    for (std::size_t tier = 0; tier < kEnemyTierCount; ++tier) {
-      if (world.enemiesHealth[tier] <= 0) {
-        throw Rejection(fmt::format("world {} gives enemies of tier {} a life of {}: it must be positive.", number,
-                                    tier + 1, world.enemiesHealth[tier]));
-      }
-      if (world.tokenDrops[tier] < 0 || world.tokenRates[tier] < 0) {
-        throw Rejection(
-            fmt::format("world {} gives enemies of tier {} a token drop of {} at {} percent: neither may "
-                        "be negative.",
-                        number, tier + 1, world.tokenDrops[tier], world.tokenRates[tier]));
-      }
-    }
+  /// The Part's reading of spawn chances: a roll from 0 to 99 beyond the sum of a wave's chances sends nobody, so a
+  /// wave whose chances leave most rolls empty spawns a few of its enemies, and its last wave never ends.
+  void CheckRolls(const World& world) const {
     for (std::size_t wave = 0; wave < world.waves.size(); ++wave) {
-      const Wave& each = world.waves[wave];
-      if (each.enemiesSpawned <= 0 || each.enemiesSpawned > kMostEnemiesInWave) {
-        throw Rejection(fmt::format("wave {} of world {} sends {} enemies: it must send 1 to {}.", wave + 1, number,
-                                    each.enemiesSpawned, kMostEnemiesInWave));
-      }
-      float chance = 0;
-      for (const float rate : each.enemyRates) chance += rate;
-      if (std::ranges::any_of(each.enemyRates, [](float rate) { return rate < 0; }) || !(chance > 0)) {
-        throw Rejection(
-            fmt::format("wave {} of world {} has the spawn rates {}: none may be negative, and their sum "
-                        "must be positive.",
-                        wave + 1, number, fmt::join(each.enemyRates, ",")));
+      const int sending = world.waves[wave].SendingRolls();
+      if (sending * 2 < kSpawnRolls) {
+        throw Rejection(fmt::format(
+            "wave {} of world {} has the spawn chances {}, which send an enemy on {} rolls of {}: at least half "
+            "must, as the chances are percentages.",
+            wave + 1, index + 1, fmt::join(world.waves[wave].enemyRates, ","), sending, kSpawnRolls));
       }
     }
-    for (const TurretDropRate& entry : world.turretsDropped) {
-      if (entry.dropChance < 0) {
-        throw Rejection(fmt::format("world {} drops {} at a chance of {}: it may not be negative.", number,
-                                    entry.turretType.ToString(), entry.dropChance));
-      }
-    }
+  }
+
+  /// A cell outside the range of its quantity rejects the table, as a remote number outside its range is refused.
+  template <class T, class Bound>
+  T Bounded(T value, const NumberRule<Bound>& rule, std::size_t row, std::size_t column) const {
+    if (rule.Accepts(static_cast<Bound>(value))) return value;
+    throw Rejection(fmt::format("the cell ({},{}) holds [{}], which is not {}.", TableRow(row), column,
+                                Cell(row, column), rule.Description()));
   }
 
   Wave ReadWave(std::size_t column) const {
-    Wave wave{.enemiesSpawned = Number<int>(kEnemiesSpawned, column)};
+    const remote_rules::WorldTableRanges& ranges = remote_rules::kWorldTable;
+    Wave wave{.enemiesSpawned = Bounded(Number<int>(kEnemiesSpawned, column), ranges.enemies, kEnemiesSpawned, column)};
     std::size_t row = kFirstSpawnRate;
-    for (float& rate : wave.enemyRates) rate = Number<float>(row++, column);
+    for (float& rate : wave.enemyRates) {
+      rate = Bounded(Number<float>(row, column), ranges.spawnChance, row, column);
+      ++row;
+    }
     return wave;
   }
 
-  template <class T>
-  ByEnemyTier<T> Tiers(Row row) const {
+  template <class T, class Bound>
+  ByEnemyTier<T> Tiers(Row row, const NumberRule<Bound>& rule) const {
     ByEnemyTier<T> values;
     std::size_t column = 1;
-    for (T& value : values) value = Number<T>(row, column++);
+    for (T& value : values) {
+      value = Bounded(Number<T>(row, column), rule, row, column);
+      ++column;
+    }
     return values;
   }
 
@@ -187,6 +173,13 @@ std::vector<World> ReadWorlds(const StringDataArray& table) {
   return worlds;
 }
 
+/// Against the first world of the fallback table, which ships with the game and is known to be played through.
+void CheckFirstWorld(const World& world) {
+  const std::vector<World> builtIn = ReadWorlds(CreateStringDataArray(ReadBalancingFile(kFallbackTableFile)));
+  if (const std::optional<std::string> failure = WhyFirstWorldStrands(world, builtIn.front()))
+    throw Rejection(*failure);
+}
+
 }  // namespace
 
 StringDataArray CreateStringDataArray(std::string_view dataCSV) {
@@ -199,7 +192,9 @@ StringDataArray CreateStringDataArray(std::string_view dataCSV) {
 
 std::optional<std::vector<World>> ParseBalancing(std::string_view text, std::string& error) {
   try {
-    return ReadWorlds(CreateStringDataArray(text));
+    std::vector<World> worlds = ReadWorlds(CreateStringDataArray(text));
+    CheckFirstWorld(worlds.front());
+    return worlds;
   } catch (const Rejection& rejection) {
     error = rejection.what();
   } catch (const std::out_of_range&) {

@@ -49,24 +49,32 @@ std::string Shown(const T& value) {
   }
 }
 
-/// Calls `each` with every item between commas, blanks around it trimmed, until it answers false.
-template <class Each>
-bool EveryItem(std::string_view text, Each each) {
-  while (true) {
-    const std::size_t comma = text.find(',');
-    if (!each(engine::Trim(text.substr(0, comma)))) return false;
-    if (comma == std::string_view::npos) return true;
-    text.remove_prefix(comma + 1);
+/// The label of a field is not read, but there must be one.
+std::optional<std::string_view> LabelledNumber(std::string_view field) {
+  const std::size_t comma = field.find(',');
+  if (comma == 0 || comma == std::string_view::npos || field.find(',', comma + 1) != std::string_view::npos) {
+    return std::nullopt;
   }
+  return field.substr(comma + 1);
 }
 
-bool AcceptsIntegers(const TextRule& rule, std::string_view text) {
-  std::size_t index = 0;
-  return EveryItem(text, [&](std::string_view item) {
-    const std::optional<int> number = engine::ParseNumber<int>(item);
-    const IntegerRange& range = rule.ranges[index++ % rule.rangeCount];
-    return !number || (*number >= range.min && *number <= range.max);
-  });
+/// The texts of the numbers, as the form cuts them; nothing when it cannot.
+std::optional<std::vector<std::string>> NumberTexts(TextRule::Form form, std::string_view text) {
+  std::vector<std::string> items;
+  if (form == TextRule::Form::kIntegers) {
+    for (const std::string& item : engine::Split(text, ',')) items.emplace_back(engine::Trim(item));
+    return items;
+  }
+  for (const std::string& field : engine::Split(engine::Trim(text), ' ')) {
+    const std::optional<std::string_view> number = LabelledNumber(field);
+    if (!number) return std::nullopt;
+    items.emplace_back(*number);
+  }
+  return items;
+}
+
+bool HasCount(const TextRule& rule, std::size_t count) {
+  return rule.repeats ? count > 0 && count % rule.count == 0 : count == rule.count;
 }
 
 std::string RangesText(const TextRule& rule) {
@@ -74,7 +82,16 @@ std::string RangesText(const TextRule& rule) {
   for (std::size_t index = 0; index < rule.rangeCount; ++index) {
     ranges.push_back(fmt::format("from {} to {}", rule.ranges[index].min, rule.ranges[index].max));
   }
-  return rule.rangeCount == 1 ? ranges.front() : "alternately " + engine::Join(ranges, " and ");
+  return rule.rangeCount == 1 ? ranges.front() : engine::Join(ranges, ", then ");
+}
+
+/// Tells once in the app's run that a value of the server is refused.
+template <class T>
+void WarnOfRefusal(std::string_view key, const T& value, const std::string& accepted, const T& defaultValue) {
+  if (engine::Global<RefusedValues>().told.insert(HashOf(key, value)).second) {
+    engine::Log::Warning("The remote value {} is {}, which is not {}: its default {} is used instead.", key,
+                         Shown(value), accepted, Shown(defaultValue));
+  }
 }
 
 }  // namespace
@@ -87,26 +104,31 @@ std::string NumberRule<T>::Description() const {
 template struct NumberRule<int>;
 template struct NumberRule<double>;
 
-bool TextRule::Accepts(std::string_view text) const {
-  switch (form) {
-    case Form::kAny:
-      return true;
-    case Form::kIntegers:
-      return AcceptsIntegers(*this, text);
-    case Form::kTest:
-      return test(text);
+std::optional<std::vector<int>> TextRule::Numbers(std::string_view text) const {
+  if (form == Form::kAny) return std::vector<int>{};
+  const std::optional<std::vector<std::string>> items = NumberTexts(form, text);
+  if (!items || !HasCount(*this, items->size())) return std::nullopt;
+  std::vector<int> numbers;
+  for (const std::string& item : *items) {
+    const std::optional<int> number = engine::ParseNumber<int>(item);
+    const IntegerRange& range = ranges[numbers.size() % rangeCount];
+    if (!number || *number < range.min || *number > range.max) return std::nullopt;
+    numbers.push_back(*number);
   }
-  return false;
+  return numbers;
 }
 
+bool TextRule::Accepts(std::string_view text) const { return Numbers(text).has_value(); }
+
 std::string TextRule::Description() const {
+  const std::string groups = repeats ? fmt::format("groups of {} ", count) : fmt::format("{} ", count);
   switch (form) {
     case Form::kAny:
       return "any text";
     case Form::kIntegers:
-      return "integers between commas, " + RangesText(*this);
-    case Form::kTest:
-      return std::string(accepted);
+      return fmt::format("{}integers between commas, {}", groups, RangesText(*this));
+    case Form::kLabelled:
+      return fmt::format("{}fields \"Label,integer\" between blanks, {}", groups, RangesText(*this));
   }
   return {};
 }
@@ -115,35 +137,22 @@ template <class T>
 T RemoteVariable<T>::operator()() const {
   const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
   if (rule.Accepts(value)) return T(value);
-  if constexpr (!std::is_same_v<T, bool>) {
-    if (engine::Global<RefusedValues>().told.insert(HashOf(key, value)).second) {
-      engine::Log::Warning("The remote value {} is {}, which is not {}: its default {} is used instead.", key,
-                           Shown(value), rule.Description(), Shown(defaultValue));
-    }
-  }
+  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(key, value, rule.Description(), defaultValue);
   return T(defaultValue);
+}
+
+template <class T>
+std::vector<int> RemoteVariable<T>::Numbers() const requires std::is_same_v<T, std::string> {
+  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  if (std::optional<std::vector<int>> numbers = rule.Numbers(value)) return std::move(*numbers);
+  WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  return rule.Numbers(defaultValue).value_or(std::vector<int>{});
 }
 
 template struct RemoteVariable<bool>;
 template struct RemoteVariable<int>;
 template struct RemoteVariable<double>;
 template struct RemoteVariable<std::string>;
-
-bool remote_rules::WorldPackNumbersHold(std::string_view text) {
-  constexpr std::size_t kFieldsInGroup = 5;
-  constexpr int kFirstWorld = 2, kLastWorld = 10, kMostQuantity = 1'000'000;
-  std::size_t field = 0;
-  for (const std::string& each : engine::Split(engine::Trim(text), ' ')) {
-    const std::vector<std::string> parts = engine::Split(each, ',');
-    const std::optional<int> number =
-        parts.size() == 2 ? engine::ParseNumber<int>(engine::Trim(parts[1])) : std::nullopt;
-    const bool isWorld = field++ % kFieldsInGroup == 0;
-    if (number && (*number < (isWorld ? kFirstWorld : 0) || *number > (isWorld ? kLastWorld : kMostQuantity))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::string DVR::BALANCING_WORLDS() {
   const std::string builtIn = ReadBalancingFile("balancing/worlds.csv");

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace game {
 
@@ -30,25 +32,30 @@ struct IntegerRange {
   int max;
 };
 
-/// The texts that a remote variable accepts. Its reader decides their form, as a list or a table: a text that it cannot
-/// parse is its reader's to refuse. The rule decides the range of each number in it.
+/// How the reader of a text takes numbers from it, and the range of each. `Numbers` is the one parse of the text:
+/// the remote variable refuses a text that it gives nothing for, and the reader uses what it gives, so the two never
+/// disagree.
 struct TextRule {
   enum class Form {
-    kAny,       ///< Any text: no reader parses it, or its reader checks all that it takes.
-    kIntegers,  ///< Integers between commas: each item that is one lies within its range.
-    kTest,      ///< What `test` accepts, which `accepted` tells in words.
+    kAny,       ///< Any text: its reader takes no numbers from it (a name, or JSON that the reader checks itself).
+    kIntegers,  ///< Integers between commas, blanks around each allowed.
+    kLabelled,  ///< "Label,integer" fields between blanks; the label is not read.
   };
 
+  /// Every number of the text in order, each within its range; nothing if any part of it is not of the form, if it has
+  /// the wrong count of numbers, or if any number is outside its range. Empty for `kAny`.
+  std::optional<std::vector<int>> Numbers(std::string_view text) const;
   bool Accepts(std::string_view text) const;
-  /// As a warning tells it: "integers between commas, from 0 to 100000".
+  /// As a warning tells it: "2 integers between commas, from 1 to 100000 and from 1 to 1000000".
   std::string Description() const;
 
   Form form = Form::kAny;
-  /// Item i of a list of integers lies within `ranges[i % rangeCount]`: {{1, 10}, {1, 1000}} alternates two ranges.
-  std::array<IntegerRange, 2> ranges{};
+  /// Number i lies within `ranges[i % rangeCount]`: {{1, 10}, {1, 1000}} alternates two ranges.
+  std::array<IntegerRange, 5> ranges{};
   std::size_t rangeCount = 0;
-  bool (*test)(std::string_view) = nullptr;
-  std::string_view accepted{};
+  /// The count of numbers: exactly this many when `repeats` is false, else a positive multiple of it.
+  std::size_t count = 0;
+  bool repeats = false;
 };
 
 template <class T>
@@ -75,6 +82,8 @@ struct RemoteVariable {
   /// The server's value as it is now. The default when the server sent none, has not answered yet, or sent one that
   /// the rule does not accept.
   T operator()() const;
+  /// The numbers of the server's text as its rule reads them, or those of the default when it refuses the text.
+  std::vector<int> Numbers() const requires std::is_same_v<T, std::string>;
 
   std::string_view key;
   Value defaultValue;
@@ -87,25 +96,38 @@ inline constexpr int kMostInt = std::numeric_limits<int>::max();
 
 inline constexpr TextRule kAnyText{};
 /// The seven day rewards of the calendar, each a grant.
-inline constexpr TextRule kDailyRewards{.form = TextRule::Form::kIntegers, .ranges = {{{0, 100'000}}}, .rangeCount = 1};
+inline constexpr TextRule kDailyRewards{
+    .form = TextRule::Form::kIntegers, .ranges = {{{0, 100'000}}}, .rangeCount = 1, .count = 7};
 /// A gem price, then a quantity of tokens: neither free nor empty.
 inline constexpr TextRule kGemPricedPack{
-    .form = TextRule::Form::kIntegers, .ranges = {{{1, 100'000}, {1, 1'000'000}}}, .rangeCount = 2};
+    .form = TextRule::Form::kIntegers, .ranges = {{{1, 100'000}, {1, 1'000'000}}}, .rangeCount = 2, .count = 2};
 /// Seconds between interstitials, then the interstitials watched in a session from which they apply.
 inline constexpr TextRule kHeavyViewerRule{
-    .form = TextRule::Form::kIntegers, .ranges = {{{0, 3600}, {0, 1000}}}, .rangeCount = 2};
+    .form = TextRule::Form::kIntegers, .ranges = {{{0, 3600}, {0, 1000}}}, .rangeCount = 2, .count = 2};
 /// The world and the wave that open the second turret slot, then those of the third. The turret manager checks too
 /// that the second comes first and that the waves exist.
 inline constexpr TextRule kUnlockConditions{
-    .form = TextRule::Form::kIntegers, .ranges = {{{1, 10}, {1, 1000}}}, .rangeCount = 2};
-/// In the world-pack table, groups of five "Label,number" fields between blanks, each number that is one lies within
-/// its range: a world from 2 to 10, then the quantities of the three tokens and of tickets that its pack grants.
-bool WorldPackNumbersHold(std::string_view text);
-inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kTest,
-                                      .test = WorldPackNumbersHold,
-                                      .accepted =
-                                          "Label,number fields between blanks, in groups of five: a world "
-                                          "from 2 to 10, then four quantities from 0 to 1000000"};
+    .form = TextRule::Form::kIntegers, .ranges = {{{1, 10}, {1, 1000}}}, .rangeCount = 2, .count = 4};
+/// Groups of five fields, one for each pack: a world from 2 to 10, then the quantities of the three tokens and of the
+/// tickets that its pack grants.
+inline constexpr TextRule kWorldPacks{.form = TextRule::Form::kLabelled,
+                                      .ranges = {{{2, 10}, {0, 1'000'000}, {0, 1'000'000}, {0, 1'000'000}, {0, 1000}}},
+                                      .rangeCount = 5,
+                                      .count = 5,
+                                      .repeats = true};
+
+/// The quantities of the world table `BALANCING_WORLDS`, each bounded as a remote number is: a table with any cell
+/// outside its range is refused whole. Chances are percentages of a roll from 0 to 99.
+struct WorldTableRanges {
+  NumberRule<int> tokenDrop{0, 10'000};
+  NumberRule<double> tokenChance{0, 100};
+  NumberRule<int> life{1, 1'000'000'000};
+  NumberRule<int> waveSeconds{1, 60 * 60};
+  NumberRule<int> enemies{1, 10'000};
+  NumberRule<double> spawnChance{0, 100};
+  NumberRule<int> dropChance{0, 100};
+};
+inline constexpr WorldTableRanges kWorldTable{};
 
 }  // namespace remote_rules
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,18 @@ inline constexpr int kEnemyTierCount = 4;
 template <class T>
 using ByEnemyTier = std::array<T, kEnemyTierCount>;
 
+/// A spawn rolls a whole number from 0 up to this.
+inline constexpr int kSpawnRolls = 100;
+
+/// The tier of an enemy that a spawn's roll sends: the first whose chance, added to those of the weaker tiers, exceeds
+/// the roll. Nothing when the chances are spent below it, and the roll sends nobody.
+std::optional<int> TierForRoll(const ByEnemyTier<float>& rates, int roll);
+
 struct Wave {
   static void Describe(engine::Type<Wave>& type);
+
+  /// Of the `kSpawnRolls` rolls, those that send an enemy.
+  int SendingRolls() const;
 
   int enemiesSpawned = 0;
   /// The chance, in percent, that a spawned enemy has each tier.

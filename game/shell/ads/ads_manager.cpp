@@ -64,15 +64,11 @@ struct HeavyViewerRule {
   int watched = 5;
 };
 
-HeavyViewerRule ParseHeavyViewerRule(std::string_view text) {
-  const std::vector<std::string> parts = engine::Split(text, ',');
-  const auto read = [&parts](std::size_t index, int& value) {
-    if (index < parts.size()) value = engine::ParseNumber<int>(engine::Trim(parts[index])).value_or(value);
-  };
-  HeavyViewerRule rule;
-  read(0, rule.seconds);
-  read(1, rule.watched);
-  return rule;
+HeavyViewerRule ReadHeavyViewerRule() {
+  // Seconds, then interstitials watched: the rule takes no other count.
+  const std::vector<int> numbers = DVR::IS_PRESSURE_AFTER_X_IS_WATCHED.Numbers();
+  if (numbers.size() != 2) return {};
+  return {.seconds = numbers[0], .watched = numbers[1]};
 }
 
 double interstitialAdsDelayFromAwake() {
@@ -177,7 +173,7 @@ std::string AdsManager::FastRewardedVideoAdUnitID() { return DVR::ANDROID_FAST_R
 
 int AdsManager::minTimeBetweenInterstitials() const {
   if (DVR::IS_PRESSURE_AFTER_X_IS_WATCHED_ENABLED()) {
-    const HeavyViewerRule rule = ParseHeavyViewerRule(DVR::IS_PRESSURE_AFTER_X_IS_WATCHED());
+    const HeavyViewerRule rule = ReadHeavyViewerRule();
     if (isAdWatchedInSession >= rule.watched) return rule.seconds;
   }
   const int daysInstalled = engine::Calendar::DaysSince(Progress().firstLaunchDate);

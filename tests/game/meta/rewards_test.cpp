@@ -65,13 +65,12 @@ TEST_F(RewardsTest, NothingIsClaimableAgainOnTheSameDate) {
 }
 
 TEST_F(RewardsTest, ABadSavedDayAndBadRemoteValuesFallBackToTheFirstBuiltInDay) {
-  AllowErrors();
   SetRemoteVariables(R"({"DAILY_REWARD_VALUES": "999,lots"})");
   StartInMenu([](SaveContainer& save) {
     save.progression.lastClaimDate = kToday;
     save.progression.dailyRewardDayNumber = 12;
   });
-  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_TRUE(log.Contains("The remote value DAILY_REWARD_VALUES is \"999,lots\""));
   OpenCalendar();
   Do("tap Day1");
   EXPECT_EQ(Progress().gems, 20);

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 #include "engine/core/global.h"
@@ -240,8 +243,7 @@ TEST_F(ShopTest, ThePackPopupsTakeThePlaceOfTheMenuUntilTheyAreAnswered) {
   EXPECT_TRUE(Shows("PLAY"));
 }
 
-TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
-  AllowErrors();
+TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsRefused) {
   SetRemoteVariables(R"({"SOFT_CURRENCY_PACK_TOKENDAMAGE_SMALL": " 7,9 ", "SOFT_CURRENCY_PACK_TOKENDAMAGE_MEDIUM": "5",
     "SOFT_CURRENCY_PACK_TOKENHEALTH_SMALL": "5,x", "SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM": "0,5",
     "IAP_WORLD_PACK_BALANCING": "W,2 D,1 F,2 H,3 T,4"})");
@@ -249,12 +251,31 @@ TEST_F(ShopTest, TheServerTunesThePacksUnlessItsTextIsMalformed) {
   ExpectCardToGive("DamageSmall", {-7, 0, 9});
   ExpectCardToGive("HealthSmall", {-50, 0, 0, 0, 200});
   ExpectToGain({300, 4, 1, 2, 3, 0, 1}, [] { Manager().TryBuyPack(2, "Shop_World_Pack"); });
-  EXPECT_FALSE(WorldPackRemoteData::ParseAll("W,2 D,1 F,2 H,3 T,4 W,3 D,1 F,2 H,3"));
-  EXPECT_THAT(log.Errors(), testing::UnorderedElementsAre(
-                                "Error while parsing the Zarvo value [5]: only 1 elements found.",
-                                "Error while parsing element 1 (x) of the Zarvo value [5,x]: invalid input."));
-  // A free pack is refused where it is read, and the default is used.
-  EXPECT_TRUE(log.Contains("The remote value SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM is \"0,5\""));
+  // A text that is refused, whatever part of it, gives the default and one warning.
+  for (const std::string_view key : {"SOFT_CURRENCY_PACK_TOKENDAMAGE_MEDIUM", "SOFT_CURRENCY_PACK_TOKENHEALTH_SMALL",
+                                     "SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM"}) {
+    EXPECT_EQ(std::ranges::count_if(log.Warnings(),
+                                    [&](const std::string& line) {
+                                      return line.starts_with(fmt::format("The remote value {} is ", key));
+                                    }),
+              1)
+        << key;
+  }
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+// A trailing comma after each number once let a pack take tokens away: the pack keeps its default, with one warning.
+TEST_F(ShopTest, AWorldPackThatTheRuleRefusesGrantsItsDefault) {
+  SetRemoteVariables(R"({"IAP_WORLD_PACK_BALANCING": "World,2 TokenDamageQuantity,-1000000, )"
+                     R"(TokenFireQuantity,2147483647, TokenHealthQuantity,200 TicketQuantity,-50,"})");
+  StartInShop();
+  ExpectToGain({300, 4, 200, 200, 200, 0, 1}, [] { Manager().TryBuyPack(2, "Shop_World_Pack"); });
+  EXPECT_EQ(std::ranges::count_if(log.Warnings(),
+                                  [](const std::string& line) {
+                                    return line.starts_with("The remote value IAP_WORLD_PACK_BALANCING is ");
+                                  }),
+            1);
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 struct KilledPurchase {

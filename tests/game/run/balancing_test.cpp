@@ -1,3 +1,4 @@
+#include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/run/balancing/balancing_loader.h"
 #include "game/run/balancing/balancing_text.h"
@@ -80,7 +81,7 @@ TEST_F(BalancingTest, AFaultyTextIsReportedAndReplacedByTheFallbackTable) {
       {WithCell(12, 1, "common"), prefix + "Rarity not found in cell (12,1); found [common] instead."},
       {WithCell(11, 2, "13"), prefix + "Model not found in cell (11,2); found [13] instead."},
       {WithCell(20, 1, ""), prefix + "world 2 has no waves."},
-      {WithCell(4, 1, "0"), prefix + "world 1 needs a positive wave duration."},
+      {WithCell(4, 1, "0"), prefix + "the cell (4,1) holds [0], which is not from 1 to 3600."},
   };
   auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
   for (const auto& [text, error] : cases) {
@@ -105,26 +106,73 @@ std::string InEveryWave(std::size_t row, const std::string& cell) {
   return TextOf(table);
 }
 
+/// The built-in text with every number of `row` in every world's block multiplied by `factor`, as whole numbers.
+std::string Scaled(std::size_t row, double factor, std::size_t worlds = 10) {
+  constexpr std::size_t kRowsPerWorld = 14;
+  StringDataArray table = CreateStringDataArray(DVR::BALANCING_WORLDS());
+  for (std::size_t block = 0; block < worlds * kRowsPerWorld; block += kRowsPerWorld) {
+    for (std::size_t column = 1; column < table[block + row].size(); ++column) {
+      std::string& cell = table[block + row][column];
+      if (!cell.empty()) cell = std::to_string(static_cast<int>(std::stoi(cell) * factor));
+    }
+  }
+  return TextOf(table);
+}
+
+/// The built-in text with each wave's spawn chances divided by their sum, as fractions that add up to 1.
+std::string ChancesAsFractions() {
+  StringDataArray table = CreateStringDataArray(DVR::BALANCING_WORLDS());
+  for (std::size_t block = 0; block < table.size(); block += 14) {
+    for (std::size_t column = 1; column < table[block + 5].size() && !table[block + 5][column].empty(); ++column) {
+      float sum = 0;
+      for (std::size_t row = 7; row <= 10; ++row) sum += std::stof(table[block + row][column]);
+      for (std::size_t row = 7; row <= 10; ++row) {
+        table[block + row][column] = engine::NumberText(std::stof(table[block + row][column]) / sum);
+      }
+    }
+  }
+  return TextOf(table);
+}
+
 TEST_F(BalancingTest, ATableThatParsesButCannotBeWonIsReplacedByTheFallbackTable) {
   const std::string prefix = "Error while parsing balancing data: ";
   std::string noChance = DVR::BALANCING_WORLDS();
   for (std::size_t row = 7; row <= 10; ++row) noChance = WithCellOf(noChance, row, 1, "0");
+  std::string firstWaveOfTier4 = DVR::BALANCING_WORLDS();
+  for (std::size_t row = 7; row <= 10; ++row) firstWaveOfTier4 = WithCellOf(firstWaveOfTier4, row, 1, "0");
+  firstWaveOfTier4 = WithCellOf(firstWaveOfTier4, 10, 1, "100");
+  const std::string strandsTutorial =
+      "world 1 strands a new player in the tutorial: 0 of 100 rolls of its first wave send an enemy that the starting "
+      "turret can kill in its walk of the lane, one with a life of 55 at most.";
   const std::pair<std::string, std::string> cases[] = {
-      {InEveryWave(6, "-4"), "wave 1 of world 1 sends -4 enemies: it must send 1 to 10000."},
-      {InEveryWave(6, "0"), "wave 1 of world 1 sends 0 enemies: it must send 1 to 10000."},
-      {WithCell(14 + 6, 15, "2147483647"), "wave 15 of world 2 sends 2147483647 enemies: it must send 1 to 10000."},
+      // Quantities outside their ranges.
+      {InEveryWave(6, "-4"), "the cell (6,1) holds [-4], which is not from 1 to 10000."},
+      {WithCell(14 + 6, 15, "2147483647"), "the cell (20,15) holds [2147483647], which is not from 1 to 10000."},
+      {WithCell(8, 3, "-50"), "the cell (8,3) holds [-50], which is not from 0 to 100."},
+      {WithCell(3, 2, "0"), "the cell (3,2) holds [0], which is not from 1 to 1000000000."},
+      {WithCell(14 + 1, 4, "-7"), "the cell (15,4) holds [-7], which is not from 0 to 10000."},
+      {WithCell(1, 1, "2147483647"), "the cell (1,1) holds [2147483647], which is not from 0 to 10000."},
+      {WithCell(2, 1, "-1"), "the cell (2,1) holds [-1], which is not from 0 to 100."},
+      {WithCell(13, 2, "-25"), "the cell (13,2) holds [-25], which is not from 0 to 100."},
+      {WithCell(4, 1, "86400"), "the cell (4,1) holds [86400], which is not from 1 to 3600."},
+      // Chances that leave most rolls empty, read as the wave loop reads them.
       {noChance,
-       "wave 1 of world 1 has the spawn rates 0,0,0,0: none may be negative, and their sum must be positive."},
-      {WithCell(8, 3, "-50"),
-       "wave 3 of world 1 has the spawn rates 75,-50,0,1: none may be negative, and their sum "
-       "must be positive."},
-      {WithCell(3, 2, "0"), "world 1 gives enemies of tier 2 a life of 0: it must be positive."},
-      {WithCell(14 + 1, 4, "-7"),
-       "world 2 gives enemies of tier 4 a token drop of -7 at 90 percent: neither may be negative."},
-      {WithCell(2, 1, "-1"),
-       "world 1 gives enemies of tier 1 a token drop of 2 at -1 percent: neither may be negative."},
-      {WithCell(13, 2, "-25"), "world 1 drops Riffle_Common at a chance of -25: it may not be negative."},
-      {WithCell(4, 1, "86400"), "world 1 has waves of 86400 seconds, more than 3600."},
+       "wave 1 of world 1 has the spawn chances 0,0,0,0, which send an enemy on 0 rolls of 100: at least half must, "
+       "as the chances are percentages."},
+      {ChancesAsFractions(),
+       "wave 1 of world 1 has the spawn chances 1,0,0,0, which send an enemy on 1 rolls of 100: at least half must, "
+       "as the chances are percentages."},
+      // A first world that a new player cannot get through.
+      {WithCell(3, 1, "80"), strandsTutorial},
+      {Scaled(3, 5), strandsTutorial},
+      {firstWaveOfTier4, strandsTutorial},
+      {Scaled(6, 4, 1),
+       "wave 1 of world 1 sends 10.7 life a second, more than 3 times the 2.7 of the built-in wave: a new player "
+       "cannot win the world."},
+      {Scaled(1, 0, 1),
+       "world 1 drops 0 tokens in a run, fewer than the 157 that a new player needs to grow as the "
+       "world asks."},
+      {Scaled(4, 7, 1), "a run through world 1 lasts 2100 seconds, more than 6 times the 300 of the built-in one."},
   };
   auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
   for (const auto& [text, error] : cases) {
@@ -137,6 +185,20 @@ TEST_F(BalancingTest, ATableThatParsesButCannotBeWonIsReplacedByTheFallbackTable
     EXPECT_THAT(loader.chapters[3].enemiesHealth, ElementsAre(67, 169, 253, 506));
     EXPECT_EQ(loader.chapters[0].waves[0].enemiesSpawned, 4);
   }
+}
+
+// Harder, and still to be won: half as much life again, or twice as many enemies, with the tokens that they drop.
+TEST_F(BalancingTest, AHarderTableThatCanBeWonIsUsed) {
+  auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
+  for (const std::string& text : {Scaled(3, 1.5), Scaled(6, 2), Scaled(3, 2.5, 1)}) {
+    const std::size_t errors = log.Errors().size();
+    sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", text);
+    loader.LoadWorldBalancing();
+    EXPECT_EQ(log.Errors().size(), errors) << log.Errors().back();
+    ASSERT_EQ(loader.chapters.size(), 10);
+    EXPECT_NE(loader.chapters[3].enemiesHealth[0], 67);
+  }
+  EXPECT_EQ(loader.chapters[0].enemiesHealth[0], 50);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -78,7 +81,7 @@ TEST_F(RemoteValuesTest, AHostileValueGivesTheDefaultAndOneWarning) {
         EXPECT_EQ(WarningsAbout(log, variable) - before, accepted ? 0u : 1u) << variable.key;
         refusesOne |= !accepted;
       }
-      // A text that no reader parses takes any.
+      // A text that no reader takes numbers from takes any.
       const bool takesAny = [&] {
         if constexpr (std::is_same_v<T, std::string>) return variable.rule.form == TextRule::Form::kAny;
         return false;
@@ -109,15 +112,121 @@ TEST_F(RemoteValuesTest, TheSlipsOfALiveOpsConsoleAreRefusedWhereTheyAreRead) {
   EXPECT_THAT(
       log.Warnings(),
       testing::Contains("The remote value DAILY_REWARD_VALUES is \"-20,-3,-100,-50,-300,-100,-200\", which is not "
-                        "integers between commas, from 0 to 100000: its default \"20,3,100,50,300,100,200\" is "
+                        "7 integers between commas, from 0 to 100000: its default \"20,3,100,50,300,100,200\" is "
                         "used instead."));
 
-  // Within the range, a value is the server's. A text that its reader cannot parse is left to it, which the reader
-  // refuses as a whole or item by item.
+  // Within the range, a value is the server's.
   Serve(DVR::UPGRADE_PRICE_FACTOR.key, 0.5);
   EXPECT_EQ(DVR::UPGRADE_PRICE_FACTOR(), 0.5);
-  Serve(DVR::DAILY_REWARD_VALUES.key, "0,5,lots");
-  EXPECT_EQ(DVR::DAILY_REWARD_VALUES(), "0,5,lots");
+  Serve(DVR::DAILY_REWARD_VALUES.key, "0,5,1,1,1,1,9");
+  EXPECT_EQ(DVR::DAILY_REWARD_VALUES.Numbers(), (std::vector{0, 5, 1, 1, 1, 1, 9}));
+}
+
+/// The integers written in a text, in order, as a person reads them: the oracle of what a reader may take from it.
+std::vector<long long> WrittenIntegers(std::string_view text) {
+  std::vector<long long> numbers;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool sign = (text[at] == '-' || text[at] == '+') && at + 1 < text.size() &&
+                      std::isdigit(static_cast<unsigned char>(text[at + 1]));
+    if (!sign && !std::isdigit(static_cast<unsigned char>(text[at]))) continue;
+    std::size_t end = at + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    numbers.push_back(std::stoll(std::string(text.substr(at, std::min<std::size_t>(end - at, 18)))));
+    at = end;
+  }
+  return numbers;
+}
+
+/// The slips of a console or a spreadsheet on a text of numbers, each applied to every number, item or field.
+std::vector<std::string> HostileForms(std::string_view text, TextRule::Form form) {
+  const std::string between = form == TextRule::Form::kIntegers ? "," : " ";
+  const auto everyNumber = [&](const std::function<std::string(const std::string&)>& change) {
+    std::string changed;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+        changed += text[at++];
+        continue;
+      }
+      std::size_t end = at;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      changed += change(std::string(text.substr(at, end - at)));
+      at = end;
+    }
+    return changed;
+  };
+  const std::string whole(text);
+  std::vector<std::string> forms{
+      whole + ",",
+      whole + between,
+      between + whole,
+      everyNumber([](const std::string& n) { return n + ","; }),
+      everyNumber([](const std::string& n) { return n + ",,"; }),
+      everyNumber([](const std::string& n) { return n + ",7"; }),
+      everyNumber([](const std::string& n) { return " " + n + " "; }),
+      everyNumber([](const std::string& n) { return "+" + n; }),
+      everyNumber([](const std::string& n) { return "-" + n; }),
+      everyNumber([](const std::string& n) { return "--" + n; }),
+      everyNumber([](const std::string& n) { return n + ".5"; }),
+      everyNumber([](const std::string& n) { return n + "e3"; }),
+      everyNumber([](const std::string&) { return "2147483647"; }),
+      everyNumber([](const std::string&) { return "2147483648"; }),
+      everyNumber([](const std::string&) { return "99999999999999999999"; }),
+      everyNumber([](const std::string&) { return "-2147483648"; }),
+      everyNumber([](const std::string&) { return "0"; }),
+      everyNumber([](const std::string&) { return "1"; }),
+      everyNumber([](const std::string&) { return ""; }),
+      whole.substr(0, whole.rfind(between.front())),
+      whole + between + whole,
+      "",
+      between,
+  };
+  std::ranges::sort(forms);
+  forms.erase(std::ranges::unique(forms).begin(), forms.end());
+  return forms;
+}
+
+// Each hostile form of each text of numbers is read whole, every number that it holds within its range, or refused
+// whole for the default, with one warning. It is never half read: what is taken is what is written.
+TEST_F(RemoteValuesTest, ATextOfNumbersIsReadWholeOrRefusedWhole) {
+  std::size_t texts = 0, read = 0, refused = 0;
+  DVR::ForEachVariable([&]<class T>(const RemoteVariable<T>& variable) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (variable.rule.form == TextRule::Form::kAny) return;
+      ++texts;
+      const std::vector<int> byDefault = *variable.rule.Numbers(variable.defaultValue);
+      for (const std::string& value : HostileForms(variable.defaultValue, variable.rule.form)) {
+        Serve(variable.key, value);
+        const std::size_t before = WarningsAbout(log, variable);
+        const std::vector<int> numbers = variable.Numbers();
+        if (WarningsAbout(log, variable) == before) {
+          ++read;
+          const std::vector<long long> written = WrittenIntegers(value);
+          EXPECT_TRUE(std::ranges::equal(numbers, written)) << variable.key << " " << value;
+          EXPECT_EQ(variable(), value) << variable.key;
+        } else {
+          ++refused;
+          EXPECT_EQ(numbers, byDefault) << variable.key << " " << value;
+          EXPECT_EQ(WarningsAbout(log, variable), before + 1) << variable.key << " " << value;
+          EXPECT_EQ(variable(), variable.defaultValue) << variable.key;
+        }
+      }
+    }
+  });
+  EXPECT_EQ(texts, 10u);
+  EXPECT_GT(read, 0u);
+  EXPECT_GT(refused, 10 * texts);
+}
+
+// A world pack with a trailing comma after each number: the reader and the rule once disagreed on it.
+TEST_F(RemoteValuesTest, AWorldPackWithTrailingCommasKeepsTheDefault) {
+  const std::string_view text =
+      "World,2 TokenDamageQuantity,-1000000, TokenFireQuantity,2147483647, TokenHealthQuantity,200 TicketQuantity,-50,";
+  Serve(DVR::IAP_WORLD_PACK_BALANCING.key, text);
+  EXPECT_EQ(DVR::IAP_WORLD_PACK_BALANCING.Numbers(),
+            *remote_rules::kWorldPacks.Numbers(DVR::IAP_WORLD_PACK_BALANCING.defaultValue));
+  EXPECT_EQ(DVR::IAP_WORLD_PACK_BALANCING(), DVR::IAP_WORLD_PACK_BALANCING.defaultValue);
+  EXPECT_EQ(WarningsAbout(log, DVR::IAP_WORLD_PACK_BALANCING), 1u);
 }
 
 }  // namespace

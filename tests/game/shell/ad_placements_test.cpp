@@ -75,7 +75,8 @@ TEST_F(AdPlacementsTest, TheGapBetweenInterstitialsFollowsTheInstallDayAndTheHea
 
   WatchInterstitial();
   DynamicVariable<bool>::Set("IS_PRESSURE_AFTER_X_IS_WATCHED_ENABLED", true);
-  for (const auto& [rule, gap] : {std::pair{"20,1", 20}, {"20,2", 70}, {"20", 70}, {"soon, 1", 30}}) {
+  // A rule with any part refused is refused whole: "soon, 1" does not keep its 1.
+  for (const auto& [rule, gap] : {std::pair{"20,1", 20}, {"20,2", 70}, {"20", 70}, {"soon, 1", 70}}) {
     DynamicVariable<std::string>::Set("IS_PRESSURE_AFTER_X_IS_WATCHED", rule);
     EXPECT_EQ(Ads().minTimeBetweenInterstitials(), gap) << rule;
   }

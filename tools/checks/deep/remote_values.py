@@ -43,10 +43,10 @@ KINDS = {
 }
 
 # What each kind must show refused, as the tutorial and the first world read them. A daily reward may be zero, and a
-# text with empty items is left to its reader.
+# text with an empty item is refused whole, as its rule reads it.
 EVERY_GRANT = ["ONBOARDING_BOOSTER_COUNT", "UPGRADE_PRICE_FACTOR", "DAILY_REWARD_VALUES"]
 REFUSED = {"negative": EVERY_GRANT, "zero": EVERY_GRANT[:2], "lowest": EVERY_GRANT, "highest": EVERY_GRANT,
-           "empty items": []}
+           "empty items": EVERY_GRANT[2:]}
 
 
 def hostile(kind):

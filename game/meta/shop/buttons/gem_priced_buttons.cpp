@@ -46,34 +46,23 @@ void ShopButtonBuyTokens::OnStart() {
   textQuantity->SetText(engine::NumberText(tokenQuantity));
 }
 
-std::string ShopButtonBuyTokens::RemoteOffer() const {
+const RemoteVariable<std::string>& ShopButtonBuyTokens::RemoteOffer() const {
   const bool small = packSize == PackSize::Small;
   if (tokenType == Token::Damage) {
-    return small ? DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_SMALL() : DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_MEDIUM();
+    return small ? DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_SMALL : DVR::SOFT_CURRENCY_PACK_TOKENDAMAGE_MEDIUM;
   }
   if (tokenType == Token::FireRate) {
-    return small ? DVR::SOFT_CURRENCY_PACK_TOKENFIRERATE_SMALL() : DVR::SOFT_CURRENCY_PACK_TOKENFIRERATE_MEDIUM();
+    return small ? DVR::SOFT_CURRENCY_PACK_TOKENFIRERATE_SMALL : DVR::SOFT_CURRENCY_PACK_TOKENFIRERATE_MEDIUM;
   }
-  return small ? DVR::SOFT_CURRENCY_PACK_TOKENHEALTH_SMALL() : DVR::SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM();
+  return small ? DVR::SOFT_CURRENCY_PACK_TOKENHEALTH_SMALL : DVR::SOFT_CURRENCY_PACK_TOKENHEALTH_MEDIUM;
 }
 
 void ShopButtonBuyTokens::ReadRemoteOffer() {
-  const std::string text(engine::Trim(RemoteOffer()));
-  const std::vector<std::string> parts = engine::Split(text, ',');
-  std::array<int, 2> values{};
-  if (parts.size() != values.size()) {
-    return engine::Log::Error("Error while parsing the Zarvo value [{}]: only {} elements found.", text, parts.size());
-  }
-  for (std::size_t index = 0; index < values.size(); ++index) {
-    const std::optional<int> value = engine::ParseNumber<int>(engine::Trim(parts[index]));
-    if (!value || *value < 1) {
-      return engine::Log::Error("Error while parsing element {} ({}) of the Zarvo value [{}]: {}.", index, parts[index],
-                                text, value ? "all values must be positive" : "invalid input");
-    }
-    values[index] = *value;
-  }
-  gemPrice = values[0];
-  tokenQuantity = values[1];
+  // A price, then a quantity: the rule takes no other count.
+  const std::vector<int> numbers = RemoteOffer().Numbers();
+  if (numbers.size() != 2) return;
+  gemPrice = numbers[0];
+  tokenQuantity = numbers[1];
 }
 
 void ShopButtonBuyTokens::OnClick_Buy() {

@@ -12,7 +12,11 @@ class Text;
 
 namespace game {
 
-/// Sells tokens for gems. The server sets price and quantity; where its text is malformed, the scene's stay.
+template <class T>
+struct RemoteVariable;
+
+/// Sells tokens for gems. The server sets price and quantity; where it sends a text that its rule refuses, the
+/// default's are used.
 class ShopButtonBuyTokens final : public engine::Component {
  public:
   enum class PackSize { Small, Medium };
@@ -25,7 +29,7 @@ class ShopButtonBuyTokens final : public engine::Component {
   void OnStart() override;
 
   void ReadRemoteOffer();
-  std::string RemoteOffer() const;
+  const RemoteVariable<std::string>& RemoteOffer() const;
 
   int gemPrice = 0;
   int tokenQuantity = 0;

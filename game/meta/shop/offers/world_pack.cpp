@@ -5,8 +5,6 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/core/number_text.h"
-#include "engine/core/text.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/gem_manager.h"
 #include "game/meta/currencies/tickets_manager.h"
@@ -69,19 +67,10 @@ void WorldPack::SetWorldPackRewardGiven(bool given) const {
   if (bool* flag = SavedFlag(WorldNumber)) *flag = given;
 }
 
-std::optional<std::vector<WorldPackRemoteData>> WorldPackRemoteData::ParseAll(std::string_view text) {
+std::vector<WorldPackRemoteData> WorldPackRemoteData::Groups(std::span<const int> numbers) {
   constexpr std::size_t kFieldsInGroup = 5;
-  std::vector<int> numbers;
-  for (const std::string& field : engine::Split(text, ' ')) {
-    const std::vector<std::string> parts = engine::Split(field, ',');
-    const auto number = parts.size() < 2 ? std::nullopt : engine::ParseNumber<int>(engine::Trim(parts[1]));
-    if (!number) return std::nullopt;
-    numbers.push_back(*number);
-  }
-  if (numbers.size() % kFieldsInGroup != 0) return std::nullopt;
-
   std::vector<WorldPackRemoteData> groups;
-  for (std::size_t i = 0; i < numbers.size(); i += kFieldsInGroup) {
+  for (std::size_t i = 0; i + kFieldsInGroup <= numbers.size(); i += kFieldsInGroup) {
     groups.push_back({numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3], numbers[i + 4]});
   }
   return groups;

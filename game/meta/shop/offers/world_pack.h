@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +37,9 @@ struct WorldPack {
 
 /// The quantities that the server sets for one pack.
 struct WorldPackRemoteData {
-  /// Reads "World,2 Damage,200 Fire,200 Health,200 Tickets,4 World,3 ...", whatever the labels say. Nothing if any
-  /// of it is malformed.
-  static std::optional<std::vector<WorldPackRemoteData>> ParseAll(std::string_view text);
+  /// Groups the numbers of the remote `IAP_WORLD_PACK_BALANCING` five by five, as its rule reads them: world,
+  /// damage, fire-rate and health tokens, tickets. The rule takes whole groups only.
+  static std::vector<WorldPackRemoteData> Groups(std::span<const int> numbers);
 
   int WorldNumber = 0;
   int tokenDamageQuantity = 0;

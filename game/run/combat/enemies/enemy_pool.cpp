@@ -54,12 +54,7 @@ void EnemyPool::Describe(engine::Type<EnemyPool>& type) {
 }
 
 std::optional<int> EnemyPool::TierForRoll(const ByEnemyTier<float>& rates, int roll) {
-  float sum = 0;
-  for (int tierIndex = 0; tierIndex < kEnemyTierCount; ++tierIndex) {
-    sum += rates[tierIndex];
-    if (sum > static_cast<float>(roll)) return tierIndex;
-  }
-  return std::nullopt;
+  return game::TierForRoll(rates, roll);
 }
 
 void EnemyPool::OnStart() {
@@ -76,7 +71,7 @@ void EnemyPool::Spawn() {
 
 Enemy* EnemyPool::SendEnemy() {
   const std::optional<int> tierIndex =
-      TierForRoll(enemyGenerator->CurrentWave().enemyRates, engine::Random::Range(0, 100));
+      TierForRoll(enemyGenerator->CurrentWave().enemyRates, engine::Random::Range(0, kSpawnRolls));
   if (!tierIndex) return nullptr;
   const ByEnemyTier<const engine::Prefab*> prefabs{enemyTier1Prefab, enemyTier2Prefab, enemyTier3Prefab,
                                                    enemyTier4Prefab};

@@ -120,7 +120,7 @@ void TurretManager::EmptyUnusableSlots() {
 
 void TurretManager::ReadUnlockConditions() {
   const auto wavesOfWorld = [](int world) { return References().ChapterManager->WaveNumber(world); };
-  if (const auto conditions = UnlockConditions::Parse(DVR::TURRETS_UNLOCK_CONDITIONS(), wavesOfWorld)) {
+  if (const auto conditions = UnlockConditions::From(DVR::TURRETS_UNLOCK_CONDITIONS.Numbers(), wavesOfWorld)) {
     SecondTurretWave() = conditions->second;
     ThirdTurretWave() = conditions->third;
   }

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
+#include <span>
 
 #include "game/run/save/records/chapter_wave_pair.h"
 
@@ -10,9 +10,11 @@ namespace game {
 
 /// The progress at which the second and the third turret slot open.
 struct UnlockConditions {
-  /// Reads "world,wave,world,wave". Nothing, with the reason in the log, for a text that does not hold.
-  /// `wavesOfWorld` answers a negative number, and logs why, for a world that does not exist.
-  static std::optional<UnlockConditions> Parse(std::string_view text, const std::function<int(int)>& wavesOfWorld);
+  /// Takes world, wave, world and wave, as the remote `TURRETS_UNLOCK_CONDITIONS` reads them. Nothing, with the reason
+  /// in the log, for numbers that do not hold. `wavesOfWorld` answers a negative number, and logs why, for a world
+  /// that does not exist.
+  static std::optional<UnlockConditions> From(std::span<const int> numbers,
+                                              const std::function<int(int)>& wavesOfWorld);
 
   ChapterWavePair second;
   ChapterWavePair third;

@@ -170,26 +170,25 @@ TEST_F(TurretTest, ANewTurretTakesAnOpenSlotOnly) {
   EXPECT_TRUE(log.Contains("Turret Fire_Common is already owned."));
 }
 
-TEST(UnlockConditions, AreReadOrRefusedWithTheReason) {
+// The remote text is read by its rule, which takes four numbers within their ranges; these are what the rule leaves.
+TEST(UnlockConditions, AreTakenOrRefusedWithTheReason) {
   const engine::GlobalScope globals;
   const auto waves = [](int world) { return world > 10 ? -1 : 5 + 5 * world; };
-  const auto parsed = UnlockConditions::Parse(" 1,10,2,15 ", waves);
-  ASSERT_TRUE(parsed);
-  EXPECT_EQ(parsed->second, (ChapterWavePair{1, 10}));
-  EXPECT_EQ(parsed->third, (ChapterWavePair{2, 15}));
-  EXPECT_FALSE(UnlockConditions::Parse("1,1,11,1", waves));
+  const auto taken = UnlockConditions::From(std::vector{1, 10, 2, 15}, waves);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->second, (ChapterWavePair{1, 10}));
+  EXPECT_EQ(taken->third, (ChapterWavePair{2, 15}));
+  EXPECT_FALSE(UnlockConditions::From(std::vector{1, 1, 11, 1}, waves));
 
-  const std::pair<const char*, const char*> refused[] = {
-      {"1,10,2", "[1,10,2]: only 3 elements found."},
-      {"1,x,2,3", "element 1 (x) of the Zarvo value [1,x,2,3]: invalid input."},
-      {"1,1,0,3", "element 2 (0) of the Zarvo value [1,1,0,3]: all values must be positive."},
-      {"2,5,2,5", "strictly before the third turret."},
-      {"1,11,2,5", "second turret is greater than the number of waves in the chapter 1"},
-      {"1,10,2,16", "third turret is greater than the number of waves in the chapter 2"},
+  const std::pair<std::vector<int>, const char*> refused[] = {
+      {{1, 10, 2}, "[1,10,2]: only 3 elements found."},
+      {{2, 5, 2, 5}, "strictly before the third turret."},
+      {{1, 11, 2, 5}, "second turret is greater than the number of waves in the chapter 1"},
+      {{1, 10, 2, 16}, "third turret is greater than the number of waves in the chapter 2"},
   };
-  for (const auto& [text, reason] : refused) {
+  for (const auto& [numbers, reason] : refused) {
     const tests::LogCapture log;
-    EXPECT_FALSE(UnlockConditions::Parse(text, waves));
+    EXPECT_FALSE(UnlockConditions::From(numbers, waves));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(reason)));
   }
 }
