@@ -54,7 +54,6 @@ std::size_t DiskSpell::Writable(const std::filesystem::path& path, std::size_t s
     return 0;
   }
   const std::size_t taken = std::min(size, spell->room);
-  state.spell->room -= taken;
   if (taken < size) error = ENOSPC;
   return taken;
 }

@@ -18,7 +18,7 @@ struct DiskSpell {
   /// The error that opening `path` to write, create, rename or delete it meets now, or 0.
   static int RefusedChange(const std::filesystem::path& path);
   /// How many of `size` bytes written to `path` now get to the disk; `error` is the error of the rest, when some are
-  /// refused. A full disk takes what room it has left, and then no more.
+  /// refused. A full disk takes `room` bytes of each write, as one does that others' writes free a little of.
   static std::size_t Writable(const std::filesystem::path& path, std::size_t size, int& error);
 
   Kind kind = Kind::kFull;
@@ -26,7 +26,7 @@ struct DiskSpell {
   /// On `Clock::RealTime`, in seconds.
   double from = 0;
   double until = 0;
-  /// Bytes that a full disk still takes when the spell begins.
+  /// Bytes of each write that a full disk still takes, so that a longer one is cut.
   std::size_t room = 0;
 };
 

@@ -59,7 +59,7 @@ struct DeviceProfile {
     /// Seconds from the start until it begins, and its length.
     double after = 0;
     double seconds = 0;
-    /// Bytes that a full disk still takes at its beginning.
+    /// Bytes of each write that a full disk still takes, so that a longer one is cut.
     std::size_t room = 0;
   };
   std::optional<DiskFault> disk{};

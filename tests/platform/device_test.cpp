@@ -215,8 +215,9 @@ TEST_F(DesktopDevice, TheProfileMakesTheDataFolderFullOrReadOnlyForAWhile) {
   time->Advance(1.5);
   EXPECT_FALSE(engine::AppendToFile(file, "during", &refusal));
   EXPECT_EQ(refusal, std::errc::no_space_on_device);
-  // The room that it had is taken, and no more.
-  EXPECT_EQ(File("file"), "beforeduri");
+  EXPECT_TRUE(engine::AppendToFile(file, "-in"));
+  // Each write gets as far as the room.
+  EXPECT_EQ(File("file"), "beforeduri-in");
   time->Advance(1.5);
   EXPECT_TRUE(engine::ReplaceFile(file, "after"));
 

@@ -340,7 +340,7 @@ TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
 }
 
 TEST_F(Sink, WhatTheDiskRefusesWaitsInMemoryAndLeavesNoFileNorCutLine) {
-  // Room for a line and a half: the second write is cut short.
+  // Room for a line and a half of each write: the second, which holds the first line too, is cut short.
   const std::size_t line = Named("a").SerializeForStorage().size() + 1;
   FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
   DiskSpell(engine::DiskSpell::Kind::kFull, 10, line * 3 / 2);

@@ -198,7 +198,7 @@ def stored_files_are_whole(folder):
     files = list((folder / "data").rglob("FailedRequests/*.json"))
     for file in files:
         text = file.read_text(errors="replace")
-        require(text.endswith("\n"), f"{file.name} ends with a whole line")
+        require(text.endswith("\n"), f"{file.name} is not empty and ends with a whole line")
         for line in text.splitlines():
             try:
                 json.loads(line)
@@ -438,7 +438,7 @@ def main():
                   for seed in range(count("SEND_SEEDS", 8)) if send_kills},
                **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault)
                    for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
-               **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 3000),
+               **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),
                **{f"flow {name}": functools.partial(check_flow, name, make, flow_kills, seed)
