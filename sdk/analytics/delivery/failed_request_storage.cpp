@@ -18,7 +18,7 @@ FailedRequestStorage::FailedRequestStorage(std::shared_ptr<IFileSystem> fileSyst
                                            int requestsPerFile)
     : _fileSystem(std::move(fileSystem)),
       _storageDirectory(std::move(storageDirectory)),
-      StorageFileSize(requestsPerFile),
+      StorageFileSize(std::max(requestsPerFile, 1)),
       _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.FailedRequestStorage")) {}
 
 bool FailedRequestStorage::WriteMany(std::span<const Request> requests) {
