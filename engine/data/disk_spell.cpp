@@ -20,7 +20,8 @@ const DiskSpell* Current(DiskSpellState& state, const std::filesystem::path& pat
   if (!state.spell) return nullptr;
   const double now = Clock::RealTime();
   if (now < state.spell->from || now >= state.spell->until) return nullptr;
-  const std::filesystem::path relative = path.lexically_normal().lexically_relative(state.spell->folder);
+  const std::filesystem::path relative =
+      std::filesystem::absolute(path).lexically_normal().lexically_relative(state.spell->folder);
   if (relative.empty() || *relative.begin() == "..") return nullptr;
   return &*state.spell;
 }
@@ -39,7 +40,7 @@ int DiskSpell::RefusedChange(const std::filesystem::path& path) {
   if (!GlobalScope::Exists()) return 0;
   DiskSpellState& state = Global<DiskSpellState>();
   const std::lock_guard lock(state.mutex);
-  const DiskSpell* spell = Current(state, std::filesystem::absolute(path));
+  const DiskSpell* spell = Current(state, path);
   return spell && spell->kind == Kind::kReadOnly ? EROFS : 0;
 }
 
@@ -47,7 +48,7 @@ std::size_t DiskSpell::Writable(const std::filesystem::path& path, std::size_t s
   if (!GlobalScope::Exists()) return size;
   DiskSpellState& state = Global<DiskSpellState>();
   const std::lock_guard lock(state.mutex);
-  const DiskSpell* spell = Current(state, std::filesystem::absolute(path));
+  const DiskSpell* spell = Current(state, path);
   if (!spell) return size;
   if (spell->kind == Kind::kReadOnly) {
     error = EROFS;
