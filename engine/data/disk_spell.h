@@ -18,7 +18,7 @@ struct DiskSpell {
   /// The error that opening `path` to write, create, rename or delete it meets now, or 0.
   static int RefusedChange(const std::filesystem::path& path);
   /// How many of `size` bytes written to `path` now get to the disk; `error` is the error of the rest, when some are
-  /// refused. A full disk takes `room` bytes of each write, as one does that others' writes free a little of.
+  /// refused. A full disk takes the first `room` bytes of each write and refuses the rest.
   static std::size_t Writable(const std::filesystem::path& path, std::size_t size, int& error);
 
   Kind kind = Kind::kFull;
