@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/data/disk_spell.h"
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,7 @@ bool Fail(int reason) {
 /// An open file. Every operation leaves the reason of its failure in `errno`.
 class File {
  public:
-  File(const std::filesystem::path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  File(const std::filesystem::path& path, int flags) : path(path), descriptor(Open(path, flags)) {}
   File(const File&) = delete;
   ~File() {
     if (IsOpen()) ::close(descriptor);
@@ -47,15 +49,28 @@ class File {
   }
 
   bool WriteAll(std::string_view bytes) const {
+    int refusal = 0;
+    const std::size_t writable = DiskSpell::Writable(path, bytes.size(), refusal);
+    const bool refused = writable < bytes.size();
+    bytes = bytes.substr(0, writable);
     while (!bytes.empty()) {
       const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
       if (count < 0 && errno != EINTR) return false;
       if (count > 0) bytes.remove_prefix(count);
     }
-    return true;
+    return !refused || Fail(refusal);
   }
 
  private:
+  static int Open(const std::filesystem::path& path, int flags) {
+    if (const int refusal = (flags & O_ACCMODE) != O_RDONLY ? DiskSpell::RefusedChange(path) : 0) {
+      errno = refusal;
+      return -1;
+    }
+    return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  }
+
+  std::filesystem::path path;
   int descriptor;
 };
 

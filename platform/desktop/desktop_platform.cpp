@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include "engine/core/clock.h"
 #include "platform/desktop/ads/desktop_ad_mediation.h"
 #include "platform/desktop/ads/desktop_ad_quality.h"
 #include "platform/desktop/ads/desktop_header_bidding.h"
@@ -23,6 +24,14 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
       playerFiles(dataFolder),
       playerFilesInstallation(playerFiles),
       endpoints(profile.endpoints) {
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk) {
+    const double now = engine::Clock::RealTime();
+    engine::DiskSpell::Begin({.kind = fault->kind,
+                              .folder = dataFolder,
+                              .from = now + fault->after,
+                              .until = now + fault->after + fault->seconds,
+                              .room = fault->room});
+  }
   Install<Device, DesktopDevice>(dataFolder, profile);
   Install<Preferences, FilePreferences>(dataFolder / "preferences.json", playerFiles);
   network = &Install<Network, DesktopNetwork>(profile.online);

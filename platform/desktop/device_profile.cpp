@@ -88,6 +88,31 @@ Endpoints ReadEndpoints(const Member& group, Endpoints endpoints) {
   return endpoints;
 }
 
+double ReadSeconds(const Member& member) {
+  member.Require(member.value.is_number() && member.value >= 0, "must be a number of seconds");
+  return member.value.get<double>();
+}
+
+DeviceProfile::DiskFault ReadDiskFault(const Member& group) {
+  group.Require(group.value.is_object() && group.value.contains("fault"), "must be an object with a \"fault\"");
+  DeviceProfile::DiskFault fault;
+  for (const auto& [name, value] : group.value.items()) {
+    const Member member{"disk." + name, value};
+    if (name == "fault") {
+      fault.kind = member.Choice<engine::DiskSpell::Kind>({"full", "read-only"});
+    } else if (name == "after") {
+      fault.after = ReadSeconds(member);
+    } else if (name == "for") {
+      fault.seconds = ReadSeconds(member);
+    } else {
+      member.Require(name == "room", "is not a known member");
+      member.Require(member.value.is_number_unsigned(), "must be a number of bytes");
+      fault.room = member.value.get<std::size_t>();
+    }
+  }
+  return fault;
+}
+
 std::string ReadRegion(const Member& member) {
   const std::string region = engine::ToUpper(member.Text());
   member.Require(region.size() == 2 && std::ranges::all_of(region, [](char c) { return c >= 'A' && c <= 'Z'; }),
@@ -109,8 +134,7 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
   } else if (member.name == "consent") {
     profile.consent = member.Choice<ConsentBehaviour>({"ask", "accept", "refuse", "error"});
   } else if (member.name == "consentDelay") {
-    member.Require(member.value.is_number() && member.value >= 0, "must be a number of seconds");
-    profile.consentDelay = member.value.get<double>();
+    profile.consentDelay = ReadSeconds(member);
   } else if (member.name == "ads") {
     profile.ads = member.Choice<AdBehaviour>({"show", "complete", "skip", "no-fill", "fail-to-show"});
   } else if (member.name == "bannerHeight") {
@@ -127,6 +151,8 @@ void ReadMember(const Member& member, DeviceProfile& profile) {
     profile.vendorsAvailable = member.Flag();
   } else if (member.name == "endpoints") {
     profile.endpoints = ReadEndpoints(member, profile.endpoints);
+  } else if (member.name == "disk") {
+    profile.disk = ReadDiskFault(member);
   } else {
     member.Require(member.name == "journal", "is not a known member");
     profile.journal = member.Flag();

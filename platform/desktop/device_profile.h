@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/disk_spell.h"
 #include "platform/endpoints.h"
 
 namespace platform::desktop {
@@ -51,6 +52,17 @@ struct DeviceProfile {
   bool vendorsAvailable = true;
   Endpoints endpoints{};
   bool journal = false;
+
+  /// A while in which the disk of the data folder is full or read-only.
+  struct DiskFault {
+    engine::DiskSpell::Kind kind = engine::DiskSpell::Kind::kFull;
+    /// Seconds from the start until it begins, and its length.
+    double after = 0;
+    double seconds = 0;
+    /// Bytes of each write that a full disk still takes, so that a longer one is cut.
+    std::size_t room = 0;
+  };
+  std::optional<DiskFault> disk{};
 };
 
 }  // namespace platform::desktop

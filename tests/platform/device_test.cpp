@@ -58,6 +58,10 @@ TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
       {R"({"endpoints": {"logs": "http://logs.example"}})", "loopback"},
       {R"({"endpoints": {"logs": "http://127.0.0.1.example"}})", "loopback"},
       {R"({"endpoints": {"logs": "http://localhost:1@far.example"}})", "loopback"},
+      {R"({"disk": {"after": 1}})", "\"fault\""},
+      {R"({"disk": {"fault": "slow"}})", "read-only"},
+      {R"({"disk": {"fault": "full", "for": -1}})", "disk.for"},
+      {R"({"disk": {"fault": "full", "room": 1.5}})", "bytes"},
   };
   for (const auto& [json, expected] : cases) {
     std::string error;
@@ -198,6 +202,30 @@ TEST_F(DesktopDevice, TheProfileSetsTheNetworkAndTheJournal) {
   GetHaptics().PlayLightPulse();
   EXPECT_THAT(File("platform-calls.jsonl"),
               testing::EndsWith("{\"service\":\"haptics\",\"call\":\"PlayLightPulse\",\"args\":{}}\n"));
+}
+
+TEST_F(DesktopDevice, TheProfileMakesTheDataFolderFullOrReadOnlyForAWhile) {
+  std::string error;
+  const auto full = DeviceProfile::Parse(R"({"disk": {"fault": "full", "after": 1, "for": 2, "room": 4}})", error);
+  ASSERT_TRUE(full) << error;
+  Launch(*full);
+  const std::filesystem::path file = folder.Path() / "file";
+  std::error_code refusal;
+  EXPECT_TRUE(engine::AppendToFile(file, "before"));
+  time->Advance(1.5);
+  EXPECT_FALSE(engine::AppendToFile(file, "during", &refusal));
+  EXPECT_EQ(refusal, std::errc::no_space_on_device);
+  EXPECT_TRUE(engine::AppendToFile(file, "-in"));
+  // Each write gets as far as the room.
+  EXPECT_EQ(File("file"), "beforeduri-in");
+  time->Advance(1.5);
+  EXPECT_TRUE(engine::ReplaceFile(file, "after"));
+
+  Launch(*DeviceProfile::Parse(R"({"disk": {"fault": "read-only", "for": 1}})", error));
+  EXPECT_FALSE(engine::ReplaceFile(file, "during", &refusal));
+  EXPECT_EQ(refusal, std::errc::read_only_file_system);
+  EXPECT_EQ(File("file"), "after");
+  EXPECT_TRUE(engine::ReadFile(file));
 }
 
 TEST_F(DesktopDevice, OnlyWebAddressesAreOpenedAndNoShellSeesThem) {

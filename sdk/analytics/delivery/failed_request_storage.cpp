@@ -18,12 +18,12 @@ FailedRequestStorage::FailedRequestStorage(std::shared_ptr<IFileSystem> fileSyst
                                            int requestsPerFile)
     : _fileSystem(std::move(fileSystem)),
       _storageDirectory(std::move(storageDirectory)),
-      StorageFileSize(requestsPerFile),
+      StorageFileSize(std::max(requestsPerFile, 1)),
       _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.FailedRequestStorage")) {}
 
 bool FailedRequestStorage::WriteMany(std::span<const Request> requests) {
   const std::lock_guard lock(mutex);
-  return Push(requests);
+  return Store(requests, /*keep=*/true);
 }
 
 void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
@@ -32,49 +32,80 @@ void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
     _logger->LogError("Semaphore is busy, if the session terminates {0} batches will be lost.", requests.size());
     lock.lock();
   }
-  if (!Push(requests)) {
-    _logger->LogError("File writer failed to open, if the session terminates {0} batches will be lost.",
-                      requests.size());
+  if (!Store(requests, /*keep=*/true)) {
+    _logger->LogError("The disk refused them, if the session terminates {0} batches will be lost.", unwritten.size());
   }
 }
 
-bool FailedRequestStorage::Push(std::span<const Request> requests) {
-  bool whole = true;
-  for (const Request& request : requests) {
-    if (!RefreshWriter()) return false;
+bool FailedRequestStorage::WriteCopies(std::span<const Request> requests) {
+  const std::lock_guard lock(mutex);
+  return Store(requests, /*keep=*/false);
+}
+
+bool FailedRequestStorage::Store(std::span<const Request> requests, bool keep) {
+  // Those that wait go first, and the new ones after them, so that the order holds.
+  if (!unwritten.empty()) {
+    const std::vector<Request> waiting(unwritten.begin(), unwritten.end());
+    unwritten.erase(unwritten.begin(), unwritten.begin() + static_cast<std::ptrdiff_t>(Push(waiting)));
+  }
+  const std::size_t written = unwritten.empty() ? Push(requests) : 0;
+  if (written == requests.size()) return unwritten.empty();
+  if (keep) KeepInMemory(requests.subspan(written));
+  return false;
+}
+
+void FailedRequestStorage::KeepInMemory(std::span<const Request> requests) {
+  // Bounds the memory that a disk which stays full takes: the oldest go first, as a later start would lose them too.
+  constexpr std::size_t kMostKept = 500;
+  unwritten.insert(unwritten.end(), requests.begin(), requests.end());
+  std::size_t events = 0;
+  for (; unwritten.size() > kMostKept; unwritten.pop_front()) events += unwritten.front().Events.size();
+  if (events > 0) _logger->LogError("Batches with {0} event(s) permanently lost: the disk refuses them.", events);
+  _logger->LogWarning("The disk refused {0} batch(es): {1} wait in memory, to be written or sent later.",
+                      requests.size(), unwritten.size());
+}
+
+std::size_t FailedRequestStorage::Push(std::span<const Request> requests) {
+  std::size_t written = 0;
+  while (written < requests.size()) {
+    StartFileIfFull();
+    const std::size_t count = std::min(requests.size() - written, std::size_t(StorageFileSize - writerLines));
+    std::string text = writerText;
+    for (const Request& request : requests.subspan(written, count)) text += request.SerializeForStorage() + '\n';
     try {
-      writer->WriteLine(request.SerializeForStorage());
-      --spaceLeft;
+      _fileSystem->WriteTextFile(writerPath, TargetDirectory::None, text, /*useTwoStepSave=*/true);
     } catch (const std::exception&) {
       _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
-      // Half a line may have been written, which would spoil the next one.
-      writer = nullptr;
-      whole = false;
+      break;
     }
+    writerText = std::move(text);
+    writerLines += static_cast<int>(count);
+    written += count;
   }
-  return whole;
+  return written;
 }
 
-bool FailedRequestStorage::RefreshWriter() {
-  if (writer && spaceLeft > 0) return true;
-  writer = nullptr;
-  try {
-    int number = 0;
-    do {
-      writerPath = fmt::format("{}/requests_{}.json", _storageDirectory, ++number);
-    } while (_fileSystem->FileExists(writerPath));
-    writer = _fileSystem->OpenWritingStream(writerPath, FileMode::OpenOrCreate);
-    spaceLeft = StorageFileSize;
-  } catch (const std::exception&) {
-    _logger->LogError("Failed to open file writer. Reason: " + CurrentFailure());
-  }
-  return writer != nullptr;
+void FailedRequestStorage::StartFileIfFull() {
+  if (!writerPath.empty() && writerLines < StorageFileSize) return;
+  // A file is made only by a write that succeeds, so that one the disk refused leaves no name behind.
+  int number = 0;
+  do {
+    writerPath = fmt::format("{}/requests_{}.json", _storageDirectory, ++number);
+  } while (_fileSystem->FileExists(writerPath));
+  writerText.clear();
+  writerLines = 0;
 }
 
 std::optional<FailedRequestStorage::TakenFile> FailedRequestStorage::TakeFile() {
   std::unique_lock lock(mutex);
   std::optional<std::string> path = GetStorageFilePathForReading();
-  if (!path) return std::nullopt;
+  if (!path) {
+    if (unwritten.empty()) return std::nullopt;
+    const auto end = unwritten.begin() + std::min<std::ptrdiff_t>(std::ssize(unwritten), StorageFileSize);
+    TakenFile inMemory{std::nullopt, {std::make_move_iterator(unwritten.begin()), std::make_move_iterator(end)}};
+    unwritten.erase(unwritten.begin(), end);
+    return inMemory;
+  }
   taken.insert(*path);
   // While the file exists no writer takes its name, so it can be read without the lock.
   lock.unlock();
@@ -101,9 +132,9 @@ std::optional<std::string> FailedRequestStorage::GetStorageFilePathForReading() 
   std::vector<std::string> paths = _fileSystem->EnumerateFiles(_storageDirectory, TargetDirectory::None, {"*.json"});
   std::erase_if(paths, [this](const std::string& path) { return undeletable.contains(path) || taken.contains(path); });
   if (paths.empty()) return std::nullopt;
-  if (writer && paths.front() == writerPath) {
+  if (paths.front() == writerPath) {
     if (paths.size() > 1) return paths[1];
-    writer = nullptr;
+    writerPath.clear();
   }
   return paths.front();
 }
@@ -156,6 +187,7 @@ std::optional<Request> FailedRequestStorageFileReader::Next() {
     LeaveFile();
     std::optional<FailedRequestStorage::TakenFile> taken = storage.TakeFile();
     if (!taken) return std::nullopt;
+    holding = true;
     file = std::move(taken->path);
     _failedRequestsBuffer = std::move(taken->requests);
   }
@@ -167,19 +199,25 @@ std::optional<Request> FailedRequestStorageFileReader::Next() {
 void FailedRequestStorageFileReader::Settle() { handedOut.reset(); }
 
 void FailedRequestStorageFileReader::LeaveFile() {
-  if (!file) return;
+  if (!holding) return;
+  holding = false;
   if (handedOut) unsettled.push_back(*std::exchange(handedOut, std::nullopt));
   std::vector<Request> rest = std::exchange(unsettled, {});
   rest.insert(rest.end(), std::make_move_iterator(_failedRequestsBuffer.begin()),
               std::make_move_iterator(_failedRequestsBuffer.end()));
   _failedRequestsBuffer.clear();
-  // Written again first: the file goes only once nothing of it lives in memory alone.
-  if (rest.empty() || storage.WriteMany(rest)) {
-    storage.Settle(*file);
-  } else {
-    storage.Release(*file);
+  const std::optional<std::string> left = std::exchange(file, std::nullopt);
+  // What came from memory goes back there if the disk still refuses it.
+  if (!left) {
+    if (!rest.empty()) storage.WriteMany(rest);
+    return;
   }
-  file.reset();
+  // Written again first: the file goes only once nothing of it lives in memory alone.
+  if (rest.empty() || storage.WriteCopies(rest)) {
+    storage.Settle(*left);
+  } else {
+    storage.Release(*left);
+  }
 }
 
 }  // namespace sdk::analytics

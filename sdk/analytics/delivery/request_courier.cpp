@@ -33,36 +33,40 @@ void RequestCourier::RunDispatch() {
     --freeDispatches;
     Request request = std::move(_pendingBatches.front());
     _pendingBatches.pop_front();
+    const std::uint64_t dispatch = ++dispatches;
+    inFlight.emplace(dispatch, InFlight{request});
     lock.unlock();
-    DispatchInTurn(std::move(request));
+    DispatchInTurn(std::move(request), dispatch);
   }
 }
 
-engine::Task<> RequestCourier::DispatchInTurn(Request request) {
+engine::Task<> RequestCourier::DispatchInTurn(Request request, std::uint64_t dispatch) {
   const auto self = shared_from_this();
   co_await engine::ToPool();
   try {
-    const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(request));
-    co_await dispatch;
+    const engine::Task<Dispatched> dispatched = DoDispatchBatch(std::move(request), dispatch);
+    co_await dispatched;
   } catch (const std::exception&) {
     _logger->LogError("Error dispatching batch", std::current_exception());
   }
   {
     const std::lock_guard lock(mutex);
+    inFlight.erase(dispatch);
     ++freeDispatches;
   }
   RunDispatch();
 }
 
-engine::Task<RequestCourier::Dispatched> RequestCourier::DoDispatchBatch(Request request) {
+engine::Task<RequestCourier::Dispatched> RequestCourier::DoDispatchBatch(Request request, Origin origin) {
   const Result result = co_await Attempt(request);
   UpdateCooldown(result);
   if (result.outcome == Outcome::Success) {
+    Land(origin);
     RunFailedRequestsDispatch();
     co_return Dispatched{result};
   }
   Report(result);
-  co_return Dispatched{result, KeepOrDrop(request, result)};
+  co_return Dispatched{result, KeepOrDrop(request, result, origin)};
 }
 
 engine::Task<RequestCourier::Result> RequestCourier::Attempt(const Request& request) {
@@ -104,12 +108,15 @@ void RequestCourier::Report(const Result& result) const {
   }
 }
 
-bool RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
+bool RequestCourier::KeepOrDrop(const Request& request, const Result& result, Origin origin) {
   MetricLabels labels{{"source", request.Source()}};
+  // A pause has written it: the copy on the disk is the one to send again.
+  if (Land(origin)) return true;
   if (result.IsWorthRetrying()) {
     if (result.outcome == Outcome::NetworkFailure) labels.emplace_back("cooldown", IsCooldownActive());
     stored.Record(request.Events.size(), labels);
-    return _failedRequestStorage.WriteMany({&request, 1});
+    // One from the storage keeps its place there until it is settled; a new one waits in memory if it must.
+    return origin ? _failedRequestStorage.WriteMany({&request, 1}) : _failedRequestStorage.WriteCopies({&request, 1});
   }
   if (result.outcome == Outcome::OtherError) {
     _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(),
@@ -117,6 +124,16 @@ bool RequestCourier::KeepOrDrop(const Request& request, const Result& result) {
     lost.Record(request.Events.size(), labels);
   }
   return true;
+}
+
+bool RequestCourier::Land(Origin origin) {
+  if (!origin) return false;
+  const std::lock_guard lock(mutex);
+  const auto found = inFlight.find(*origin);
+  if (found == inFlight.end()) return false;
+  const bool stored = found->second.stored;
+  inFlight.erase(found);
+  return stored;
 }
 
 engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
@@ -130,7 +147,7 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
         _logger->LogTrace("Tracking: {} {} from source: {}", event.Name, event.Id, event.Source);
       }
       retried.Record(request->Events.size(), {{"source", request->Source()}});
-      const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(*request));
+      const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(*request), std::nullopt);
       const Dispatched dispatched = co_await dispatch;
       // One that could not be stored again is not settled: the reader writes it back with the rest, or keeps its file.
       if (dispatched.settled) reader.Settle();
@@ -145,7 +162,14 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
 
 void RequestCourier::SerializePendingBatches() {
   std::unique_lock lock(mutex);
-  const std::vector<Request> requests(_pendingBatches.begin(), _pendingBatches.end());
+  // Those in flight first, as they are the older ones. Their dispatch goes on; whatever its answer, it stores them
+  // no more.
+  std::vector<Request> requests;
+  for (auto& [dispatch, flying] : inFlight) {
+    if (!std::exchange(flying.stored, true)) requests.push_back(flying.request);
+  }
+  requests.insert(requests.end(), std::make_move_iterator(_pendingBatches.begin()),
+                  std::make_move_iterator(_pendingBatches.end()));
   _pendingBatches.clear();
   lock.unlock();
   if (requests.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,8 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
   /// Queues a request; `RunDispatch` starts it.
   void Add(Request request);
   void RunDispatch();
-  /// Writes all that waits to the disk before it returns.
+  /// Writes all that waits or is in flight to the disk before it returns, so that an end of the app in the background
+  /// costs none of it. One that is answered later may then arrive twice.
   void SerializePendingBatches();
   engine::Task<> StartDispatchingLegacyEvents();
 
@@ -36,14 +38,25 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
     bool settled = true;
   };
 
-  engine::Task<> DispatchInTurn(Request request);
-  engine::Task<Dispatched> DoDispatchBatch(Request request);
+  /// A request that waits for its answer, and whether a pause has written it to the disk meanwhile.
+  struct InFlight {
+    Request request;
+    bool stored = false;
+  };
+  /// Where a request comes from: a dispatch of the queue, by its number, or the storage, which keeps a copy of it
+  /// until it is settled.
+  using Origin = std::optional<std::uint64_t>;
+
+  engine::Task<> DispatchInTurn(Request request, std::uint64_t dispatch);
+  engine::Task<Dispatched> DoDispatchBatch(Request request, Origin origin);
   engine::Task<Result> Attempt(const Request& request);
   void UpdateCooldown(const Result& result);
   bool IsCooldownActive() const;
   void Report(const Result& result) const;
   /// False when the request was worth storing and could not be stored.
-  bool KeepOrDrop(const Request& request, const Result& result);
+  bool KeepOrDrop(const Request& request, const Result& result, Origin origin);
+  /// Whether a pause has stored it already; it is no longer in flight either way.
+  bool Land(Origin origin);
   engine::Task<> RunFailedRequestsDispatch();
 
   const bool hasServer;
@@ -63,6 +76,8 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
   std::atomic<bool> _failedRequestsRunning = false;
   mutable std::mutex mutex;
   std::deque<Request> _pendingBatches;
+  std::map<std::uint64_t, InFlight> inFlight;
+  std::uint64_t dispatches = 0;
   int freeDispatches;
   int _failedRequests = 0;
   std::optional<engine::DateTime> _cooldownStartedTimestamp;

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "engine/data/data_files.h"
+#include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
 #include "sdk/foundation/logging/logger_factory.h"
 
@@ -63,6 +64,8 @@ class FileWriterStream final : public IFileWriterStream {
   void Open(FileMode mode) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
+    errno = engine::DiskSpell::RefusedChange(path);
+    Check(errno == 0);
     // A pipe, with nobody to read it, fails at once rather than never.
     descriptor = ::open(path.c_str(),
                         O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == FileMode::Append ? O_APPEND : 0), 0666);
@@ -71,11 +74,17 @@ class FileWriterStream final : public IFileWriterStream {
   }
 
   void Write(std::string_view bytes) override {
+    int refusal = 0;
+    const std::size_t writable = engine::DiskSpell::Writable(path, bytes.size(), refusal);
+    const bool refused = writable < bytes.size();
+    bytes = bytes.substr(0, writable);
     while (!bytes.empty()) {
       const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
       Check(count >= 0 || errno == EINTR);
       if (count > 0) bytes.remove_prefix(count);
     }
+    errno = refusal;
+    Check(!refused);
   }
 
   std::int64_t Length() const override {
@@ -124,6 +133,7 @@ std::vector<FileInfo> DefaultFileSystem::EnumerateFileInfos(std::string_view pat
 bool DefaultFileSystem::DeleteFile(std::string_view path, TargetDirectory directory) {
   const fs::path file = directory.ToPath(path);
   if (directory == TargetDirectory::StreamingAssets || BuiltInName(file)) return false;
+  if (engine::DiskSpell::RefusedChange(file) != 0) return false;
   std::error_code error;
   return ::unlink(file.c_str()) == 0 || (errno == ENOENT && fs::is_directory(file.parent_path(), error));
 }
@@ -147,8 +157,8 @@ void DefaultFileSystem::MoveFile(std::string_view source, std::string_view desti
   const std::string to = directory.ToPath(destination);
   RequireWritable(from);
   RequireWritable(to);
-  std::error_code error;
-  fs::rename(from, to, error);
+  std::error_code error(engine::DiskSpell::RefusedChange(to), std::generic_category());
+  if (!error) fs::rename(from, to, error);
   if (error) throw FileOperationException(from, error);
 }
 

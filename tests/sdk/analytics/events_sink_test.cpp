@@ -6,8 +6,10 @@
 #include "engine/core/global.h"
 
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
+#include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
 #include "platform/preferences.h"
 #include "sdk/analytics/module.h"
@@ -80,6 +82,13 @@ class Sink : public tests::SdkTest {
   }
 
   std::size_t StoredLines() const { return StoredRequests().size(); }
+
+  /// The data folder full or read-only from now on, for `seconds`.
+  void DiskSpell(engine::DiskSpell::Kind kind, double seconds, std::size_t room = 0) const {
+    const double now = engine::Clock::RealTime();
+    engine::DiskSpell::Begin(
+        {.kind = kind, .folder = dataFolder.Path(), .from = now, .until = now + seconds, .room = room});
+  }
 
   /// The names of the stored events, sorted.
   std::vector<std::string> StoredNames() const {
@@ -314,22 +323,88 @@ TEST_F(Sink, AStoredFileStaysUntilEachOfItsRequestsIsSettledOrWrittenAgain) {
 }
 
 TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
-  struct Full final : DefaultFileSystem {
-    std::unique_ptr<IFileWriterStream> OpenWritingStream(std::string_view, FileMode) override {
-      throw std::runtime_error("no space left on the device");
-    }
-  };
   const std::string lines = Named("a").SerializeForStorage() + '\n' + Named("b").SerializeForStorage() + '\n';
   dataFolder.Write(std::string(kFolder) + "requests_1.json", lines);
-  FailedRequestStorage storage(std::make_shared<Full>(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  for (const auto kind : {engine::DiskSpell::Kind::kFull, engine::DiskSpell::Kind::kReadOnly}) {
+    DiskSpell(kind, 10);
+    {
+      FailedRequestStorageFileReader reader(storage);
+      ASSERT_TRUE(reader.Next());
+    }
+    EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_1.json"), lines);
+    // And it is read again, in this launch.
+    FailedRequestStorageFileReader reader(storage);
+    EXPECT_TRUE(reader.Next());
+  }
+}
+
+TEST_F(Sink, WhatTheDiskRefusesWaitsInMemoryAndLeavesNoFileNorCutLine) {
+  // Room for a line and a half of each write: the second, which holds the first line too, is cut short.
+  const std::size_t line = Named("a").SerializeForStorage().size() + 1;
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  DiskSpell(engine::DiskSpell::Kind::kFull, 10, line * 3 / 2);
+  EXPECT_TRUE(storage.WriteMany(std::vector{Named("a")}));
+  for (const char* name : {"b", "c", "d"}) EXPECT_FALSE(storage.WriteMany(std::vector{Named(name)}));
+  EXPECT_THAT(StoredNames(), ElementsAre("a"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path() / kFolder), {}), 1);
+  EXPECT_TRUE(log.Contains("The disk refused 1 batch(es): 3 wait in memory, to be written or sent later."));
+
+  // The disk takes them again: the next write puts them out first, in their order.
+  time->Advance(10);
+  EXPECT_TRUE(storage.WriteMany(std::vector{Named("e")}));
+  std::vector<std::string> names;
+  {
+    FailedRequestStorageFileReader reader(storage);
+    while (const std::optional<Request> request = reader.Next()) {
+      names.push_back(request->Events.front().Name);
+      reader.Settle();
+    }
+  }
+  EXPECT_THAT(names, ElementsAre("a", "b", "c", "d", "e"));
+  EXPECT_THAT(StoredNames(), IsEmpty());
+}
+
+TEST_F(Sink, AReaderTakesWhatWaitsInMemoryWhenNoFileIsLeft) {
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
+  DiskSpell(engine::DiskSpell::Kind::kReadOnly, 100);
+  EXPECT_FALSE(storage.WriteMany(std::vector{Named("a"), Named("b")}));
   {
     FailedRequestStorageFileReader reader(storage);
     ASSERT_TRUE(reader.Next());
+    reader.Settle();
+    // The other one goes back to memory, since the disk still refuses it.
+    ASSERT_TRUE(reader.Next());
   }
-  EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_1.json"), lines);
-  // And it is read again, in this launch.
   FailedRequestStorageFileReader reader(storage);
-  EXPECT_TRUE(reader.Next());
+  const std::optional<Request> left = reader.Next();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->Events.front().Name, "b");
+  reader.Settle();
+  EXPECT_FALSE(reader.Next());
+}
+
+TEST_F(Sink, APauseStoresWhatIsInFlightOrBetweenAttemptsOnce) {
+  for (const tests::Reply& reply : {tests::Reply::Silence(), tests::Reply{.status = 500}}) {
+    server.AlwaysReply(reply);
+    Start({.MaxEventsPerBatch = 2});
+    Track({"flying", "flying", "open"});
+    engine::Application::SetPaused(true);
+    EXPECT_THAT(StoredNames(), ElementsAre("flying", "flying", "open")) << reply.status;
+    engine::Application::SetPaused(false);
+    // Its answer, a refusal or none, stores it no more.
+    RunSeconds(40);
+    EXPECT_THAT(StoredNames(), ElementsAre("flying", "flying", "open")) << reply.status;
+
+    const std::size_t first = server.Requests().size();
+    server.AlwaysReply({});
+    Start({.MaxEventsPerBatch = 1});
+    Track({"next"});
+    EXPECT_THAT(Received(first),
+                UnorderedElementsAre("next/primary", "flying/offline", "flying/offline", "open/offline"))
+        << reply.status;
+    EXPECT_THAT(StoredNames(), IsEmpty());
+  }
 }
 
 TEST_F(Sink, AStoredFileGivesNoMoreRequestsThanAFileHoldsAndTellsItsDamageOnce) {

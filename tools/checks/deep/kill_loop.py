@@ -7,10 +7,11 @@ import functools
 import json
 import os
 import random
+import re
 import threading
 import time
 
-from harness import Failure, Game, backend, count, require, run_cases, write_save
+from harness import ROOT, Failure, Game, backend, count, require, run_cases, write, write_save
 from kill_flows import DAY_TICKS, RUN_OWNED, Flow, check_flow, find, scroll_to
 from screenshots import TODAYS_MISSIONS, LAST_SEEN, LATE_LOSS, filled_board, in_run, run_tokens, turrets, veteran
 
@@ -183,6 +184,86 @@ def kill_while_sending(seed, kills, folder):
     require(not lost, f"every stored event arrives: {len(lost)} of {len(stored)} were lost in {killed_sending} kills")
     twice = sum(received[id] > 1 for id in stored)
     return f"{killed_sending} kills while {len(stored)} stored events were sent, none lost, {twice} sent more than once"
+
+
+TRACKED = re.compile(r"Tracking: \S+ (\S+) from source: primary$", re.MULTILINE)
+
+
+def trace_tracking(folder):
+    """Assets that make the game log each event that it tracks, with its id."""
+    catalog = json.loads((ROOT / "data/Pelko/Configuration/Catalog.json").read_text())
+    catalog["sdk-logger"]["LogFilter"] = {"CategorySpecificFilters": {
+        "Pelko.Sdk": 14, "PelkoGames": 14, "Pelko.Sdk.Analytics.PelkoAnalytics.EventsSink": "Everything"}}
+    write(folder / "assets/Pelko/Configuration/Catalog.json", json.dumps(catalog))
+
+
+def stored_files_are_whole(folder):
+    """Every stored file holds whole lines, and none is empty. Gives how many there are."""
+    files = list((folder / "data").rglob("FailedRequests/*.json"))
+    for file in files:
+        text = file.read_text(errors="replace")
+        require(text.endswith("\n"), f"{file.name} is not empty and ends with a whole line")
+        for line in text.splitlines():
+            try:
+                json.loads(line)
+            except ValueError:
+                raise Failure(f"{file.name} holds a cut line: {line[-60:]}") from None
+    return len(files)
+
+
+def deliver_stored(folder, device):
+    """A launch against a healthy backend that stays until nothing is stored. Gives the ids it has received."""
+    with Game(folder, "--realtime", device=device, patience=90) as game:
+        game.send("wait 5")
+        deadline = time.monotonic() + 60
+        while stored_event_ids(folder) and time.monotonic() < deadline:
+            game.send("wait 0.5")
+        game.quit()
+    return received_event_ids(folder)
+
+
+def lose_nothing_tracked(tracked, received, what):
+    require(tracked, f"events were tracked {what}")
+    lost = tracked - received.keys()
+    require(not lost, f"every event tracked {what} arrives: {len(lost)} of {len(tracked)} were lost")
+    return f"{len(tracked)} events tracked {what}, none lost, {sum(received[id] > 1 for id in tracked)} arrived twice"
+
+
+def kill_after_a_pause(fault, folder):
+    """A player plays on the real clock while the backend fails or stays silent, until the SDK has started and ten
+    seconds more; the app goes to the background and is killed four seconds later. Everything tracked reaches a
+    healthy backend at the next start."""
+    write_save(folder)
+    trace_tracking(folder)
+    with backend(folder, {"groups": {}, "fault": fault}) as device:
+        with Game(folder, "--realtime", device=device, patience=60) as game:
+            # A silent live-ops server holds the start of the SDK until its request gives up.
+            game.send("autoplay 30 until sdkInitialized == true", "autoplay 10", "pause")
+            time.sleep(4)
+            game.process.kill()
+            require(game.process.wait() == -9, "the game runs until it is killed")
+        tracked = set(TRACKED.findall(game.log))
+        write(folder / "settings.json", json.dumps({"groups": {}}))
+        received = deliver_stored(folder, device)
+    return lose_nothing_tracked(tracked, received, f"before a pause and a kill with a {fault} backend")
+
+
+def disk_spell(fault, after, seconds, room, folder):
+    """A player plays offline while the data folder is full or read-only for a while, goes to the background and is
+    killed. The stored files hold whole lines, and everything tracked reaches the backend at the next start."""
+    write_save(folder)
+    trace_tracking(folder)
+    spell = {"fault": fault, "after": after, "for": seconds, "room": room}
+    with backend(folder, {"groups": {}}) as device:
+        with Game(folder, device=device | {"online": False, "disk": spell}) as game:
+            game.send(f"autoplay {after + seconds + 15}", "pause")
+            game.process.kill()
+            game.process.wait()
+        tracked = set(TRACKED.findall(game.log))
+        require("Exception while writing request to disk" in game.log, f"the {fault} disk refused a stored request")
+        files = stored_files_are_whole(folder)
+        received = deliver_stored(folder, device)
+    return f"{files} whole files, " + lose_nothing_tracked(tracked, received, f"around {seconds} s of a {fault} disk")
 
 
 # The flows. Each one starts from a veteran of world 3 in the menu, unless it says otherwise.
@@ -359,6 +440,11 @@ def main():
                   if total else {}),
                **{f"sending stored events, seed {seed}": functools.partial(kill_while_sending, seed, send_kills)
                   for seed in range(count("SEND_SEEDS", 8)) if send_kills},
+               **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault)
+                   for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
+               **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
+                   "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
+                  if count("DISK_SPELLS", 1) else {}),
                **{f"flow {name}": functools.partial(check_flow, name, make, flow_kills, seed)
                   for seed, (name, make) in enumerate(FLOWS.items()) if chosen in name}})
 
