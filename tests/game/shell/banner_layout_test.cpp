@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/inspection.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "platform/desktop/device_profile.h"
 #include "tests/support/game/game_test.h"
@@ -19,6 +22,11 @@ struct Box {
   static Box Of(const engine::Json& rect) {
     const float x = rect[0], y = rect[1];
     return {x, y, x + rect[2].get<float>(), y + rect[3].get<float>()};
+  }
+  /// From screen pixels, counted from the bottom left.
+  static Box OfPixels(const engine::Rect& rect) {
+    const engine::Vec2 screen = engine::Screen::Size();
+    return {rect.x / screen.x, 1 - rect.Max().y / screen.y, rect.Max().x / screen.x, 1 - rect.y / screen.y};
   }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   /// Whether this holds `other` but for the rounding of two rectangles that touch.
@@ -59,6 +67,16 @@ bool IsInWorld(const std::string& path) {
   return path.starts_with("Board/") && !path.starts_with("Board/RunControls/");
 }
 
+/// The part of a text or control on the screen that no scroll list which holds it masks out.
+Box Unmasked(const engine::Json& screen, const engine::Json& seen) {
+  Box box = Box::Of(seen["rect"]);
+  if (IsPlayArea(box)) return box;
+  for (const engine::Json& outer : screen["controls"]) {
+    if (Contains(outer["path"], seen["path"])) box = box.Within(Box::Of(outer["rect"]));
+  }
+  return box;
+}
+
 /// What `Faults` looks for: everything; what the banner covers or the screen's edge cuts, for a popup over controls
 /// that its dimming keeps from the finger; or only what the banner covers, for screens that scroll off the edges.
 enum class Look { kEverything, kBannerAndEdges, kBanner };
@@ -79,14 +97,8 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     const engine::Json screen = Do("screen");
     std::vector<std::pair<std::string, Box>> controls, coverers;
     for (const engine::Json& control : screen["controls"]) {
-      Box seen = Box::Of(control["rect"]);
-      if (IsPlayArea(seen)) continue;
-      const std::string path = control["path"];
-      // What a scroll list masks out does not count.
-      for (const engine::Json& outer : screen["controls"]) {
-        if (Contains(outer["path"], path)) seen = seen.Within(Box::Of(outer["rect"]));
-      }
-      if (!seen.IsEmpty()) controls.emplace_back(path, seen);
+      const Box seen = Unmasked(screen, control);
+      if (!IsPlayArea(seen) && !seen.IsEmpty()) controls.emplace_back(control["path"], seen);
     }
     for (const engine::Json& text : screen["texts"]) coverers.emplace_back(text["path"], Box::Of(text["rect"]));
     coverers.insert(coverers.end(), controls.begin(), controls.end());
@@ -139,6 +151,28 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     return found;
   }
 
+  /// What is readable or can be touched under the icons of the menu's tabs, the open one's raised above the bar.
+  std::vector<std::string> UnderTabIcons() {
+    std::vector<std::pair<std::string, Box>> icons;
+    for (const char* tab : {"TurretsTab", "WorldTab", "ShopTab"}) {
+      engine::Object& icon = *engine::FindObject(tab)->FindDescendant("Icon");
+      if (const auto bounds = engine::ui::ScreenBounds(icon)) icons.emplace_back(tab, Box::OfPixels(*bounds));
+    }
+    const engine::Json screen = Do("screen");
+    std::vector<std::string> found;
+    for (const auto& list : {screen["texts"], screen["controls"]}) {
+      for (const engine::Json& seen : list) {
+        const std::string path = seen["path"];
+        const Box box = Unmasked(screen, seen);
+        if (path.find("/MenuTabs/") != std::string::npos || IsPlayArea(box) || box.IsEmpty()) continue;
+        for (const auto& [tab, icon] : icons) {
+          if (box.Overlaps(icon)) found.push_back(path + " lies under the icon of " + tab);
+        }
+      }
+    }
+    return found;
+  }
+
   void StartAt(int step) {
     StartInMenu([step](SaveContainer& save) { save.progression.onboardingStep = step; });
   }
@@ -172,22 +206,26 @@ struct MenuScreen {
   const char* name;
   const char* reach;
   std::vector<const char*> controls;
+  /// A popup lies over the tabs; a screen lies in the area that they leave.
+  bool popup = true;
 };
 
 const MenuScreen kMenuScreens[] = {
     {"the world screen",
      "wait 1",
      {"Play", "PreviousWorld", "NextWorld", "World2/Drops", "Settings", "DailyRewardButton", "ExpeditionsButton",
-      "MissionsButton", "VipButton", "TurretsTab", "WorldTab", "ShopTab"}},
-    {"the turrets", "tap TurretsTab\nwait 1", {"OpenTurretList", "OpenBoosters", "Classic_Common/Anchor/Card"}},
+      "MissionsButton", "VipButton", "TurretsTab", "WorldTab", "ShopTab"},
+     false},
+    {"the turrets", "tap TurretsTab\nwait 1", {"OpenTurretList", "OpenBoosters", "Classic_Common/Anchor/Card"}, false},
     {"a chosen turret",
      "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1",
-     {"SelectedTurret/Anchor/Actions/Info"}},
+     {"SelectedTurret/Anchor/Actions/Info"},
+     false},
     {"the upgrades",
      "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1\ntap Info\nwait 1",
      {"UpgradePopup/Panel/Close"}},
-    {"the boosters", "tap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1", {"EquipSlot1", "EquipSlot2"}},
-    {"the shop", "tap ShopTab\nwait 1", {"TurretsTab"}},
+    {"the boosters", "tap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1", {"EquipSlot1", "EquipSlot2"}, false},
+    {"the shop", "tap ShopTab\nwait 1", {"TurretsTab"}, false},
     {"the settings", "tap Settings\nwait 1", {"SettingsPopup/Panel/Close", "Density", "PrivacyPolicy"}},
     {"a world's drops", "tap World2/Drops\nwait 1", {"Drops2/Panel/Close"}},
     {"the daily rewards", "tap DailyRewardButton\nwait 1", {"DailyRewards/Panel/Close"}},
@@ -215,6 +253,9 @@ TEST_P(BannerLayoutTest, EveryScreenOfTheMenuIsWholeAndCanBeTouched) {
     Do(screen.reach);
     EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << screen.name;
     EXPECT_THAT(UntouchableOf(screen.controls), IsEmpty()) << screen.name;
+    if (!screen.popup) {
+      EXPECT_THAT(UnderTabIcons(), IsEmpty()) << screen.name;
+    }
     EXPECT_TRUE(Can(std::string("tap ") + screen.controls.front())) << screen.controls.front() << " on " << screen.name;
   }
 }
