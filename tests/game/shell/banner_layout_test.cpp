@@ -2,11 +2,14 @@
 // what they ask for, at every shape of screen and whatever height the device gives the banner.
 
 #include <algorithm>
+#include <set>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/run/worlds/island.h"
+#include "game/shell/menu/chapter_button.h"
 #include "platform/desktop/device_profile.h"
 #include "tests/support/game/game_test.h"
 
@@ -258,6 +261,51 @@ TEST_P(BannerLayoutTest, EveryScreenOfTheMenuIsWholeAndCanBeTouched) {
     }
     EXPECT_TRUE(Can(std::string("tap ") + screen.controls.front())) << screen.controls.front() << " on " << screen.name;
   }
+}
+
+/// The islands in view, by the number of their world.
+std::vector<int> IslandsShown() {
+  std::vector<int> shown;
+  for (const ChapterButton* button : engine::FindObject("WorldButtons")->GetAllInChildren<ChapterButton>()) {
+    if (button->island3D->GetObject().IsActive()) shown.push_back(button->ChapterNumber);
+  }
+  return shown;
+}
+
+/// The worlds whose buttons have something in view, by the name of their button.
+std::set<std::string> WorldButtonsShown(const engine::Json& screen) {
+  std::set<std::string> shown;
+  for (const auto& list : {screen["texts"], screen["controls"]}) {
+    for (const engine::Json& seen : list) {
+      const std::string path = seen["path"];
+      const auto start = path.find("/WorldButtons/");
+      if (start == std::string::npos) continue;
+      const std::string button = path.substr(start + std::string_view("/WorldButtons/").size());
+      shown.insert(button.substr(0, button.find('/')));
+    }
+  }
+  return shown;
+}
+
+// However wide the screen, the carousel at rest shows the world in focus alone; a neighbour comes into view as the
+// list moves towards it.
+TEST_P(BannerLayoutTest, TheCarouselShowsItsNeighboursOnlyWhileItMoves) {
+  using testing::ElementsAre;
+  StartInMenu([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 5};
+    save.progression.currentChapterNumber = 2;
+    save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+  });
+  Do("wait 2");
+  EXPECT_THAT(IslandsShown(), ElementsAre(2));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World2"));
+
+  Do("tap NextWorld\nframes 6");
+  EXPECT_THAT(IslandsShown(), ElementsAre(2, 3));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World2", "World3"));
+  Do("wait 2");
+  EXPECT_THAT(IslandsShown(), ElementsAre(3));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World3"));
 }
 
 TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
