@@ -359,6 +359,65 @@ TEST_P(BannerLayoutTest, NoGuideOfTheTutorialCoversWhatItAsksFor) {
   }
 }
 
+/// The object at a path that the driver reports.
+engine::Object& AtPath(const std::string& path) {
+  const auto top = path.find('/');
+  engine::Object* found = engine::FindObject(path.substr(0, top));
+  if (found && top != std::string::npos) found = found->FindChild(path.substr(top + 1));
+  if (!found) throw std::runtime_error(path + " is not there");
+  return *found;
+}
+
+/// A guide of the menu, reached from a saved step, and the objects whose texts it leaves in view.
+struct MenuGuide {
+  int step;
+  const char* before;
+  const char* instruction;
+  std::vector<const char*> leftInView;
+};
+
+const MenuGuide kMenuGuides[] = {
+    {NewOnboardingManager::AskToOpenUpgradeTab, "wait 3", "Upgrade your turret", {"/Balances/", "/StartScreen/"}},
+    {NewOnboardingManager::AskToBuyAnyUgrade, "wait 4", "Buy any upgrade", {"/Balances/"}},
+    {NewOnboardingManager::AskToBuyAnyUgrade,
+     "wait 4\nautoplay 60 until save.progression.onboardingStep >= 10\nwait 2",
+     "Upgrade more, or close it",
+     {"/Balances/", "/UpgradePopup/Panel/"}},
+    {NewOnboardingManager::EndOfSecondRunOfferBooster,
+     "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 2",
+     "Your Nuke waits here",
+     {"/Balances/", "/StartScreen/"}},
+};
+
+// A guide on the menu keeps clear of the balances that the upgrade steps are about, and of the screen or popup that it
+// lies on, where there is room beside what it asks for.
+TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
+  for (const MenuGuide& guide : kMenuGuides) {
+    driver.reset();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+    StartInMenu([&](SaveContainer& save) {
+      save.progression.onboardingStep = guide.step;
+      save.progression.tokenDamage = save.progression.tokenFireRate = save.progression.tokenHealth = 40;
+    });
+    Do(guide.before);
+    const engine::Json screen = Do("screen");
+    const auto shown = std::ranges::find(screen["texts"], guide.instruction,
+                                         [](const engine::Json& text) { return text["text"].get<std::string>(); });
+    ASSERT_NE(shown, screen["texts"].end()) << guide.instruction;
+    const std::string instruction = (*shown)["path"];
+    const std::string box = instruction.substr(0, instruction.rfind('/'));
+    const Box covering = Box::OfPixels(*engine::ui::ScreenBounds(AtPath(box)));
+    std::vector<std::string> covered;
+    for (const engine::Json& text : screen["texts"]) {
+      const std::string path = text["path"];
+      const bool kept =
+          std::ranges::any_of(guide.leftInView, [&](const char* part) { return path.find(part) != std::string::npos; });
+      if (kept && covering.Overlaps(Box::Of(text["rect"]))) covered.push_back(path);
+    }
+    EXPECT_THAT(covered, IsEmpty()) << guide.instruction;
+  }
+}
+
 constexpr float kSmallest = 1, kTallest = platform::desktop::DeviceProfile::kTallestBanner;
 
 class TallestBannerTest : public tests::GameTest {
