@@ -158,8 +158,11 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
   std::vector<std::string> UnderTabIcons() {
     std::vector<std::pair<std::string, Box>> icons;
     for (const char* tab : {"TurretsTab", "WorldTab", "ShopTab"}) {
+      // The icon, and the notification dot that stands out of its corner.
       engine::Object& icon = *engine::FindObject(tab)->FindDescendant("Icon");
-      if (const auto bounds = engine::ui::ScreenBounds(icon)) icons.emplace_back(tab, Box::OfPixels(*bounds));
+      for (engine::Object* part : {&icon, icon.FindDescendant("Notif")}) {
+        if (const auto bounds = engine::ui::ScreenBounds(*part)) icons.emplace_back(tab, Box::OfPixels(*bounds));
+      }
     }
     const engine::Json screen = Do("screen");
     std::vector<std::string> found;
