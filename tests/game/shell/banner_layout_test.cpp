@@ -371,25 +371,29 @@ engine::Object& AtPath(const std::string& path) {
   return *found;
 }
 
-/// A guide of the menu, reached from a saved step, and the objects whose texts it leaves in view.
+/// A guide of the menu, reached from a saved step, and the objects whose texts it leaves in view: always, and up to a
+/// large banner, above which the screen has no room beside them.
 struct MenuGuide {
   int step;
   const char* before;
   const char* instruction;
   std::vector<const char*> leftInView;
+  std::vector<const char*> leftInViewWhereThereIsRoom;
 };
 
 const MenuGuide kMenuGuides[] = {
-    {NewOnboardingManager::AskToOpenUpgradeTab, "wait 3", "Upgrade your turret", {"/Balances/", "/StartScreen/"}},
-    {NewOnboardingManager::AskToBuyAnyUgrade, "wait 4", "Buy any upgrade", {"/Balances/"}},
+    {NewOnboardingManager::AskToOpenUpgradeTab, "wait 3", "Upgrade your turret", {"/Balances/"}, {"/StartScreen/"}},
+    {NewOnboardingManager::AskToBuyAnyUgrade, "wait 4", "Buy any upgrade", {"/Balances/"}, {}},
     {NewOnboardingManager::AskToBuyAnyUgrade,
      "wait 4\nautoplay 60 until save.progression.onboardingStep >= 10\nwait 2",
      "Upgrade more, or close it",
-     {"/Balances/", "/UpgradePopup/Panel/"}},
+     {"/Balances/"},
+     {"/UpgradePopup/Panel/"}},
     {NewOnboardingManager::EndOfSecondRunOfferBooster,
      "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 2",
      "Your Nuke waits here",
-     {"/Balances/", "/StartScreen/"}},
+     {"/Balances/"},
+     {"/StartScreen/"}},
 };
 
 // A guide on the menu keeps clear of the balances that the upgrade steps are about, and of the screen or popup that it
@@ -411,11 +415,18 @@ TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
     const std::string box = instruction.substr(0, instruction.rfind('/'));
     const Box covering = Box::OfPixels(*engine::ui::ScreenBounds(AtPath(box)));
     std::vector<std::string> covered;
-    for (const engine::Json& text : screen["texts"]) {
-      const std::string path = text["path"];
-      const bool kept =
-          std::ranges::any_of(guide.leftInView, [&](const char* part) { return path.find(part) != std::string::npos; });
-      if (kept && covering.Overlaps(Box::Of(text["rect"]))) covered.push_back(path);
+    for (const auto& [list, isText] : {std::pair{&screen["texts"], true}, {&screen["controls"], false}}) {
+      for (const engine::Json& seen : *list) {
+        const std::string path = seen["path"];
+        const auto names = [&](const char* part) { return path.find(part) != std::string::npos; };
+        const bool named =
+            std::ranges::any_of(guide.leftInView, names) ||
+            (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
+        // Nor does the banner hide the box.
+        if ((path.starts_with("TestBanner/") || (isText && named)) && covering.Overlaps(Box::Of(seen["rect"]))) {
+          covered.push_back(path);
+        }
+      }
     }
     EXPECT_THAT(covered, IsEmpty()) << guide.instruction;
   }
