@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/log_file.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/global.h"
 #include "engine/host/window.h"
@@ -12,7 +14,14 @@ int main(int argc, char** argv) {
   const engine::GlobalScope globals;
   app::Options options;
   const char* purpose = "Merge ammo boxes, feed the turrets, hold ten worlds.";
-  if (const auto status = app::ParseCommandLine(argc, argv, "boltrush", purpose, options)) return *status;
+  const auto namesTheLog = [](CLI::App& cli) {
+    cli.footer(
+        fmt::format("The terminal shows warnings and errors; the whole log of the last session is {} in the data "
+                    "folder of --data-dir.",
+                    app::LogFile::kName));
+  };
+  if (const auto status = app::ParseCommandLine(argc, argv, "boltrush", purpose, options, namesTheLog)) return *status;
+  const app::LogFile log(options.dataFolder);
 
   std::string error;
   const auto window = engine::Window::Open("Boltrush", options.size, error);

@@ -88,8 +88,7 @@ std::string_view WholeText(std::string_view message, std::string& mended) {
 }
 
 void WriteToConsole(LogLevel level, std::string_view message) {
-  static constexpr const char* kLabels[] = {"info", "warning", "error"};
-  const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], message);
+  const std::string line = fmt::format("[{}] {}\n", LogLevelName(level), message);
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -110,6 +109,11 @@ void Announce(Listeners& listeners, LogLevel level, const std::string& message) 
 }
 
 }  // namespace
+
+const char* LogLevelName(LogLevel level) {
+  static constexpr const char* kNames[] = {"info", "warning", "error"};
+  return kNames[static_cast<int>(level)];
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
   std::string mended;

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class LogLevel { kInfo, kWarning, kError };
 
+/// "info", "warning" or "error", as a line of the log is labelled.
+const char* LogLevelName(LogLevel level);
+
 /// The process's log, written to standard error. Any thread may use it.
 ///
 /// A text without arguments is written as it stands, braces included; with arguments it is a format.

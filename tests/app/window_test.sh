@@ -7,7 +7,7 @@ bin=$1
 work=$(mktemp -d)
 manager=
 trap 'kill -KILL $(jobs -p) $manager 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*"; cat "$work/log"; exit 1; }
+fail() { echo "FAILED: $*"; cat "$work/log" "$work/data/boltrush.log"; exit 1; }
 
 width=360 height=780
 # The driver knows where the button is.
@@ -25,7 +25,7 @@ game=$!
 window=$(timeout 60 xdotool search --sync --name '^Boltrush$') || fail "no window opened"
 
 for _ in $(seq 240); do
-  grep -q 'EVENT: .*BoxBought' "$work/log" && break
+  grep -q 'EVENT: .*BoxBought' "$work/data/boltrush.log" 2>/dev/null && break
   xdotool mousemove --window "$window" "$x" "$y" click 1
   sleep 0.5
 done

@@ -74,10 +74,13 @@ class Window:
         self.env = {**os.environ, "DISPLAY": self.display, "SDL_VIDEODRIVER": "x11", "LIBGL_ALWAYS_SOFTWARE": "1"}
         if not assets:
             (folder / "device.json").write_text('{"ads": "complete"}')
+        # The game keeps its whole log in its data folder, and leaves its warnings and errors to the terminal.
         self.log_path = log_path
+        self.game_log = folder / "boltrush.log"
+        terminal = log_path.with_name(f"{log_path.stem}-terminal{log_path.suffix}")
         self.game = subprocess.Popen(
             [binaries / "boltrush", "--data-dir", folder, "--device", (assets or folder) / "device.json",
-             *(["--assets", assets] if assets else []), "--size", f"{WIDTH}x{HEIGHT}"], stdout=subprocess.DEVNULL, stderr=open(log_path, "w"), env=self.env)
+             *(["--assets", assets] if assets else []), "--size", f"{WIDTH}x{HEIGHT}"], stdout=subprocess.DEVNULL, stderr=open(terminal, "w"), env=self.env)
         self.id = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.game.pid)).split()[0]
         geometry = self.xdotool("getwindowgeometry", "--shell", self.id)
         values = dict(line.split("=") for line in geometry.split())
@@ -111,7 +114,10 @@ class Window:
         self.xdotool("mouseup", "1")
 
     def log(self):
-        return self.log_path.read_text(errors="replace")
+        """The game's log so far, of which a copy is kept beside the pictures."""
+        text = self.game_log.read_text(errors="replace") if self.game_log.exists() else ""
+        self.log_path.write_text(text)
+        return text
 
     def await_log(self, pattern, seconds=PATIENCE_SECONDS, meanwhile=None):
         deadline = time.monotonic() + seconds

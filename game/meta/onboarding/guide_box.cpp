@@ -62,11 +62,38 @@ std::vector<engine::Rect> TutorialHandAreas() {
   return areas;
 }
 
+bool IsWithin(const engine::Object& object, const engine::Object& root) {
+  for (const engine::Object* at = &object; at; at = at->Parent()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void GuideBox::Describe(engine::Type<GuideBox>& type) {
   type.Requires<engine::ui::Rectangle>();
   type.Field("margin", &GuideBox::margin);
+  type.Field("keepClear", &GuideBox::keepClear);
+}
+
+std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
+  std::vector<std::vector<engine::Rect>> areas(keepClear.size());
+  if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return areas;
+  const auto add = [&](const engine::Object& object, const engine::Rect& rect) {
+    for (std::size_t index = 0; index < keepClear.size(); ++index) {
+      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(rect);
+    }
+  };
+  for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
+  const std::vector<engine::ui::TouchableControl> controls = engine::ui::TouchableControls();
+  for (const auto& control : controls) {
+    const bool holdsAnother = std::ranges::any_of(controls, [&](const engine::ui::TouchableControl& other) {
+      return other.object != control.object && IsWithin(*other.object, *control.object);
+    });
+    if (!holdsAnother) add(*control.object, control.rect);
+  }
+  return areas;
 }
 
 void GuideBox::OnEnable() {
@@ -96,18 +123,17 @@ void GuideBox::Place() {
   const engine::Rect own{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   const auto at = [&](float pixels) { return engine::Rect{own.x, own.y + pixels, own.width, own.height}; };
 
-  const std::vector<engine::Rect> areas = TutorialHandAreas();
-  const auto clear = [&](float pixels, float gap) {
-    const engine::Rect moved = at(pixels);
-    // Its own place is the data's to choose; a place that it moves to lies within the parent.
-    if (pixels != 0 && (moved.y < bounds.y || moved.y + moved.height > bounds.y + bounds.height)) return false;
-    return std::ranges::none_of(areas, [&](const engine::Rect& area) { return Overlap(moved, Grown(area, gap)); });
-  };
-
-  float wanted = shift * scale;
-  if (clear(0, 0)) {
-    wanted = 0;
-  } else if (!clear(wanted, 0)) {
+  const std::vector<std::vector<engine::Rect>> kept = KeptClearAreas();
+  const float current = shift * scale;
+  const auto placeClearOf = [&](const std::vector<engine::Rect>& areas) -> std::optional<float> {
+    const auto clear = [&](float pixels, float gap) {
+      const engine::Rect moved = at(pixels);
+      // Its own place is the data's to choose; a place that it moves to lies within the parent.
+      if (pixels != 0 && (moved.y < bounds.y || moved.y + moved.height > bounds.y + bounds.height)) return false;
+      return std::ranges::none_of(areas, [&](const engine::Rect& area) { return Overlap(moved, Grown(area, gap)); });
+    };
+    if (clear(0, 0)) return 0.0f;
+    if (clear(current, 0)) return current;
     // The nearest place just above or just below something that it must keep clear of.
     const float gap = margin * scale;
     std::optional<float> best;
@@ -116,8 +142,17 @@ void GuideBox::Place() {
         if (clear(pixels, gap - 1) && (!best || std::abs(pixels) < std::abs(*best))) best = pixels;
       }
     }
-    wanted = best.value_or(0);
+    return best;
+  };
+  std::optional<float> found;
+  for (std::size_t count = kept.size() + 1; count-- > 0 && !found;) {
+    std::vector<engine::Rect> areas = TutorialHandAreas();
+    for (std::size_t index = 0; index < count; ++index)
+      areas.insert(areas.end(), kept[index].begin(), kept[index].end());
+    // Giving up what is not in view changes nothing.
+    if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
   }
+  const float wanted = found.value_or(0);
   if (std::abs(wanted / scale - shift) < 0.5f) return;
   shift = wanted / scale;
   rect.SetAnchoredPosition(ownPosition + engine::Vec2(0, shift));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -9,6 +11,10 @@ namespace game {
 /// at, so that the box never hides what it asks the player to touch, nor the hand its text. Where its own place would
 /// cover them, it moves up or down to the nearest place within its parent that covers nothing, and it goes back when
 /// its own place is clear again.
+///
+/// Where a place allows, it also keeps clear of what can be read or touched under the objects of `keepClear`: their
+/// texts in view, and the controls that a press reaches and that hold no other. Where no place is clear of them all,
+/// it gives up the last of them first; the hands come before any.
 class GuideBox final : public engine::Component {
  public:
   static void Describe(engine::Type<GuideBox>& type);
@@ -18,9 +24,12 @@ class GuideBox final : public engine::Component {
   void OnDisable() override;
 
   void Place();
+  /// The screen pixels that what it keeps clear of beside the hands takes now, for each object of `keepClear`.
+  std::vector<std::vector<engine::Rect>> KeptClearAreas() const;
 
   /// Canvas units kept between the box and what it keeps clear of.
   float margin = 24;
+  std::vector<engine::Ref<engine::Object>> keepClear;
 
   bool placed = false;
   /// Where the data put it, and how far it has moved from there.

@@ -6,7 +6,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/saturating.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/input.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/scroll_list.h"
 #include "engine/ui/pointer/pointer.h"
 #include "game/game_references.h"
@@ -22,9 +24,16 @@
 namespace game {
 namespace {
 
-constexpr float kSmallIsland = 0.6f;
-/// The share of the remaining way that the list and the islands cover in a second.
+/// The share of the remaining way that the list covers in a second.
 constexpr float kApproachRate = 6;
+/// How far, in worlds, the list has to move towards a neighbour before it begins to show: a list at rest shows the
+/// world in focus alone, on a screen of any width.
+constexpr float kHiddenNeighbour = 0.1f;
+
+/// How much of a world the carousel shows, from 1 in the middle to 0 from where a neighbour rests.
+float PresenceAt(float distance) {
+  return engine::Clamp01((1 - kHiddenNeighbour - std::abs(distance)) / (1 - kHiddenNeighbour));
+}
 
 /// A finger on an arrow leaves the list to glide.
 bool IsHeld() {
@@ -86,7 +95,7 @@ void SwipeMenu::OnUpdate() {
     if (!followArrowIndex) SetNewIndexFocus(candidate, false);
     scrollRect->SetNormalizedPosition(engine::Lerp(scrollRect->NormalizedPosition(), PositionOf(IndexFocus), blend));
   }
-  ScaleIslands(candidate, blend);
+  ShowNearestWorlds();
   scrollSpeed = scrollRect->Velocity();
 }
 
@@ -110,13 +119,21 @@ void SwipeMenu::CheckArrowsVisibility() {
 void SwipeMenu::SetIslandToIndexFocus() {
   scrollRect->SetNormalizedPosition(PositionOf(IndexFocus));
   References().IslandManager->MoveIslands(PositionOf(IndexFocus));
-  ScaleIslands(IndexFocus, 1);
+  ShowNearestWorlds();
 }
 
-void SwipeMenu::ScaleIslands(int largeIndex, float blend) {
+void SwipeMenu::ShowNearestWorlds() {
+  const float position = scrollRect->NormalizedPosition() * static_cast<float>(LastIndex());
   for (int index = 0; index <= LastIndex(); ++index) {
-    engine::Object& island = chapterButtons[index]->island3D->GetObject();
-    island.SetLocalScale(engine::Lerp(island.LocalScale().x, index == largeIndex ? 1 : kSmallIsland, blend));
+    const float presence = PresenceAt(position - static_cast<float>(index));
+    ChapterButton& button = *chapterButtons[index];
+    if (auto* group = button.GetObject().Get<engine::ui::CanvasGroup>()) group->SetAlpha(presence);
+    // An island grows as its world comes in and stays large until it is nearly gone, so that two islands in view
+    // are as large as they can be without touching.
+    engine::Object& island = button.island3D->GetObject();
+    island.SetActive(presence > 0);
+    // The pop of a world that has just been unlocked has its own scale.
+    if (!engine::tween::IsTweening(&island)) island.SetLocalScale(presence * (2 - presence));
   }
 }
 

@@ -34,7 +34,9 @@ class SwipeMenu final : public engine::SingleInstance<SwipeMenu> {
   void CheckArrowsVisibility();
   /// Jumps to the focus.
   void SetIslandToIndexFocus();
-  void ScaleIslands(int largeIndex, float blend);
+  /// Shows the world in focus, and a neighbour only as far as the list has moved towards it, fading its button in
+  /// and growing its island.
+  void ShowNearestWorlds();
   int LastIndex() const { return static_cast<int>(chapterButtons.size()) - 1; }
   float PositionOf(int index) const { return static_cast<float>(index) / static_cast<float>(LastIndex()); }
   int NearestIndex() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "engine/core/global.h"
 #include "engine/ui/controls/scroll_list.h"
@@ -238,7 +239,7 @@ TEST_F(ShopTest, ThePackPopupsTakeThePlaceOfTheMenuUntilTheyAreAnswered) {
 
   ASSERT_TRUE(Manager().worldPackPopup->Open(2));
   Do("wait 1.5");
-  EXPECT_TRUE(Shows("world 2 pack") && Shows("$4.00") && !Shows("PLAY"));
+  EXPECT_TRUE(Shows("world 2 pack") && Shows("$4.00") && Shows("$6.00") && !Shows("PLAY"));
   ExpectToGain({300, 4, 200, 200, 200, 0, 1}, [this] { Do("tap BuyWorldPack"); });
   EXPECT_TRUE(Shows("PLAY"));
 }
@@ -400,6 +401,17 @@ TEST_P(KilledPurchaseTest, GrantsWhatItShowsOnceAndKeepsItAfterTheKill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, KilledPurchaseTest, testing::ValuesIn(kKilledPurchases), PrintCase);
+
+TEST(InStorePriceFormatTest, WritesAValueWithTheCurrencyDecimalsAndMarkOfAStoresPrice) {
+  const std::tuple<const char*, float, const char*> cases[] = {{"$4.00", 6, "$6.00"},
+                                                               {"4,99 €", 7.485f, "7,49 €"},
+                                                               {"¥480", 720, "¥720"},
+                                                               {"US$ 1,200", 1800, "US$ 1800"},
+                                                               {"CHF 12.5", 18.75f, "CHF 18.8"},
+                                                               {"", 6, "6"},
+                                                               {"Free", 1.5f, "1.5"}};
+  for (const auto& [price, value, written] : cases) EXPECT_EQ(InStorePriceFormat(price, value), written) << price;
+}
 
 TEST(EmptyStoreTest, SellsNothingAndLogsTheQuestionWhetherItIsInitialized) {
   const engine::GlobalScope globals;

@@ -2,8 +2,14 @@
 // what they ask for, at every shape of screen and whatever height the device gives the banner.
 
 #include <algorithm>
+#include <set>
 
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/inspection.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/run/worlds/island.h"
+#include "game/shell/menu/chapter_button.h"
 #include "platform/desktop/device_profile.h"
 #include "tests/support/game/game_test.h"
 
@@ -19,6 +25,11 @@ struct Box {
   static Box Of(const engine::Json& rect) {
     const float x = rect[0], y = rect[1];
     return {x, y, x + rect[2].get<float>(), y + rect[3].get<float>()};
+  }
+  /// From screen pixels, counted from the bottom left.
+  static Box OfPixels(const engine::Rect& rect) {
+    const engine::Vec2 screen = engine::Screen::Size();
+    return {rect.x / screen.x, 1 - rect.Max().y / screen.y, rect.Max().x / screen.x, 1 - rect.y / screen.y};
   }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   /// Whether this holds `other` but for the rounding of two rectangles that touch.
@@ -59,6 +70,16 @@ bool IsInWorld(const std::string& path) {
   return path.starts_with("Board/") && !path.starts_with("Board/RunControls/");
 }
 
+/// The part of a text or control on the screen that no scroll list which holds it masks out.
+Box Unmasked(const engine::Json& screen, const engine::Json& seen) {
+  Box box = Box::Of(seen["rect"]);
+  if (IsPlayArea(box)) return box;
+  for (const engine::Json& outer : screen["controls"]) {
+    if (Contains(outer["path"], seen["path"])) box = box.Within(Box::Of(outer["rect"]));
+  }
+  return box;
+}
+
 /// What `Faults` looks for: everything; what the banner covers or the screen's edge cuts, for a popup over controls
 /// that its dimming keeps from the finger; or only what the banner covers, for screens that scroll off the edges.
 enum class Look { kEverything, kBannerAndEdges, kBanner };
@@ -79,14 +100,8 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     const engine::Json screen = Do("screen");
     std::vector<std::pair<std::string, Box>> controls, coverers;
     for (const engine::Json& control : screen["controls"]) {
-      Box seen = Box::Of(control["rect"]);
-      if (IsPlayArea(seen)) continue;
-      const std::string path = control["path"];
-      // What a scroll list masks out does not count.
-      for (const engine::Json& outer : screen["controls"]) {
-        if (Contains(outer["path"], path)) seen = seen.Within(Box::Of(outer["rect"]));
-      }
-      if (!seen.IsEmpty()) controls.emplace_back(path, seen);
+      const Box seen = Unmasked(screen, control);
+      if (!IsPlayArea(seen) && !seen.IsEmpty()) controls.emplace_back(control["path"], seen);
     }
     for (const engine::Json& text : screen["texts"]) coverers.emplace_back(text["path"], Box::Of(text["rect"]));
     coverers.insert(coverers.end(), controls.begin(), controls.end());
@@ -139,6 +154,31 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     return found;
   }
 
+  /// What is readable or can be touched under the icons of the menu's tabs, the open one's raised above the bar.
+  std::vector<std::string> UnderTabIcons() {
+    std::vector<std::pair<std::string, Box>> icons;
+    for (const char* tab : {"TurretsTab", "WorldTab", "ShopTab"}) {
+      // The icon, and the notification dot that stands out of its corner.
+      engine::Object& icon = *engine::FindObject(tab)->FindDescendant("Icon");
+      for (engine::Object* part : {&icon, icon.FindDescendant("Notif")}) {
+        if (const auto bounds = engine::ui::ScreenBounds(*part)) icons.emplace_back(tab, Box::OfPixels(*bounds));
+      }
+    }
+    const engine::Json screen = Do("screen");
+    std::vector<std::string> found;
+    for (const auto& list : {screen["texts"], screen["controls"]}) {
+      for (const engine::Json& seen : list) {
+        const std::string path = seen["path"];
+        const Box box = Unmasked(screen, seen);
+        if (path.find("/MenuTabs/") != std::string::npos || IsPlayArea(box) || box.IsEmpty()) continue;
+        for (const auto& [tab, icon] : icons) {
+          if (box.Overlaps(icon)) found.push_back(path + " lies under the icon of " + tab);
+        }
+      }
+    }
+    return found;
+  }
+
   void StartAt(int step) {
     StartInMenu([step](SaveContainer& save) { save.progression.onboardingStep = step; });
   }
@@ -172,22 +212,26 @@ struct MenuScreen {
   const char* name;
   const char* reach;
   std::vector<const char*> controls;
+  /// A popup lies over the tabs; a screen lies in the area that they leave.
+  bool popup = true;
 };
 
 const MenuScreen kMenuScreens[] = {
     {"the world screen",
      "wait 1",
      {"Play", "PreviousWorld", "NextWorld", "World2/Drops", "Settings", "DailyRewardButton", "ExpeditionsButton",
-      "MissionsButton", "VipButton", "TurretsTab", "WorldTab", "ShopTab"}},
-    {"the turrets", "tap TurretsTab\nwait 1", {"OpenTurretList", "OpenBoosters", "Classic_Common/Anchor/Card"}},
+      "MissionsButton", "VipButton", "TurretsTab", "WorldTab", "ShopTab"},
+     false},
+    {"the turrets", "tap TurretsTab\nwait 1", {"OpenTurretList", "OpenBoosters", "Classic_Common/Anchor/Card"}, false},
     {"a chosen turret",
      "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1",
-     {"SelectedTurret/Anchor/Actions/Info"}},
+     {"SelectedTurret/Anchor/Actions/Info"},
+     false},
     {"the upgrades",
      "tap TurretsTab\nwait 1\ntap Classic_Common/Anchor/Card\nwait 1\ntap Info\nwait 1",
      {"UpgradePopup/Panel/Close"}},
-    {"the boosters", "tap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1", {"EquipSlot1", "EquipSlot2"}},
-    {"the shop", "tap ShopTab\nwait 1", {"TurretsTab"}},
+    {"the boosters", "tap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1", {"EquipSlot1", "EquipSlot2"}, false},
+    {"the shop", "tap ShopTab\nwait 1", {"TurretsTab"}, false},
     {"the settings", "tap Settings\nwait 1", {"SettingsPopup/Panel/Close", "Density", "PrivacyPolicy"}},
     {"a world's drops", "tap World2/Drops\nwait 1", {"Drops2/Panel/Close"}},
     {"the daily rewards", "tap DailyRewardButton\nwait 1", {"DailyRewards/Panel/Close"}},
@@ -215,8 +259,56 @@ TEST_P(BannerLayoutTest, EveryScreenOfTheMenuIsWholeAndCanBeTouched) {
     Do(screen.reach);
     EXPECT_THAT(Faults(Look::kBanner), IsEmpty()) << screen.name;
     EXPECT_THAT(UntouchableOf(screen.controls), IsEmpty()) << screen.name;
+    if (!screen.popup) {
+      EXPECT_THAT(UnderTabIcons(), IsEmpty()) << screen.name;
+    }
     EXPECT_TRUE(Can(std::string("tap ") + screen.controls.front())) << screen.controls.front() << " on " << screen.name;
   }
+}
+
+/// The islands in view, by the number of their world.
+std::vector<int> IslandsShown() {
+  std::vector<int> shown;
+  for (const ChapterButton* button : engine::FindObject("WorldButtons")->GetAllInChildren<ChapterButton>()) {
+    if (button->island3D->GetObject().IsActive()) shown.push_back(button->ChapterNumber);
+  }
+  return shown;
+}
+
+/// The worlds whose buttons have something in view, by the name of their button.
+std::set<std::string> WorldButtonsShown(const engine::Json& screen) {
+  std::set<std::string> shown;
+  for (const auto& list : {screen["texts"], screen["controls"]}) {
+    for (const engine::Json& seen : list) {
+      const std::string path = seen["path"];
+      const auto start = path.find("/WorldButtons/");
+      if (start == std::string::npos) continue;
+      const std::string button = path.substr(start + std::string_view("/WorldButtons/").size());
+      shown.insert(button.substr(0, button.find('/')));
+    }
+  }
+  return shown;
+}
+
+// However wide the screen, the carousel at rest shows the world in focus alone; a neighbour comes into view as the
+// list moves towards it.
+TEST_P(BannerLayoutTest, TheCarouselShowsItsNeighboursOnlyWhileItMoves) {
+  using testing::ElementsAre;
+  StartInMenu([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 5};
+    save.progression.currentChapterNumber = 2;
+    save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+  });
+  Do("wait 2");
+  EXPECT_THAT(IslandsShown(), ElementsAre(2));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World2"));
+
+  Do("tap NextWorld\nframes 6");
+  EXPECT_THAT(IslandsShown(), ElementsAre(2, 3));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World2", "World3"));
+  Do("wait 2");
+  EXPECT_THAT(IslandsShown(), ElementsAre(3));
+  EXPECT_THAT(WorldButtonsShown(Do("screen")), ElementsAre("World3"));
 }
 
 TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
@@ -267,6 +359,76 @@ TEST_P(BannerLayoutTest, NoGuideOfTheTutorialCoversWhatItAsksFor) {
       EXPECT_THAT(GuideFaults(guide.instruction, guide.target), IsEmpty())
           << guide.instruction << " at " << guide.target;
     }
+  }
+}
+
+/// The object at a path that the driver reports.
+engine::Object& AtPath(const std::string& path) {
+  const auto top = path.find('/');
+  engine::Object* found = engine::FindObject(path.substr(0, top));
+  if (found && top != std::string::npos) found = found->FindChild(path.substr(top + 1));
+  if (!found) throw std::runtime_error(path + " is not there");
+  return *found;
+}
+
+/// A guide of the menu, reached from a saved step, and the objects whose texts it leaves in view: always, and up to a
+/// large banner, above which the screen has no room beside them.
+struct MenuGuide {
+  int step;
+  const char* before;
+  const char* instruction;
+  std::vector<const char*> leftInView;
+  std::vector<const char*> leftInViewWhereThereIsRoom;
+};
+
+const MenuGuide kMenuGuides[] = {
+    {NewOnboardingManager::AskToOpenUpgradeTab, "wait 3", "Upgrade your turret", {"/Balances/"}, {"/StartScreen/"}},
+    {NewOnboardingManager::AskToBuyAnyUgrade, "wait 4", "Buy any upgrade", {"/Balances/"}, {}},
+    {NewOnboardingManager::AskToBuyAnyUgrade,
+     "wait 4\nautoplay 60 until save.progression.onboardingStep >= 10\nwait 2",
+     "Upgrade more, or close it",
+     {"/Balances/"},
+     {"/UpgradePopup/Panel/"}},
+    {NewOnboardingManager::EndOfSecondRunOfferBooster,
+     "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 2",
+     "Your Nuke waits here",
+     {"/Balances/"},
+     {"/StartScreen/"}},
+};
+
+// A guide on the menu keeps clear of the balances that the upgrade steps are about, and of the screen or popup that it
+// lies on, where there is room beside what it asks for.
+TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
+  for (const MenuGuide& guide : kMenuGuides) {
+    driver.reset();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+    StartInMenu([&](SaveContainer& save) {
+      save.progression.onboardingStep = guide.step;
+      save.progression.tokenDamage = save.progression.tokenFireRate = save.progression.tokenHealth = 40;
+    });
+    Do(guide.before);
+    const engine::Json screen = Do("screen");
+    const auto shown = std::ranges::find(screen["texts"], guide.instruction,
+                                         [](const engine::Json& text) { return text["text"].get<std::string>(); });
+    ASSERT_NE(shown, screen["texts"].end()) << guide.instruction;
+    const std::string instruction = (*shown)["path"];
+    const std::string box = instruction.substr(0, instruction.rfind('/'));
+    const Box covering = Box::OfPixels(*engine::ui::ScreenBounds(AtPath(box)));
+    std::vector<std::string> covered;
+    for (const auto& [list, isText] : {std::pair{&screen["texts"], true}, {&screen["controls"], false}}) {
+      for (const engine::Json& seen : *list) {
+        const std::string path = seen["path"];
+        const auto names = [&](const char* part) { return path.find(part) != std::string::npos; };
+        const bool named =
+            std::ranges::any_of(guide.leftInView, names) ||
+            (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
+        // Nor does the banner hide the box.
+        if ((path.starts_with("TestBanner/") || (isText && named)) && covering.Overlaps(Box::Of(seen["rect"]))) {
+          covered.push_back(path);
+        }
+      }
+    }
+    EXPECT_THAT(covered, IsEmpty()) << guide.instruction;
   }
 }
 

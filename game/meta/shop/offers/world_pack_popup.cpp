@@ -1,5 +1,8 @@
 #include "game/meta/shop/offers/world_pack_popup.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/text/text.h"
@@ -10,6 +13,28 @@
 #include "game/shell/analytics/menu_visit.h"
 
 namespace game {
+
+std::string InStorePriceFormat(std::string_view priceString, float value) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto first = std::ranges::find_if(priceString, isDigit);
+  if (first == priceString.end()) return engine::NumberText(value);
+  auto last = first;
+  auto mark = priceString.end();
+  for (auto at = first; at != priceString.end(); ++at) {
+    if (isDigit(*at)) {
+      last = at + 1;
+    } else if ((*at == '.' || *at == ',') && at + 1 != priceString.end() && isDigit(at[1])) {
+      mark = at;
+    } else {
+      break;
+    }
+  }
+  // A mark followed by three digits groups thousands; one followed by one or two starts the decimals.
+  const auto decimals = mark == priceString.end() ? 0 : std::distance(mark + 1, last);
+  std::string number = engine::FixedText(value, decimals > 0 && decimals < 3 ? static_cast<int>(decimals) : 0);
+  if (decimals > 0 && decimals < 3) std::ranges::replace(number, '.', *mark);
+  return std::string(priceString.begin(), first) + number + std::string(last, priceString.end());
+}
 
 void WorldPackPopup::Describe(engine::Type<WorldPackPopup>& type) {
   type.Base<WorldPackCard>();
@@ -26,7 +51,7 @@ bool WorldPackPopup::Open(int worldNumber) {
 
   openedMenuDateTime = engine::Clock::Now();
   SetVisuals(*pack);
-  beforePrice->SetText(engine::NumberText(pack->PriceValue * kBeforePriceFactor));
+  beforePrice->SetText(InStorePriceFormat(pack->PriceString, pack->PriceValue * kBeforePriceFactor));
   References().WorldPack3DPreview->SetWorldVisuals(worldNumber, pack->TurretType);
   References().WorldPack3DPreview->ReplaceMenu();
   GetObject().SetActive(true);
