@@ -88,4 +88,4 @@ def play(seed, folder):
 
 
 first = count("FIRST_TABLE", 1)
-run_cases({f"table {seed}": functools.partial(play, seed) for seed in range(first, first + count("TABLES", 60))})
+run_cases({f"table {seed}": functools.partial(play, seed) for seed in range(first, first + count("TABLES", 200))})
