@@ -65,6 +65,7 @@ void App::Step() {
 
 App::~App() {
   engine::Application::Quit();
+  engine::Calendar::SetKeeper({});
   engine::Tasks::Shutdown();
   ShutDownModules();
   world.reset();

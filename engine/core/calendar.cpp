@@ -64,6 +64,11 @@ TimeSpan Calendar::Since(DateTime moment) { return Between(ToUtc(moment), Clock:
 
 TimeSpan Calendar::Since(DateTime moment, DateTime now) { return Between(moment, now); }
 
+DateTime Calendar::LocalIn(TimeSpan length) {
+  const DateTime end = Clock::UtcNow() + length;
+  return end + Clock::UtcOffset(end);
+}
+
 TimeSpan Calendar::Until(DateTime moment) { return Between(Clock::UtcNow(), ToUtc(moment)); }
 
 int Calendar::DaysSince(DateTime moment, DateTime now) { return std::max((now.Date() - moment.Date()).Days(), 0); }
@@ -78,6 +83,8 @@ bool Calendar::Mend(DateTime& moment, std::string_view name, DateTime now) {
 }
 
 void Calendar::Stamp(DateTime& stamp, DateTime now) { stamp = std::max(stamp, now); }
+
+void Calendar::StampPayment(DateTime& stamp, DateTime offeredAt) { Stamp(stamp, std::max(Now(), offeredAt)); }
 
 bool Calendar::IsNewDay(DateTime lastPaid, DateTime now) { return now.Date() > lastPaid.Date(); }
 

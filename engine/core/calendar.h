@@ -43,6 +43,8 @@ class Calendar {
   /// The time from `moment` to now, between instants; none when it lies after now.
   static TimeSpan Since(DateTime moment);
   static TimeSpan Since(DateTime moment, DateTime now);
+  /// The local time at which a wait of `length` from now ends, counted between instants.
+  static DateTime LocalIn(TimeSpan length);
   /// The time from now to `moment`, between instants; none when it has passed.
   static TimeSpan Until(DateTime moment);
   /// The whole calendar days from the date of `moment` to today's; none when it lies after today.
@@ -52,6 +54,9 @@ class Calendar {
   static bool Mend(DateTime& moment, std::string_view name, DateTime now = Now());
   /// Stamps now on a stamp of the latest time seen, unless it already holds a later one.
   static void Stamp(DateTime& stamp, DateTime now = Now());
+  /// Stamps the payment of a grant that was offered at `offeredAt`: the later of that and now, so that a clock set back
+  /// between the offer and the claim dates it no earlier than the offer that it answers.
+  static void StampPayment(DateTime& stamp, DateTime offeredAt);
   /// Whether a once-a-day grant last paid at `lastPaid` is due: only on a date after the last payment's.
   static bool IsNewDay(DateTime lastPaid, DateTime now = Clock::Now());
   /// The time left of a wait of `length` that began at `start`, within 0..`length`: all of it while `start` lies

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial remote window arm tidy)
+checks=(play kill disk fuzz threads tutorial remote clock window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -23,6 +23,14 @@ check_disk() { run bad_disk build; }
 check_fuzz() { build_checked address boltrush-drive fuzzers && TIME_LIMIT=${TIME_LIMIT:-12h} run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }
 check_remote() { run remote_values build; }
+# The seeded walk of the calendar that the tests take a few steps of, long and on several seeds.
+check_clock() {
+  for ((seed = ${CLOCK_FIRST_SEED:-1}; seed < ${CLOCK_FIRST_SEED:-1} + ${CLOCK_SEEDS:-8}; ++seed)); do
+    say "Calendar walk, seed $seed"
+    CLOCK_WALK_SEED=$seed CLOCK_WALK_STEPS=${CLOCK_WALK_STEPS:-500} timeout --verbose "${TIME_LIMIT:-4h}" \
+      build/bin/game_meta_tests --gtest_filter='CalendarRandomWalkTest.*' --gtest_brief=1 || return 1
+  done
+}
 check_tutorial() { timeout --verbose "${TIME_LIMIT:-4h}" tools/checks/tutorial.sh build/bin; }
 check_window() {
   timeout --verbose "${TIME_LIMIT:-4h}" python3 tools/checks/window_tutorial.py build/bin &&

@@ -48,6 +48,7 @@ void DailyRewardButton::SetRemoteDailyRewardQuantity(int quantity) {
 
 void DailyRewardButton::SetRewardCollectable(int currentDayToClaim, bool todayAlreadyClaimed) {
   ShowQuantities();
+  offeredAt = engine::Calendar::Now();
   const bool isToday = DayNumber == currentDayToClaim;
   if (DayNumber < currentDayToClaim || (isToday && todayAlreadyClaimed)) return SetRewardCollected();
   ShowState(/*isCollectable=*/isToday, /*isCollected=*/false);
@@ -60,7 +61,7 @@ void DailyRewardButton::SetRewardCollected() {
 
 void DailyRewardButton::OnClick_CollectReward() {
   if (std::exchange(rewardCollected, true)) return;
-  engine::Calendar::Stamp(Progress().lastClaimDate);
+  engine::Calendar::StampPayment(Progress().lastClaimDate, offeredAt);
   for (const DailyReward& reward : rewards) ClaimReward(reward);
   Progress().lastDailyRewardNumberClaimed = Progress().dailyRewardDayNumber;
   StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("DailyReward:Claimed:Day{}", DayNumber));

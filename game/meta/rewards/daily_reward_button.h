@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/meta/currencies/currency_type.h"
@@ -61,6 +62,8 @@ class DailyRewardButton final : public engine::Component {
   engine::Ref<BoosterRecapPopup> boosterRecapPopup;
 
   bool rewardCollected = false;
+  /// When the day was judged due, which its payment is dated no earlier than.
+  engine::DateTime offeredAt;
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ int IdleRewardPopup::IdleTokensGenerated() {
 }
 
 void IdleRewardPopup::Open() {
+  offeredAt = engine::Calendar::Now();
   ticketButton->Initialize(PlacementName, [this] { ClaimIdleRewards(); });
   for (const auto& text : {tokenDamageText, tokenFireRateText, tokenHealthText}) {
     text->SetText(std::to_string(IdleTokensGenerated()));
@@ -48,7 +49,7 @@ void IdleRewardPopup::ClosePopup() {
 
 void IdleRewardPopup::ClaimIdleRewards() {
   // The time away is spent: a start after a kill must not offer it again.
-  engine::Calendar::Stamp(Progress().lastRecordedTime);
+  engine::Calendar::StampPayment(Progress().lastRecordedTime, offeredAt);
   for (const Token token : kAllTokens) {
     TokenManager::Instance()->OnTokenChanged(IdleTokensGenerated(), sdk::ResourceFlowType::Source, "reward",
                                              "IdleRewards", token);

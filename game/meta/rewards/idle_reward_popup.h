@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
@@ -32,6 +33,8 @@ class IdleRewardPopup final : public engine::Component {
   engine::Ref<engine::ui::Text> tokenDamageText;
   engine::Ref<engine::ui::Text> tokenFireRateText;
   engine::Ref<engine::ui::Text> tokenHealthText;
+  /// When the chest was judged due, which its payment is dated no earlier than.
+  engine::DateTime offeredAt;
 };
 
 }  // namespace game

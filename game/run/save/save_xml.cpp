@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
@@ -54,8 +55,8 @@ std::optional<double> ParseReal(std::string_view text) {
 
 std::string DateText(DateTime local) {
   if (local == DateTime::Min()) return local.ToIso();
-  // The offset is a function of universal time, which the first look-up gives to within a change of season.
-  return local.ToIso(engine::Clock::UtcOffset(local - engine::Clock::UtcOffset(local)));
+  // The offset of the instant that the calendar's rules take the local time for, so that the file reads back as such.
+  return local.ToIso(engine::Clock::UtcOffset(engine::Calendar::ToUtc(local)));
 }
 
 std::optional<DateTime> ParseDate(std::string_view text) {

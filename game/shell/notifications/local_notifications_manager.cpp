@@ -1,6 +1,7 @@
 #include "game/shell/notifications/local_notifications_manager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/run/balancing/dvr.h"
@@ -61,7 +62,7 @@ void LocalNotificationsManager::QueueExpeditionNotifications() {
   if (!expeditions) return;
   for (const engine::TimeSpan remaining : expeditions->GetExpeditionsRemainingTime()) {
     localNotificationsQueue.push_back(
-        {"Your expedition reward is ready.", "Claim it now!", engine::Clock::Now() + remaining});
+        {"Your expedition reward is ready.", "Claim it now!", engine::Calendar::LocalIn(remaining)});
   }
 }
 
@@ -73,7 +74,8 @@ void LocalNotificationsManager::QueueRetentionNotifications() {
 }
 
 void LocalNotificationsManager::QueueNextDayNotifications() {
-  if (localNotificationsQueue.empty()) QueueReminder(engine::Clock::Now().AddHours(kNextDayHours));
+  if (localNotificationsQueue.empty())
+    QueueReminder(engine::Calendar::LocalIn(engine::TimeSpan::FromHours(kNextDayHours)));
 }
 
 void LocalNotificationsManager::QueueReminder(engine::DateTime fireTime) {

@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
 
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
+#include "engine/core/number_text.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/meta/missions/daily_mission_manager.h"
 #include "game/run/save/save_manager.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/notifications.h"
 #include "tests/support/game/game_test.h"
 
 namespace game {
@@ -249,6 +258,275 @@ TEST_F(CalendarWalkTest, BackAndForthOverTwoWeeksAndAYearAheadPaysNoDayTwiceAndL
 
     latest = std::max(latest, clock);
   }
+}
+
+/// The random walk's zones: without an offset, the two of daylight saving above, and two far from universal time.
+const std::array<std::pair<const char*, engine::SimulatedTime::Zone>, 5> kZones = {{
+    {"UTC", {}},
+    {"Berlin", Berlin},
+    {"New York", NewYork},
+    {"Tokyo", [](DateTime) { return TimeSpan::FromHours(9); }},
+    {"Honolulu", [](DateTime) { return TimeSpan::FromHours(-10); }},
+}};
+
+/// A number from the environment, for the long walk of the deep check.
+int FromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  const std::optional<int> value = text ? engine::ParseNumber<int>(text) : std::nullopt;
+  return value.value_or(fallback);
+}
+
+/// A player who walks the clock at random, back and forth by minutes to years, across midnight, time zones and
+/// daylight saving, launching the game at each step and quitting or being killed, and who takes whatever is offered.
+/// What each launch pays is held against what the dates and lengths allow, up to the latest time seen, and what was
+/// earned before against what the launch still has.
+class CalendarRandomWalkTest : public CalendarWalkTest {
+ protected:
+  /// What the files hold between two launches.
+  struct Stored {
+    engine::Json preferences;
+    SaveContainer save;
+  };
+
+  Stored Read() const {
+    Stored stored;
+    stored.preferences = engine::ParseJson(engine::ReadFile(data.Path() / "preferences.json").value_or("{}"))
+                             .value_or(engine::Json::object());
+    if (auto save = SaveContainer::Load(data.Path() / SaveManager::filename)) stored.save = std::move(*save);
+    return stored;
+  }
+
+  static std::string Text(const Stored& stored, const std::string& key) {
+    const auto found = stored.preferences.find(key);
+    return found != stored.preferences.end() && found->is_string() ? found->get<std::string>() : std::string();
+  }
+
+  static DateTime MissionsDate(const Stored& stored) {
+    const auto record = engine::ParseJson(Text(stored, "DailyMissionsSave"));
+    return record ? DateTime::FromTicks(record->value("todayMissionsDateTicks", std::int64_t{0})) : DateTime();
+  }
+
+  static engine::Json TrackedDatas(const Stored& stored) {
+    return engine::ParseJson(Text(stored, "Studio.TrackedDatas")).value_or(engine::Json::object());
+  }
+
+  /// A kill between two frames: the files stay as the last commit left them.
+  void Kill() {
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+      if (entry.is_regular_file()) files.emplace_back(entry.path(), engine::ReadFile(entry.path()).value_or(""));
+    }
+    driver.reset();
+    std::filesystem::remove_all(data.Path());
+    for (const auto& [path, bytes] : files) {
+      std::filesystem::create_directories(path.parent_path());
+      ASSERT_TRUE(engine::ReplaceFile(path, bytes));
+    }
+  }
+
+  static std::vector<std::pair<std::string, bool>> MissionClaims() {
+    std::vector<std::pair<std::string, bool>> claims;
+    for (const auto& mission : DailyMissionManager::Instance()->Missions()) {
+      claims.emplace_back(mission->Id, mission->HasBeenClaimed());
+    }
+    std::ranges::sort(claims);
+    return claims;
+  }
+
+  /// The local date of an instant in the zone of the clock.
+  static DateTime LocalDate(DateTime utc) { return (utc + engine::Clock::UtcOffset(utc)).Date(); }
+
+  /// Whether a local time of the zone is the second of two that an hour repeated by the end of summer time gives.
+  static bool IsRepeated(DateTime utc) { return engine::Calendar::ToUtc(utc + engine::Clock::UtcOffset(utc)) != utc; }
+
+  void Walk(int steps, unsigned seed) {
+    std::mt19937 random(seed);
+    const auto chance = [&random](double p) { return std::uniform_real_distribution<double>()(random) < p; };
+    const auto pick = [&random](auto low, auto high) {
+      return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    constexpr std::array<std::int64_t, 4> kUnits = {60, 3600, 86400, 365 * 86400};
+    constexpr TimeSpan kMargin = TimeSpan::FromSeconds(10);
+
+    DateTime clock = kFirstDay;  // universal time
+    std::size_t zone = 0;
+    // The model: what the dates and lengths allow.
+    DateTime dailyPaid, vipPaid, chestPaid, tripOut, latestSeen, install;
+    bool isTripOut = false;
+    int retention = 0;
+    std::vector<std::pair<std::string, bool>> claims;
+
+    for (int index = 0; index < steps; ++index) {
+      if (index > 0) {
+        // Minutes to years, back and forth; now and then to just before a midnight or a change of summer time.
+        const std::int64_t unit = kUnits[pick(0, chance(0.9) ? 2 : 3)];
+        clock = clock + TimeSpan::FromSeconds(static_cast<double>(pick(1, unit == kUnits[3] ? 3 : 40) * unit) *
+                                              (chance(0.45) ? -1 : 1));
+        if (chance(0.15)) clock = clock.Date().AddDays(1).AddMinutes(-static_cast<double>(pick(1, 3)));
+        if (chance(0.1)) clock = Sunday(clock.Year(), 10, -1).AddMinutes(static_cast<double>(pick(-30, 90)));
+        if (chance(0.1)) clock = Sunday(clock.Year(), 3, 2).AddHours(7).AddMinutes(static_cast<double>(pick(-90, 30)));
+        clock = std::clamp(clock, DateTime(2000, 1, 1), DateTime(2090, 1, 1));
+        if (chance(0.3)) zone = static_cast<std::size_t>(pick(0, kZones.size() - 1));
+      }
+      // The save's times are read in the zone of the launch, as the game reads them.
+      engine::Clock::SetSource(std::make_shared<engine::SimulatedTime>(clock, kZones[zone].second));
+      const Stored before = Read();
+      const DateTime seenBefore = DateTime::ParseIso(Text(before, "LatestTimeSeen")).value_or(DateTime());
+      options.zone = kZones[zone].second;
+      options.date = clock + (options.zone ? options.zone(clock) : TimeSpan());
+      Start();
+      const DateTime now = engine::Clock::UtcNow(), today = engine::Clock::Now().Date();
+      SCOPED_TRACE(fmt::format("step {} at {} in {}", index, engine::Clock::Now().ToIso(), kZones[zone].first));
+      const auto damaged = [&](DateTime local) { return engine::Calendar::ToUtc(local) > std::max(seenBefore, now); };
+
+      // Retention: the install date, once stored, stays; the count of days is that of the latest date seen since.
+      const std::string installText = Text(Read(), "dar.urezuzivod.oreroruzari.attribution_event_counter_install_date");
+      const DateTime installed = DateTime::ParseIso(installText).value_or(DateTime());
+      if (index == 0) install = installed;
+      EXPECT_EQ(installed, install) << "the install date stays";
+      retention = std::max(retention, engine::Calendar::DaysSince(install, today));
+      const std::string counts = Text(Read(), "dar.urezuzivod.oreroruzari.attribution_event_counter_data");
+      EXPECT_EQ(counts.empty() ? "0" : counts.substr(0, counts.find('|')), std::to_string(retention))
+          << "the days since install";
+      EXPECT_LE(engine::Calendar::DaysSince(Progress().firstLaunchDate, today), retention + 1);
+
+      // The day's session count goes on until a date after the last connection's.
+      const engine::Json trackedBefore = TrackedDatas(before), trackedNow = TrackedDatas(Read());
+      if (index > 0) {
+        const DateTime lastConnection =
+            DateTime::FromTicks(trackedBefore["lastDateConnection"].value("longTimeTicks", std::int64_t{0}));
+        const int sessions = trackedBefore.value("totalDailySession", 0);
+        const bool isNewDay = !damaged(lastConnection) && today > lastConnection.Date();
+        EXPECT_EQ(trackedNow.value("totalDailySession", -1), isNewDay ? 0 : sessions + 1);
+      }
+
+      // Missions, daily XP and chests: renewed on a date after the set's own only, and kept whole until then.
+      const DateTime made = MissionsDate(before);
+      // The chests were all paid at the end of each step, and a new day closes them.
+      const bool isRenewalDue = index == 0 || (!damaged(made) && today > made.Date());
+      const bool isRenewed = std::ranges::none_of(Progress().dailyChestClaimed, std::identity());
+      EXPECT_EQ(isRenewed, isRenewalDue) << "the day of missions of " << made.ToIso();
+      if (!isRenewalDue) {
+        EXPECT_EQ(MissionClaims(), claims) << "the day's missions and their claims stay";
+        EXPECT_EQ(Progress().dailyXP, before.save.progression.dailyXP);
+        EXPECT_EQ(Progress().dailyChestClaimed, before.save.progression.dailyChestClaimed);
+      } else {
+        EXPECT_EQ(Progress().dailyXP, 0);
+        EXPECT_TRUE(std::ranges::none_of(Progress().dailyChestClaimed, std::identity()));
+      }
+
+      // The VIP gift and the daily reward: once on each local date after the last payment's.
+      const bool isGiftDue = index == 0 || today > LocalDate(vipPaid);
+      EXPECT_EQ(Purchases().lastVIPDailyClaimed != before.save.iAP.lastVIPDailyClaimed, isGiftDue);
+      if (isGiftDue) vipPaid = now;
+      if (Can("tap VipGift/Panel/Content/Collect")) Do("wait 1");
+
+      // The comeback chest: more than six hours after the latest time recorded, which a payment stamps, and which is
+      // no later than the latest time seen.
+      const int tokens = Progress().tokenDamage;
+      if (Can("tap IdleReward/Panel/Content/Accept")) Do("wait 1");
+      const bool isChestPaid = Progress().tokenDamage > tokens;
+      if (isChestPaid) {
+        EXPECT_GT(now - chestPaid, TimeSpan::FromHours(6)) << "a chest again within six hours";
+        chestPaid = now;
+      } else if (index > 0) {
+        EXPECT_LE(now - latestSeen, TimeSpan::FromHours(6)) << "no chest after more than six hours away";
+      }
+
+      // The long trip: it ends its length after it set out, and waits while the clock stands before that.
+      Do("tap ExpeditionsButton\nwait 1.2");
+      for (const TimeSpan left : ExpeditionManager::Instance()->GetExpeditionsRemainingTime()) {
+        EXPECT_GT(left, TimeSpan());
+        EXPECT_LE(left, kLongTrip);
+      }
+      EXPECT_EQ(Progress().expeditionDatas[2].expeditionLaunched, isTripOut) << "a trip out stays out until claimed";
+      const DateTime atClaim = engine::Clock::UtcNow();
+      if (Can("tap LongExpedition/Actions/Claim")) {
+        EXPECT_TRUE(isTripOut);
+        EXPECT_GE(atClaim - tripOut + kMargin, kLongTrip) << "a trip claimed before its end";
+        isTripOut = false;
+        Do("wait 1");
+        for (const char* button : {"ExpeditionReward/Panel/Content/Collect", "CollectBoosters"}) {
+          if (Can(fmt::format("tap {}", button))) Do("wait 1");
+        }
+      } else if (isTripOut) {
+        EXPECT_LT(atClaim - tripOut, kLongTrip + kMargin) << "a trip that ended cannot be claimed";
+      }
+      // A launch in the hour that the end of summer time repeats is read as the first of the two: none goes then.
+      if (!isTripOut && !IsRepeated(engine::Clock::UtcNow())) {
+        tripOut = engine::Clock::UtcNow();
+        Do("tap LongExpedition/Actions/Launch\nwait 1.1");
+        isTripOut = true;
+      }
+      Do("tap Expeditions/ExpeditionsPopup/Panel/Close\nwait 0.5");
+
+      // No notification of a trip before its end.
+      Do("pause");
+      for (const platform::Notification& notification :
+           dynamic_cast<platform::desktop::DesktopNotifications&>(platform::GetNotifications()).Scheduled()) {
+        if (notification.title.starts_with("Your expedition")) {
+          EXPECT_GE(engine::Calendar::ToUtc(notification.fireTime) + kMargin, tripOut + kLongTrip);
+        }
+      }
+      Do("resume\nwait 1.5");
+      latestSeen = std::max(latestSeen, engine::Clock::UtcNow());
+
+      // Now and then the clock moves while the game runs: a set back renews nothing and ends no trip.
+      if (chance(0.3)) {
+        const double hours = static_cast<double>(pick(-48 * 60, 48 * 60)) / 60;
+        const DateTime set = MissionsDate(Read());
+        Do(fmt::format("skip {}\nwait 2.5", hours));
+        const DateTime local = engine::Clock::Now();
+        EXPECT_EQ(MissionsDate(Read()) != set, local.Date() > set.Date()) << "after a skip of " << hours << " h";
+        Do("tap ExpeditionsButton\nwait 1.2");
+        for (const TimeSpan left : ExpeditionManager::Instance()->GetExpeditionsRemainingTime()) {
+          EXPECT_LE(left, kLongTrip);
+        }
+        EXPECT_EQ(Progress().expeditionDatas[2].expeditionLaunched, isTripOut);
+        if (isTripOut) {
+          const TimeSpan left = engine::Calendar::TimeLeft(Progress().expeditionDatas[2].startTime, kLongTrip);
+          const TimeSpan gone = engine::Clock::UtcNow() - tripOut;
+          EXPECT_GE(left + kMargin, std::min(kLongTrip, kLongTrip - gone)) << "a trip shortened by a skip";
+          EXPECT_LE(left, std::max(TimeSpan(), kLongTrip - gone) + kMargin) << "a trip lengthened by a skip";
+        }
+        Do("tap Expeditions/ExpeditionsPopup/Panel/Close\nwait 0.5");
+      }
+
+      // Claims of the day: a mission, the chests as if the missions had been played, and the daily reward.
+      for (const auto& mission : DailyMissionManager::Instance()->Missions()) {
+        if (!mission->HasBeenClaimed()) {
+          mission->Claim(nullptr, /*force=*/true);
+          break;
+        }
+      }
+      Progress().dailyChestClaimed.fill(true);
+      SaveManager::Commit();
+      // It is judged at the launch, and its payment is dated no earlier than that, whatever the clock says since.
+      const DateTime claimed = std::max(now, engine::Clock::UtcNow());
+      const bool isRewardDue = index == 0 || today > LocalDate(dailyPaid);
+      const DateTime claimBefore = Progress().lastClaimDate;
+      Do("tap DailyRewardButton\nwait 1");
+      if (Can(fmt::format("tap Day{}", Progress().dailyRewardDayNumber))) Do("wait 0.5");
+      if (Can("tap CollectBoosters")) Do("wait 1");
+      EXPECT_EQ(Progress().lastClaimDate != claimBefore, isRewardDue) << "the daily reward";
+      if (isRewardDue) dailyPaid = std::max(dailyPaid, claimed);
+      if (Can("tap DailyRewards/Panel/Close")) Do("wait 0.5");
+
+      claims = MissionClaims();
+      clock = engine::Clock::UtcNow();
+      latestSeen = std::max(latestSeen, clock);
+      if (chance(0.4)) {
+        Kill();
+      } else {
+        driver.reset();
+      }
+      if (HasFatalFailure() || (HasFailure() && steps > 100)) return;
+    }
+  }
+};
+
+TEST_F(CalendarRandomWalkTest, ASeededWalkOfTheClockPaysNothingTwiceAndLosesNothing) {
+  Walk(FromEnvironment("CLOCK_WALK_STEPS", 40), static_cast<unsigned>(FromEnvironment("CLOCK_WALK_SEED", 37)));
 }
 
 }  // namespace
