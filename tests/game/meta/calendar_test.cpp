@@ -260,6 +260,35 @@ TEST_F(CalendarWalkTest, BackAndForthOverTwoWeeksAndAYearAheadPaysNoDayTwiceAndL
   }
 }
 
+TEST_F(CalendarWalkTest, MomentsLaterThanAnyTheGameHasSeenAreMendedToNowOnceAndWaitForNothing) {
+  WriteSave([](SaveContainer& save) {
+    save.progression.onboardingStep = 19;
+    save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
+    save.progression.expeditionDatas[2] = {true, DateTime(2100, 1, 1)};
+    save.progression.lastClaimDate = DateTime::Max();
+    save.progression.firstLaunchDate = kFirstDay.AddDays(365);
+  });
+  data.Write("preferences.json", R"({"LatestTimeSeen": "2026-01-06T00:00:00Z"})");
+  options.date = kFirstDay;
+  Start();
+  const auto mends = [this](std::string_view field) {
+    return std::ranges::count_if(log.Warnings(), [field](const std::string& line) {
+      return line.find(field) != std::string::npos && line.find("after the latest time seen") != std::string::npos;
+    });
+  };
+  for (const char* field : {"progression.expeditionDatas[2].startTime is 2100-01-01T00:00:00",
+                            "progression.lastClaimDate", "progression.firstLaunchDate is 2027-01-05T10:00:00"}) {
+    EXPECT_EQ(mends(field), 1) << field;
+  }
+  EXPECT_TRUE(Progress().expeditionDatas[2].expeditionLaunched);
+  EXPECT_LE(kFirstDay.AddHours(8) - Progress().expeditionDatas[2].startTime, kLongTrip)
+      << "it ends its length after now";
+  EXPECT_EQ(Progress().firstLaunchDate.Date(), kFirstDay.Date());
+  Do("wait 2\nquit");
+  Start();
+  EXPECT_EQ(mends(""), 3) << "a mended moment is no damage the next time";
+}
+
 /// The random walk's zones: without an offset, the two of daylight saving above, and two far from universal time.
 const std::array<std::pair<const char*, engine::SimulatedTime::Zone>, 5> kZones = {{
     {"UTC", {}},
