@@ -109,7 +109,11 @@ def kill_starts_from_the_backup(kills, folder):
 def stored_event_ids(folder):
     ids = set()
     for file in (folder / "data").rglob("FailedRequests/*.json"):
-        for line in file.read_text(errors="replace").splitlines():
+        try:
+            text = file.read_text(errors="replace")
+        except FileNotFoundError:
+            continue  # Sent and removed by the game since the folder was listed.
+        for line in text.splitlines():
             with contextlib.suppress(ValueError, KeyError, TypeError):
                 ids.update(event["id"] for event in json.loads(line)["events"])
     return ids
