@@ -38,11 +38,6 @@ DateTime Calendar::LatestSeen() {
   return DateTime::FromTicks(Seen().latest.load());
 }
 
-DateTime Calendar::LatestSeenLocal() {
-  const DateTime utc = LatestSeen();
-  return utc + Clock::UtcOffset(utc);
-}
-
 void Calendar::Witness(DateTime utc) { Raise(utc); }
 
 void Calendar::SetKeeper(std::function<void()> keeper) { Seen().keeper = std::move(keeper); }

@@ -27,8 +27,6 @@ class Calendar {
   /// The latest instant (universal time) that the game has seen: now, or a later one seen before, here or in an
   /// earlier start that `Witness` was given.
   static DateTime LatestSeen();
-  /// The same as a local time.
-  static DateTime LatestSeenLocal();
   /// Raises the latest time seen to an instant (universal time) kept from an earlier start.
   static void Witness(DateTime utc);
   /// What keeps the latest time seen for the next start, with the moments that features store: `Now` calls it.
