@@ -40,7 +40,7 @@ void EventsSink::Initialize(bool compatibilityMode) {
 
   if (compatibilityMode && Identifiers::IsFreshInstall()) TrackNewInstall();
   TakeStoredEarlyEvents();
-  for (BatchAnalyticsEvent& event : std::exchange(_earlyEvents, {})) TrackEvent(std::move(event));
+  for (BatchAnalyticsEvent& event : std::exchange(_earlyEvents, {})) Batch(std::move(event));
   // They are batched now, as any other event is, and a pause stores them with their batch.
   const std::shared_ptr<IFileSystem> fileSystem = IFileSystem::Default();
   if (fileSystem->FileExists(EarlyEventsPath()) && !fileSystem->DeleteFile(EarlyEventsPath())) {
@@ -60,11 +60,15 @@ void EventsSink::TrackNewInstall() {
 }
 
 void EventsSink::TrackEvent(BatchAnalyticsEvent event) {
-  if (!courier) {
-    _earlyEvents.push_back(std::move(event));
-    return;
-  }
   _logger->LogTrace("Tracking: {} {} from source: {}", event.Name, event.Id, event.Source);
+  if (courier) {
+    Batch(std::move(event));
+  } else {
+    _earlyEvents.push_back(std::move(event));
+  }
+}
+
+void EventsSink::Batch(BatchAnalyticsEvent event) {
   event.SetTotalPlayTimeOnlyOnce(PlaytimeTool.TotalPlaytime());
   _currentBatch.Events.push_back(std::move(event));
   if (std::ssize(_currentBatch.Events) >= _configHandle->Config()->MaxEventsPerBatch) CloseCurrentBatch();

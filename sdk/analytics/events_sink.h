@@ -27,6 +27,8 @@ class EventsSink final : public engine::Tracked {
 
  private:
   void TrackNewInstall();
+  /// Into the open batch, which closes when it is full.
+  void Batch(BatchAnalyticsEvent event);
   void CloseCurrentBatch();
   engine::Task<> RunIntervalClosing();
   void OnSharedEventDataChanged();

@@ -216,8 +216,11 @@ def deliver_stored(folder, device):
     with Game(folder, "--realtime", device=device, patience=90) as game:
         game.send("wait 5")
         deadline = time.monotonic() + 60
-        while stored_event_ids(folder) and time.monotonic() < deadline:
+        early = folder / "data/Pelko/PelkoAnalytics/early_events.json"
+        while (stored_event_ids(folder) or early.exists()) and time.monotonic() < deadline:
             game.send("wait 0.5")
+        # The open batch closes within its lifespan.
+        game.send("wait 4")
         game.quit()
     return received_event_ids(folder)
 
@@ -246,6 +249,26 @@ def kill_after_a_pause(fault, folder):
         write(folder / "settings.json", json.dumps({"groups": {}}))
         received = deliver_stored(folder, device)
     return lose_nothing_tracked(tracked, received, f"before a pause and a kill with a {fault} backend")
+
+
+def kill_before_the_start(folder):
+    """A player plays on the real clock while the backend stays silent, so that the SDK has not started yet; the app
+    goes to the background and is killed four seconds later. Everything tracked reaches a healthy backend at the next
+    start."""
+    write_save(folder)
+    trace_tracking(folder)
+    with backend(folder, {"groups": {}, "fault": "silent"}) as device:
+        with Game(folder, "--realtime", device=device, patience=60) as game:
+            game.send("autoplay 10", "expect sdkInitialized == false", "pause")
+            time.sleep(4)
+            game.process.kill()
+            require(game.process.wait() == -9, "the game runs until it is killed")
+        tracked = set(TRACKED.findall(game.log))
+        require((folder / "data/Pelko/PelkoAnalytics/early_events.json").exists(),
+                "the pause stored the events tracked before the start")
+        write(folder / "settings.json", json.dumps({"groups": {}}))
+        received = deliver_stored(folder, device)
+    return lose_nothing_tracked(tracked, received, "before the start, a pause and a kill with a silent backend")
 
 
 def disk_spell(fault, after, seconds, room, folder):
@@ -442,6 +465,8 @@ def main():
                   for seed in range(count("SEND_SEEDS", 8)) if send_kills},
                **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault)
                    for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
+               **({"killed after a pause before the SDK starts": kill_before_the_start}
+                  if count("PAUSE_KILLS", 1) else {}),
                **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),
