@@ -40,7 +40,12 @@ void EventsSink::Initialize(bool compatibilityMode) {
 
   if (compatibilityMode && Identifiers::IsFreshInstall()) TrackNewInstall();
   TakeStoredEarlyEvents();
-  for (BatchAnalyticsEvent& event : std::exchange(_earlyEvents, {})) Batch(std::move(event));
+  std::vector<BatchAnalyticsEvent> early = std::exchange(_earlyEvents, {});
+  for (std::size_t i = 0; i < early.size(); ++i) {
+    Batch(std::move(early[i]));
+    // Those of an earlier launch travel apart, so that no damage of their file costs the others.
+    if (i + 1 == _earlierLaunchEvents) CloseCurrentBatch();
+  }
   // They are batched now, as any other event is, and a pause stores them with their batch.
   const std::shared_ptr<IFileSystem> fileSystem = IFileSystem::Default();
   if (fileSystem->FileExists(EarlyEventsPath()) && !fileSystem->DeleteFile(EarlyEventsPath())) {
@@ -148,6 +153,7 @@ void EventsSink::TakeStoredEarlyEvents() {
     _logger->LogError("Cannot read the stored early events. {0}", failure.what());
   }
   if (unreadable > 0) _logger->LogError("{0} stored early event(s) cannot be read: they are left out.", unreadable);
+  _earlierLaunchEvents = stored.size();
   _earlyEvents.insert(_earlyEvents.begin(), std::make_move_iterator(stored.begin()),
                       std::make_move_iterator(stored.end()));
 }

@@ -45,6 +45,8 @@ class EventsSink final : public engine::Tracked {
   std::shared_ptr<RequestCourier> courier;
   std::vector<BatchAnalyticsEvent> _earlyEvents;
   bool _storedEarlyEventsTaken = false;
+  /// How many of `_earlyEvents`, at their start, a pause of an earlier launch stored.
+  std::size_t _earlierLaunchEvents = 0;
   Request _currentBatch;
 };
 

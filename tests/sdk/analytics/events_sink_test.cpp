@@ -166,11 +166,13 @@ TEST_F(Sink, EventsTrackedBeforeTheStartArriveAfterAKillInTheBackgroundInOrderAn
   Start();
   Track({"d"});
   RunSeconds(3.1);
-  EXPECT_THAT(Received(), ElementsAre("a/offline", "b/offline", "c/offline", "d/primary"));
+  // Those of the earlier launches in a request of their own.
+  EXPECT_THAT(Received(0), ElementsAre("a/offline", "b/offline", "c/offline", "d/primary"));
+  EXPECT_THAT(Received(1), ElementsAre("d/primary"));
   EXPECT_FALSE(ReadDataFile(kEarlyEvents));
   Start();
   RunSeconds(3.1);
-  EXPECT_THAT(server.Requests(), SizeIs(1));
+  EXPECT_THAT(server.Requests(), SizeIs(2));
 
   // Not killed, the launch that stored them sends them once, from its memory.
   Make();
@@ -180,7 +182,7 @@ TEST_F(Sink, EventsTrackedBeforeTheStartArriveAfterAKillInTheBackgroundInOrderAn
   Track({"f"});
   sink->Initialize(false);
   RunSeconds(3.1);
-  EXPECT_THAT(Received(1), ElementsAre("e/primary", "f/primary"));
+  EXPECT_THAT(Received(2), ElementsAre("e/primary", "f/primary"));
   EXPECT_FALSE(ReadDataFile(kEarlyEvents));
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
