@@ -232,43 +232,27 @@ def lose_nothing_tracked(tracked, received, what):
     return f"{len(tracked)} events tracked {what}, none lost, {sum(received[id] > 1 for id in tracked)} arrived twice"
 
 
-def kill_after_a_pause(fault, folder):
+def kill_after_a_pause(fault, started, folder):
     """A player plays on the real clock while the backend fails or stays silent, until the SDK has started and ten
-    seconds more; the app goes to the background and is killed four seconds later. Everything tracked reaches a
-    healthy backend at the next start."""
+    seconds more, or, with `started` false and a silent backend, ten seconds before it has; the app goes to the
+    background and is killed four seconds later. Everything tracked reaches a healthy backend at the next start."""
     write_save(folder)
     trace_tracking(folder)
+    early = folder / "data/Pelko/PelkoAnalytics/early_events.json"
     with backend(folder, {"groups": {}, "fault": fault}) as device:
         with Game(folder, "--realtime", device=device, patience=60) as game:
             # A silent live-ops server holds the start of the SDK until its request gives up.
-            game.send("autoplay 30 until sdkInitialized == true", "autoplay 10", "pause")
+            game.send(*["autoplay 30 until sdkInitialized == true"][:started], "autoplay 10",
+                      f"expect sdkInitialized == {str(started).lower()}", "pause")
             time.sleep(4)
             game.process.kill()
             require(game.process.wait() == -9, "the game runs until it is killed")
         tracked = set(TRACKED.findall(game.log))
+        require(started or early.exists(), "the pause stored the events tracked before the start")
         write(folder / "settings.json", json.dumps({"groups": {}}))
         received = deliver_stored(folder, device)
-    return lose_nothing_tracked(tracked, received, f"before a pause and a kill with a {fault} backend")
-
-
-def kill_before_the_start(folder):
-    """A player plays on the real clock while the backend stays silent, so that the SDK has not started yet; the app
-    goes to the background and is killed four seconds later. Everything tracked reaches a healthy backend at the next
-    start."""
-    write_save(folder)
-    trace_tracking(folder)
-    with backend(folder, {"groups": {}, "fault": "silent"}) as device:
-        with Game(folder, "--realtime", device=device, patience=60) as game:
-            game.send("autoplay 10", "expect sdkInitialized == false", "pause")
-            time.sleep(4)
-            game.process.kill()
-            require(game.process.wait() == -9, "the game runs until it is killed")
-        tracked = set(TRACKED.findall(game.log))
-        require((folder / "data/Pelko/PelkoAnalytics/early_events.json").exists(),
-                "the pause stored the events tracked before the start")
-        write(folder / "settings.json", json.dumps({"groups": {}}))
-        received = deliver_stored(folder, device)
-    return lose_nothing_tracked(tracked, received, "before the start, a pause and a kill with a silent backend")
+    when = "" if started else " the start,"
+    return lose_nothing_tracked(tracked, received, f"before{when} a pause and a kill with a {fault} backend")
 
 
 def disk_spell(fault, after, seconds, room, folder):
@@ -463,10 +447,10 @@ def main():
                   if total else {}),
                **{f"sending stored events, seed {seed}": functools.partial(kill_while_sending, seed, send_kills)
                   for seed in range(count("SEND_SEEDS", 8)) if send_kills},
-               **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault)
+               **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault, True)
                    for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
-               **({"killed after a pause before the SDK starts": kill_before_the_start}
-                  if count("PAUSE_KILLS", 1) else {}),
+               **({"killed after a pause before the SDK starts":
+                   functools.partial(kill_after_a_pause, "silent", False)} if count("PAUSE_KILLS", 1) else {}),
                **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),
