@@ -19,17 +19,23 @@ class EventsSink final : public engine::Tracked {
 
   /// With `compatibilityMode`, the first launch also reports where the app was installed from.
   void Initialize(bool compatibilityMode);
-  /// Before `Initialize`, events wait in memory.
+  /// Before `Initialize`, events wait in memory, and a pause writes them to a file of their own, which the next
+  /// `Initialize`, in this launch or a later one, batches first.
   void TrackEvent(BatchAnalyticsEvent event);
 
   analytics::PlaytimeTool PlaytimeTool{10};
 
  private:
   void TrackNewInstall();
+  /// Into the open batch, which closes when it is full.
+  void Batch(BatchAnalyticsEvent event);
   void CloseCurrentBatch();
   engine::Task<> RunIntervalClosing();
   void OnSharedEventDataChanged();
   void OnPersist();
+  void StoreEarlyEvents();
+  /// Puts those that a pause of an earlier launch stored before the ones of this launch, once.
+  void TakeStoredEarlyEvents();
 
   std::string host;
   std::shared_ptr<IConfigHandle<EventBatchingConfig>> _configHandle;
@@ -38,6 +44,9 @@ class EventsSink final : public engine::Tracked {
   /// Null before `Initialize`.
   std::shared_ptr<RequestCourier> courier;
   std::vector<BatchAnalyticsEvent> _earlyEvents;
+  bool _storedEarlyEventsTaken = false;
+  /// How many of `_earlyEvents`, at their start, a pause of an earlier launch stored.
+  std::size_t _earlierLaunchEvents = 0;
   Request _currentBatch;
 };
 

@@ -31,17 +31,23 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr char kFolder[] = "Pelko/PelkoAnalytics/FailedRequests/";
+constexpr char kEarlyEvents[] = "Pelko/PelkoAnalytics/early_events.json";
 
 class Sink : public tests::SdkTest {
  protected:
   Sink() { RegisterAnalyticsTypes(); }
 
-  void Start(EventBatchingConfig config = {}) {
+  /// A sink as a launch makes it, whose memory a kill takes: it has not started yet.
+  void Make(EventBatchingConfig config = {}) {
     sink = nullptr;
     factory = std::make_unique<SharedEventDataFactory>([] { return "not a uuid"; });
     const auto handle =
         std::make_shared<ConfigHandle<EventBatchingConfig>>(std::make_shared<EventBatchingConfig>(config));
     sink = std::make_unique<EventsSink>(server.Url(), handle, *factory);
+  }
+
+  void Start(EventBatchingConfig config = {}) {
+    Make(config);
     sink->Initialize(false);
   }
 
@@ -144,6 +150,41 @@ TEST_F(Sink, WhatIsTrackedOfflineOrBeforeAPauseArrivesAfterTheNextSuccess) {
   Track({"d"});
   EXPECT_THAT(Received(), ElementsAre("d/primary", "a/offline", "b/offline", "c/offline"));
   EXPECT_EQ(StoredLines(), 0u);
+}
+
+TEST_F(Sink, EventsTrackedBeforeTheStartArriveAfterAKillInTheBackgroundInOrderAndOnce) {
+  Make();
+  Track({"a", "b"});
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(std::ranges::count(ReadDataFile(kEarlyEvents).value_or(""), '\n'), 2);
+  engine::Application::SetPaused(false);
+  // Killed; the next launch too is paused and killed before its start, and keeps what the first stored.
+  Make();
+  Track({"c"});
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  Start();
+  Track({"d"});
+  RunSeconds(3.1);
+  // Those of the earlier launches in a request of their own.
+  EXPECT_THAT(Received(0), ElementsAre("a/offline", "b/offline", "c/offline", "d/primary"));
+  EXPECT_THAT(Received(1), ElementsAre("d/primary"));
+  EXPECT_FALSE(ReadDataFile(kEarlyEvents));
+  Start();
+  RunSeconds(3.1);
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+
+  // Not killed, the launch that stored them sends them once, from its memory.
+  Make();
+  Track({"e"});
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  Track({"f"});
+  sink->Initialize(false);
+  RunSeconds(3.1);
+  EXPECT_THAT(Received(2), ElementsAre("e/primary", "f/primary"));
+  EXPECT_FALSE(ReadDataFile(kEarlyEvents));
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Sink, AQuitKeepsWhatIsInFlightWaitingAndOpen) {

@@ -100,6 +100,19 @@ def played_folder(folder, save, seconds=90):
     return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
 
 
+def paused_before_the_start(folder):
+    """The data folder of a new player whose game went to the background and was killed before the SDK started, the
+    live-ops server being silent: it holds the events tracked before that start."""
+    folder.mkdir(parents=True, exist_ok=True)
+    with backend(folder, {"groups": {}, "fault": "silent"}) as device:
+        with Game(folder, "--seed", 3, device=device) as game:
+            game.send("autoplay 5", "expect sdkInitialized == false", "pause")
+            game.process.kill()
+            game.process.wait()
+    data = folder / "data"
+    return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
+
+
 def touchable_soon(game, seconds=2.0, step=0.25):
     """Whether some control can be touched now or within `seconds`. A screen may rightly take none for a moment, as
     a tutorial step does while it lifts its button above the dimming."""
@@ -135,14 +148,16 @@ KEPT_FILES = ["Save.s", "SaveBackup.s", "preferences.json", "preferences.json.ba
               "pk-extern-config-cache/cache.json", "Pelko/PlayerMonetizationData.json",
               "Pelko/Analytics/analytics-database.json", "Pelko/GoogleUmp/consent-management-requirement.json",
               "Pelko/Privacy/privacy-data-cache.json", "Pelko/LiveOps/remote-config-cache.json",
-              "Pelko/LiveOps/segmentation-overrides.bin", "Pelko/PelkoAnalytics/FailedRequests/requests_1.json"]
+              "Pelko/LiveOps/segmentation-overrides.bin", "Pelko/PelkoAnalytics/FailedRequests/requests_1.json",
+              "Pelko/PelkoAnalytics/early_events.json"]
 
 
 def fuzz_stored_files(folder):
-    # A new player in the tutorial, one past it, and one who has played for a while offline: the last has earned
-    # from ads, been asked to allow notifications, and stored the requests that could not be sent.
+    # A new player in the tutorial, one past it, one who has played for a while offline, and one killed in the
+    # background before the SDK started: the third has earned from ads, been asked to allow notifications, and
+    # stored the requests that could not be sent; the last stored the events tracked before that start.
     seeds = [played_folder(folder / "veteran", save=True), played_folder(folder / "newcomer", save=False),
-             played_folder(folder / "player", save=False, seconds=300)]
+             played_folder(folder / "player", save=False, seconds=300), paused_before_the_start(folder / "early")]
     missing = [name for name in KEPT_FILES if not any(name in seed for seed in seeds)]
     require(not missing, f"the folders to mutate hold every kind of file that the game keeps, {', '.join(missing)} too")
     first = count("FUZZ_FIRST_FILE", 1)

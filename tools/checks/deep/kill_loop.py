@@ -216,8 +216,11 @@ def deliver_stored(folder, device):
     with Game(folder, "--realtime", device=device, patience=90) as game:
         game.send("wait 5")
         deadline = time.monotonic() + 60
-        while stored_event_ids(folder) and time.monotonic() < deadline:
+        early = folder / "data/Pelko/PelkoAnalytics/early_events.json"
+        while (stored_event_ids(folder) or early.exists()) and time.monotonic() < deadline:
             game.send("wait 0.5")
+        # The open batch closes within its lifespan.
+        game.send("wait 4")
         game.quit()
     return received_event_ids(folder)
 
@@ -229,23 +232,27 @@ def lose_nothing_tracked(tracked, received, what):
     return f"{len(tracked)} events tracked {what}, none lost, {sum(received[id] > 1 for id in tracked)} arrived twice"
 
 
-def kill_after_a_pause(fault, folder):
+def kill_after_a_pause(fault, started, folder):
     """A player plays on the real clock while the backend fails or stays silent, until the SDK has started and ten
-    seconds more; the app goes to the background and is killed four seconds later. Everything tracked reaches a
-    healthy backend at the next start."""
+    seconds more, or, with `started` false and a silent backend, ten seconds before it has; the app goes to the
+    background and is killed four seconds later. Everything tracked reaches a healthy backend at the next start."""
     write_save(folder)
     trace_tracking(folder)
+    early = folder / "data/Pelko/PelkoAnalytics/early_events.json"
     with backend(folder, {"groups": {}, "fault": fault}) as device:
         with Game(folder, "--realtime", device=device, patience=60) as game:
             # A silent live-ops server holds the start of the SDK until its request gives up.
-            game.send("autoplay 30 until sdkInitialized == true", "autoplay 10", "pause")
+            game.send(*["autoplay 30 until sdkInitialized == true"][:started], "autoplay 10",
+                      f"expect sdkInitialized == {str(started).lower()}", "pause")
             time.sleep(4)
             game.process.kill()
             require(game.process.wait() == -9, "the game runs until it is killed")
         tracked = set(TRACKED.findall(game.log))
+        require(started or early.exists(), "the pause stored the events tracked before the start")
         write(folder / "settings.json", json.dumps({"groups": {}}))
         received = deliver_stored(folder, device)
-    return lose_nothing_tracked(tracked, received, f"before a pause and a kill with a {fault} backend")
+    when = "" if started else " the start,"
+    return lose_nothing_tracked(tracked, received, f"before{when} a pause and a kill with a {fault} backend")
 
 
 def disk_spell(fault, after, seconds, room, folder):
@@ -440,8 +447,10 @@ def main():
                   if total else {}),
                **{f"sending stored events, seed {seed}": functools.partial(kill_while_sending, seed, send_kills)
                   for seed in range(count("SEND_SEEDS", 8)) if send_kills},
-               **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault)
+               **({f"killed after a pause, backend {fault}": functools.partial(kill_after_a_pause, fault, True)
                    for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
+               **({"killed after a pause before the SDK starts":
+                   functools.partial(kill_after_a_pause, "silent", False)} if count("PAUSE_KILLS", 1) else {}),
                **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),
