@@ -32,8 +32,10 @@ void FailedRequestStorage::WriteManySync(std::span<const Request> requests) {
     _logger->LogError("Semaphore is busy, if the session terminates {0} batches will be lost.", requests.size());
     lock.lock();
   }
+  // What the disk refused waits in memory, which an end of the app now would cost.
   if (!Store(requests, /*keep=*/true)) {
-    _logger->LogError("The disk refused them, if the session terminates {0} batches will be lost.", unwritten.size());
+    _logger->LogError("File writer failed to open, if the session terminates {0} batches will be lost.",
+                      unwritten.size());
   }
 }
 
