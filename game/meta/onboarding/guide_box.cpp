@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
 #include "game/meta/onboarding/onboarding_hand.h"
+#include "game/shell/hud/fit_to_area.h"
 
 namespace game {
 namespace {
@@ -107,6 +109,8 @@ void GuideBox::Describe(engine::Type<GuideBox>& type) {
   type.Requires<engine::ui::Rectangle>();
   type.Field("margin", &GuideBox::margin);
   type.Field("keepClear", &GuideBox::keepClear);
+  type.Field("neverCover", &GuideBox::neverCover);
+  type.Field("makeRoomIn", &GuideBox::makeRoomIn).Optional();
 }
 
 std::uint64_t GuideBox::Digest(const std::vector<engine::Rect>& handAreas) const {
@@ -175,6 +179,30 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   return areas;
 }
 
+std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
+  std::vector<engine::Rect> areas;
+  if (neverCover.empty()) return areas;
+  for (const auto& root : keepClear) {
+    if (!root || !root->IsActive()) continue;
+    root->Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      if (std::ranges::find(neverCover, object.Name()) != neverCover.end()) {
+        if (const auto area = engine::ui::ScreenBounds(object)) areas.push_back(*area);
+      }
+      return false;
+    });
+  }
+  return areas;
+}
+
+void GuideBox::MakeRoom(float pixels) {
+  if (madeRoom || !makeRoomIn || !makeRoomIn->GetObject().IsActive()) return;
+  const engine::Object* parent = makeRoomIn->GetObject().Parent();
+  const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
+  if (!area || area->LocalRect().height <= 0) return;
+  madeRoom = true;
+  makeRoomIn->LeaveRoomAbove(pixels * area->LocalRect().height / area->ScreenRect().height);
+}
+
 void GuideBox::OnEnable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Subscribe(this, &GuideBox::Place);
 }
@@ -182,6 +210,7 @@ void GuideBox::OnEnable() {
 void GuideBox::OnDisable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
   placedIn.reset();
+  if (std::exchange(madeRoom, false) && makeRoomIn) makeRoomIn->LeaveRoomAbove(0);
   if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
   placed = false;
   shift = 0;
@@ -230,14 +259,25 @@ void GuideBox::Place() {
     }
     return best;
   };
-  std::optional<float> found;
-  for (std::size_t count = kept.size() + 1; count-- > 0 && !found;) {
-    std::vector<engine::Rect> areas = handAreas;
-    for (std::size_t index = 0; index < count; ++index)
-      areas.insert(areas.end(), kept[index].begin(), kept[index].end());
-    // Giving up what is not in view changes nothing.
-    if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
-  }
+  const auto placeKeeping = [&](const std::vector<engine::Rect>& always, std::size_t fewest) {
+    std::optional<float> found;
+    for (std::size_t count = kept.size() + 1; count-- > fewest && !found;) {
+      std::vector<engine::Rect> areas = always;
+      for (std::size_t index = 0; index < count; ++index)
+        areas.insert(areas.end(), kept[index].begin(), kept[index].end());
+      // Giving up what is not in view changes nothing.
+      if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
+    }
+    return found;
+  };
+  std::vector<engine::Rect> always = handAreas;
+  const std::vector<engine::Rect> neverCovered = NeverCoveredAreas();
+  always.insert(always.end(), neverCovered.begin(), neverCovered.end());
+  // Where no place is clear of all, the window below makes room before any of it is given up.
+  std::optional<float> found = placeKeeping(always, kept.size());
+  if (!found) MakeRoom(own.height + 2 * margin * scale);
+  if (!found) found = placeKeeping(always, 0);
+  if (!found) found = placeKeeping(handAreas, 0);
   const float wanted = found.value_or(0);
   if (std::abs(wanted / scale - shift) < 0.5f) return;
   shift = wanted / scale;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace game {
+
+class FitToArea;
 
 /// The box of a tutorial's guide or hint. It keeps clear of every tutorial hand on the screen and of what each points
 /// at, so that the box never hides what it asks the player to touch, nor the hand its text. Where its own place would
@@ -16,7 +19,9 @@ namespace game {
 ///
 /// Where a place allows, it also keeps clear of what can be read or touched under the objects of `keepClear`: their
 /// texts in view, and the controls that a press reaches and that hold no other. Where no place is clear of them all,
-/// it gives up the last of them first; the hands come before any.
+/// it gives up the last of them first; the hands come before any, and so do the objects under them that `neverCover`
+/// names, such as the titles and close buttons of popups. Where even those leave no place, it has the window of
+/// `makeRoomIn` leave room above itself, as long as the box is shown.
 class GuideBox final : public engine::Component {
  public:
   static void Describe(engine::Type<GuideBox>& type);
@@ -31,10 +36,16 @@ class GuideBox final : public engine::Component {
   std::uint64_t Digest(const std::vector<engine::Rect>& handAreas) const;
   /// The screen pixels that what it keeps clear of beside the hands takes now, for each object of `keepClear`.
   std::vector<std::vector<engine::Rect>> KeptClearAreas() const;
+  /// The screen pixels of what the names of `neverCover` name under the objects of `keepClear`.
+  std::vector<engine::Rect> NeverCoveredAreas() const;
+  void MakeRoom(float pixels);
 
   /// Canvas units kept between the box and what it keeps clear of.
   float margin = 24;
   std::vector<engine::Ref<engine::Object>> keepClear;
+  std::vector<std::string> neverCover;
+  engine::Ref<FitToArea> makeRoomIn;
+  bool madeRoom = false;
 
   bool placed = false;
   /// Where the data put it, and how far it has moved from there.
