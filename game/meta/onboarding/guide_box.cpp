@@ -16,6 +16,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/canvas/layer_walk.h"
+#include "engine/ui/canvas/mask.h"
+#include "engine/ui/controls/scroll_list.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
@@ -96,6 +98,17 @@ struct Digester {
   std::uint64_t value = 0xCBF29CE484222325ull;
 };
 
+/// The part of an object's area that the masks above it leave in view, as a scrolled list cuts what it holds.
+engine::Rect Unmasked(const engine::Object& object, engine::Rect area) {
+  for (const engine::Object* above = object.Parent(); above; above = above->Parent()) {
+    const auto* rect = engine::ui::Rectangle::Of(*above);
+    if (rect && (above->Get<engine::ui::Mask>() || above->Get<engine::ui::ScrollList>())) {
+      area = engine::ui::Intersect(area, rect->ScreenRect());
+    }
+  }
+  return area;
+}
+
 bool IsWithin(const engine::Object& object, const engine::Object& root) {
   for (const engine::Object* at = &object; at; at = at->Parent()) {
     if (at == &root) return true;
@@ -148,8 +161,10 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   std::vector<std::vector<engine::Rect>> areas(keepClear.size());
   if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return areas;
   const auto add = [&](const engine::Object& object, const engine::Rect& rect) {
+    const engine::Rect seen = Unmasked(object, rect);
+    if (engine::ui::IsEmpty(seen)) return;
     for (std::size_t index = 0; index < keepClear.size(); ++index) {
-      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(rect);
+      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(seen);
     }
   };
   for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
@@ -195,12 +210,27 @@ std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
 }
 
 void GuideBox::MakeRoom(float pixels) {
-  if (madeRoom || !makeRoomIn || !makeRoomIn->GetObject().IsActive()) return;
-  const engine::Object* parent = makeRoomIn->GetObject().Parent();
-  const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
-  if (!area || area->LocalRect().height <= 0) return;
-  madeRoom = true;
-  makeRoomIn->LeaveRoomAbove(pixels * area->LocalRect().height / area->ScreenRect().height);
+  if (roomMade != 0 || !makeRoomIn || !makeRoomIn->IsActive()) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    const engine::Object* parent = makeRoomIn->Parent();
+    const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
+    if (!area || area->ScreenRect().height <= 0) return;
+    roomMade = pixels * area->LocalRect().height / area->ScreenRect().height;
+    window->LeaveRoomAbove(roomMade);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn); rect && rect->ScreenRect().height > 0) {
+    roomMade = pixels * rect->LocalRect().height / rect->ScreenRect().height;
+    rect->SetOffsetMax(rect->OffsetMax() - engine::Vec2(0, roomMade));
+  }
+}
+
+void GuideBox::GiveRoomBack() {
+  const float made = std::exchange(roomMade, 0.0f);
+  if (made == 0 || !makeRoomIn) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    window->LeaveRoomAbove(0);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn)) {
+    rect->SetOffsetMax(rect->OffsetMax() + engine::Vec2(0, made));
+  }
 }
 
 void GuideBox::OnEnable() {
@@ -210,7 +240,7 @@ void GuideBox::OnEnable() {
 void GuideBox::OnDisable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
   placedIn.reset();
-  if (std::exchange(madeRoom, false) && makeRoomIn) makeRoomIn->LeaveRoomAbove(0);
+  GiveRoomBack();
   if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
   placed = false;
   shift = 0;

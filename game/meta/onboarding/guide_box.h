@@ -10,8 +10,6 @@
 
 namespace game {
 
-class FitToArea;
-
 /// The box of a tutorial's guide or hint. It keeps clear of every tutorial hand on the screen and of what each points
 /// at, so that the box never hides what it asks the player to touch, nor the hand its text. Where its own place would
 /// cover them, it moves up or down to the nearest place within its parent that covers nothing, and it goes back when
@@ -20,8 +18,9 @@ class FitToArea;
 /// Where a place allows, it also keeps clear of what can be read or touched under the objects of `keepClear`: their
 /// texts in view, and the controls that a press reaches and that hold no other. Where no place is clear of them all,
 /// it gives up the last of them first; the hands come before any, and so do the objects under them that `neverCover`
-/// names, such as the titles and close buttons of popups. Where even those leave no place, it has the window of
-/// `makeRoomIn` leave room above itself, as long as the box is shown.
+/// names, such as the titles and close buttons of popups. Where no place is clear of all, it has `makeRoomIn` leave
+/// room above itself, as long as the box is shown: a window that fits its area shrinks, and a rectangle lowers its top
+/// edge.
 class GuideBox final : public engine::Component {
  public:
   static void Describe(engine::Type<GuideBox>& type);
@@ -39,13 +38,15 @@ class GuideBox final : public engine::Component {
   /// The screen pixels of what the names of `neverCover` name under the objects of `keepClear`.
   std::vector<engine::Rect> NeverCoveredAreas() const;
   void MakeRoom(float pixels);
+  void GiveRoomBack();
 
   /// Canvas units kept between the box and what it keeps clear of.
   float margin = 24;
   std::vector<engine::Ref<engine::Object>> keepClear;
   std::vector<std::string> neverCover;
-  engine::Ref<FitToArea> makeRoomIn;
-  bool madeRoom = false;
+  engine::Ref<engine::Object> makeRoomIn;
+  /// The units by which `makeRoomIn` left room, in its parent's or its own; 0 while it has left none.
+  float roomMade = 0;
 
   bool placed = false;
   /// Where the data put it, and how far it has moved from there.
