@@ -42,11 +42,13 @@ struct TextRule {
     kLabelled,  ///< "Label,integer" fields between blanks; the label is not read.
   };
 
-  /// Every number of the text in order, each within its range; nothing if any part of it is not of the form, if it has
-  /// the wrong count of numbers, or if any number is outside its range. Empty for `kAny`.
+  /// Every number of the text in order, each within its range; nothing if the text is longer than `longest`, if any
+  /// part of it is not of the form, if it has the wrong count of numbers, or if any number is outside its range. Empty
+  /// for `kAny`. The length is judged first, so that a long text costs no more than itself.
   std::optional<std::vector<int>> Numbers(std::string_view text) const;
   bool Accepts(std::string_view text) const;
-  /// As a warning tells it: "2 integers between commas, from 1 to 100000 and from 1 to 1000000".
+  /// As a warning tells it: "2 integers between commas, from 1 to 100000 and from 1 to 1000000, in at most 4096
+  /// bytes".
   std::string Description() const;
 
   Form form = Form::kAny;
@@ -56,6 +58,9 @@ struct TextRule {
   /// The count of numbers: exactly this many when `repeats` is false, else a positive multiple of it.
   std::size_t count = 0;
   bool repeats = false;
+  /// The length of the longest valid text, in bytes. The default is ample for a name, a list of a few numbers or of
+  /// a few names, or a small JSON value.
+  std::size_t longest = 4096;
 };
 
 template <class T>
@@ -95,6 +100,8 @@ namespace remote_rules {
 inline constexpr int kMostInt = std::numeric_limits<int>::max();
 
 inline constexpr TextRule kAnyText{};
+/// The render-scale rules: lists of device models and of regions, each of a few thousand at most.
+inline constexpr TextRule kRenderScaleRules{.longest = 64 * 1024};
 /// The seven day rewards of the calendar, each a grant.
 inline constexpr TextRule kDailyRewards{
     .form = TextRule::Form::kIntegers, .ranges = {{{0, 100'000}}}, .rangeCount = 1, .count = 7};
@@ -140,7 +147,7 @@ inline constexpr WorldTableRanges kWorldTable{};
   X(bool, HAPTIC_MOVE_BOX, false)                                                                            \
   X(bool, HAPTIC_TAKE_DAMAGE, false)                                                                         \
   X(bool, HAPTIC_TAP_SCREEN, false)                                                                          \
-  X(std::string, PERFORMANCE_OPTIMIZATION, "\"\"", remote_rules::kAnyText)                                   \
+  X(std::string, PERFORMANCE_OPTIMIZATION, "\"\"", remote_rules::kRenderScaleRules)                          \
   X(double, RENDER_SCALE, 0.75, {0.1, 2})                                                                    \
   /* An offset either way from the run's highest box; the rewarded box stays within the box table. */        \
   X(int, RV_AMMO_BOX_TIER, 0, {-8, 8})                                                                       \
