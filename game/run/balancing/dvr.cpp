@@ -138,18 +138,34 @@ std::string TextRule::Description() const {
 
 template <class T>
 T RemoteVariable<T>::operator()() const {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (rule.Accepts(value)) return T(value);
-  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(value, rule.Description());
   return T(defaultValue);
 }
 
 template <class T>
 std::vector<int> RemoteVariable<T>::Numbers() const requires std::is_same_v<T, std::string> {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (std::optional<std::vector<int>> numbers = rule.Numbers(value)) return std::move(*numbers);
-  WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  WarnOfRefusal(value, rule.Description());
   return rule.Numbers(defaultValue).value_or(std::vector<int>{});
+}
+
+template <class T>
+auto RemoteVariable<T>::Served() const -> Value {
+  return sdk::DynamicVariable<T>::Get(key, defaultValue);
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfRefusal(Value value, const std::string& accepted) const {
+  if (value != defaultValue) game::WarnOfRefusal(key, value, accepted, defaultValue);
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfUnread(Value value,
+                                     std::string_view accepted) const requires std::is_same_v<T, std::string> {
+  WarnOfRefusal(value, fmt::format("{}, {}", accepted, rule.Description()));
 }
 
 template struct RemoteVariable<bool>;

@@ -89,10 +89,29 @@ struct RemoteVariable {
   T operator()() const;
   /// The numbers of the server's text as its rule reads them, or those of the default when it refuses the text.
   std::vector<int> Numbers() const requires std::is_same_v<T, std::string>;
+  /// The server's text as `read`, the reader's one parse of it, takes it into an `std::optional`; when the rule or
+  /// `read` refuses the text, `read` of the default, and the warning of a refusal that says the text is not
+  /// `accepted`.
+  template <class Read>
+  auto Parsed(Read read, std::string_view accepted) const requires std::is_same_v<T, std::string> {
+    const Value value = Served();
+    if (rule.Accepts(value)) {
+      if (auto parsed = read(value)) return parsed;
+    }
+    WarnOfUnread(value, accepted);
+    return read(defaultValue);
+  }
 
   std::string_view key;
   Value defaultValue;
   typename RuleOf<T>::type rule{};
+
+ private:
+  Value Served() const;
+  /// Once for each value in the app's run, and never for the default.
+  void WarnOfRefusal(Value value, const std::string& accepted) const;
+  /// A text that the reader's parse, or the rule, refused: it is not `accepted` or not as the rule asks.
+  void WarnOfUnread(Value value, std::string_view accepted) const requires std::is_same_v<T, std::string>;
 };
 
 namespace remote_rules {
