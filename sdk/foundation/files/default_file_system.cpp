@@ -75,7 +75,7 @@ class FileWriterStream final : public IFileWriterStream {
 
   void Write(std::string_view bytes) override {
     int refusal = 0;
-    const std::size_t writable = engine::DiskSpell::Writable(path, bytes.size(), refusal);
+    const std::size_t writable = engine::DiskSpell::Writable(path, bytes, refusal);
     const bool refused = writable < bytes.size();
     bytes = bytes.substr(0, writable);
     while (!bytes.empty()) {
