@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
-#include "engine/data/disk_spell.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
@@ -37,13 +36,6 @@ const Json* Child(const Json& json, const std::string& name) {
   return index && *index < json.size() ? &json[*index] : nullptr;
 }
 
-/// What the app has done to its files so far: a fault walk numbers its operations by `operations`.
-Json DescribeDisk() {
-  const engine::DiskSpell::Counts counts = engine::DiskSpell::Counted();
-  return {
-      {"operations", counts.operations}, {"writes", counts.writes}, {"bytes", counts.bytes}, {"syncs", counts.syncs}};
-}
-
 }  // namespace
 
 Json DescribeScreen() {
@@ -68,7 +60,6 @@ Json DescribeState() {
           {"sdkInitialized", IsSdkInitialized()},
           {"enemies", CountEnemies()},
           {"errors", engine::Log::ErrorCount()},
-          {"disk", DescribeDisk()},
           {"save", DescribeSave()}};
 }
 

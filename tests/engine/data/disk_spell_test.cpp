@@ -50,7 +50,11 @@ TEST_F(DiskSpellTest, CountsTheOperationsSyncsAndBytesOfEachFileAndFolder) {
   EXPECT_EQ(log.bytes, 4);
   EXPECT_EQ(log.syncs, 0);
   EXPECT_EQ(DiskSpell::Counted().bytes, 12);
-  EXPECT_EQ(DiskSpell::CountedByFile(inside).size(), 2) << "the save's temporary and the log";
+  std::vector<std::string> written;
+  for (const auto& [file, counts] : DiskSpell::CountedByFile(inside)) {
+    if (counts.writes > 0) written.push_back(file.lexically_relative(inside).string());
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"log", "save.tmp"}));
 }
 
 // A replaced file holds its old bytes or its new ones, whichever of its operations fails: the one that fails is

@@ -321,6 +321,23 @@ TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
   EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_8.json.unreadable-1"), "garbage\n[]\n");
 }
 
+// Only a file that held old events is removed, and none through a link that leads out of the data folder.
+TEST_F(Sink, TheOldEventsLoaderRemovesOnlyTheFilesThatItStoredAnew) {
+  const tests::TemporaryFolder outside;
+  outside.Write("1", R"({"evn": "outside", "tpt": 1.5})");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/notes.txt", "no event here\n");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/2", R"({"evn": "legacy"})");
+  std::filesystem::create_symlink(outside.Path(), dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/inner");
+  std::filesystem::create_symlink(outside.Path() / "1", dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/3");
+  Start({.MaxEventsPerBatch = 1});
+  Settle();
+  Track({"new"});
+  EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old"));
+  EXPECT_EQ(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/notes.txt"), "no event here\n");
+  EXPECT_FALSE(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/2"));
+  EXPECT_EQ(engine::ReadFile(outside.Path() / "1"), R"({"evn": "outside", "tpt": 1.5})");
+}
+
 TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
   struct Stubborn final : DefaultFileSystem {
     bool DeleteFile(std::string_view, TargetDirectory) override { return false; }
