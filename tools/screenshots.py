@@ -196,6 +196,12 @@ TOURS = [
     Tour("largest-run", "wait 5; shot largest-run",
          {**RICHEST, **in_run(10, LARGEST), **filled_board(), "currentAmmoBoxPrice": 99999}),
     Tour("tutorial", "".join(map(tutorial_step, range(TUTORIAL_DONE + 1))), {"onboardingStep": 0}),
+    # The hint of the first booster, once the big wave has come; the tutorial's own step 14 is taken in the menu.
+    Tour("nuke-hint", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; shot nuke-hint",
+         {"onboardingStep": 14, "runCount": 2, "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 2}}},
+          "boostersOwned": {"ValueTupleOfBoosterTypeBoosterSaveData": [
+              {"Item1": "NukeAll", "Item2": {"type": "NukeAll", "quantity": 1}}]},
+          "boostersEquiped": {"BoosterType": ["NukeAll", "None"]}}, shapes=ALL_SHAPES),
 ]
 
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +26,9 @@ class GuideBox final : public engine::Component {
   void OnDisable() override;
 
   void Place();
+  /// A digest of all that its place depends on: its parent and size, the hands, and where whatever can be read,
+  /// touched or stop a press lies on the screen. It changes whenever the layout that the box must keep clear of may.
+  std::uint64_t Digest(const std::vector<engine::Rect>& handAreas) const;
   /// The screen pixels that what it keeps clear of beside the hands takes now, for each object of `keepClear`.
   std::vector<std::vector<engine::Rect>> KeptClearAreas() const;
 
@@ -35,6 +40,8 @@ class GuideBox final : public engine::Component {
   /// Where the data put it, and how far it has moved from there.
   engine::Vec2 ownPosition{0};
   float shift = 0;
+  /// The digest of the layout that it was last placed in; no layout has it before the first place.
+  std::optional<std::uint64_t> placedIn;
 };
 
 }  // namespace game

@@ -379,16 +379,19 @@ TEST_F(Sink, ARedirectedBatchArrivesWholeOrIsKeptForLater) {
     gone = closed.Url("/api/v1/appevents");
   }
   Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
-  server.Enqueue({{.status = 301, .headers = {{"Location", other.Url("/api/v1/appevents")}}}});
+  server.Enqueue({{.status = 301, .headers = {{"Location", "/api/v2/appevents"}}}});
   Track({"moved"});
-  ASSERT_THAT(other.Requests(), SizeIs(1));
-  EXPECT_EQ(other.Requests()[0].method, "POST");
-  EXPECT_EQ(engine::ParseJson(other.Requests()[0].body)->at("events").at(0).at("name"), "moved");
+  const tests::ReceivedRequest moved = server.Requests().back();
+  EXPECT_EQ(moved.method + ' ' + moved.path, "POST /api/v2/appevents");
+  EXPECT_EQ(engine::ParseJson(moved.body)->at("events").at(0).at("name"), "moved");
 
-  server.Enqueue({{.status = 308, .headers = {{"Location", gone}}}, {.status = 302}});
-  Track({"nowhere", "unfollowed"});
-  EXPECT_EQ(StoredLines(), 2u);
-  EXPECT_THAT(other.Requests(), SizeIs(1));
+  // Another origin gets nothing of a batch, which carries the player's ids.
+  server.Enqueue({{.status = 307, .headers = {{"Location", other.Url("/api/v1/appevents")}}},
+                  {.status = 308, .headers = {{"Location", gone}}},
+                  {.status = 302}});
+  Track({"elsewhere", "nowhere", "unfollowed"});
+  EXPECT_EQ(StoredLines(), 3u);
+  EXPECT_THAT(other.Requests(), IsEmpty());
   EXPECT_EQ(metrics->Samples("sdk.analytics.events_succeeded").size(), 1u);
   EXPECT_TRUE(
       log.Contains("Unable to dispatch batch because of a network failure. Network failure. Can't post "
@@ -429,6 +432,23 @@ TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
   EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old", "kept/offline"));
   // A file of which no line can be read leaves the queue and is kept.
   EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_8.json.unreadable-1"), "garbage\n[]\n");
+}
+
+// Only a file that held old events is removed, and none through a link that leads out of the data folder.
+TEST_F(Sink, TheOldEventsLoaderRemovesOnlyTheFilesThatItStoredAnew) {
+  const tests::TemporaryFolder outside;
+  outside.Write("1", R"({"evn": "outside", "tpt": 1.5})");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/notes.txt", "no event here\n");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/2", R"({"evn": "legacy"})");
+  std::filesystem::create_symlink(outside.Path(), dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/inner");
+  std::filesystem::create_symlink(outside.Path() / "1", dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/3");
+  Start({.MaxEventsPerBatch = 1});
+  Settle();
+  Track({"new"});
+  EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old"));
+  EXPECT_EQ(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/notes.txt"), "no event here\n");
+  EXPECT_FALSE(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/2"));
+  EXPECT_EQ(engine::ReadFile(outside.Path() / "1"), R"({"evn": "outside", "tpt": 1.5})");
 }
 
 TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
