@@ -86,6 +86,13 @@ std::pair<std::size_t, std::size_t> FailedRequestStorage::WriteManySync() {
   return held;
 }
 
+void FailedRequestStorage::WriteWaitingAgain() {
+  if (waitingCount == 0) return;
+  const std::lock_guard lock(mutex);
+  WriteWaiting();
+  waitingCount = waiting.size();
+}
+
 bool FailedRequestStorage::WriteWaiting() {
   while (!waiting.empty()) {
     const std::string path = WriterPath();
@@ -106,7 +113,9 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
       RecordLines::Append(*_fileSystem, path, added);
     }
   } catch (const std::exception&) {
-    _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
+    // Once for each spell of refusals: a batch is written every few seconds.
+    if (!std::exchange(refusing, true))
+      _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
     file.mayBeCut = true;
     // A file that holds nothing else need not be left with a cut line.
     if (file.lines.empty()) _fileSystem->DeleteFile(path);
@@ -119,6 +128,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
     located[request.id] = path;
   }
   file.written += static_cast<int>(count);
+  refusing = false;
   return true;
 }
 

@@ -50,6 +50,8 @@ class FailedRequestStorage {
   /// At a pause or an exit, on the calling thread: writes what waits in memory. Gives the events and the requests
   /// that are held, by a sender or a reader, and now stand on the disk.
   std::pair<std::size_t, std::size_t> WriteManySync();
+  /// Tries again to write what the disk refused, if anything waits: a disk that was full may have room now.
+  void WriteWaitingAgain();
 
   /// The server has taken it, or refused it for good.
   void Remove(StoredId id);
@@ -119,6 +121,8 @@ class FailedRequestStorage {
   /// What the disk refused, oldest first.
   std::deque<Waiting> waiting;
   std::atomic<std::size_t> waitingCount = 0;
+  /// Whether the last write was refused.
+  bool refusing = false;
 };
 
 /// Hands out stored requests one by one, which the storage holds for it: the taker removes or releases each one
