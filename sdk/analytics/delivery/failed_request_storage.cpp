@@ -246,10 +246,9 @@ void FailedRequestStorage::ListFiles() {
 std::vector<StoredRequest> FailedRequestStorage::Take() {
   const std::lock_guard lock(mutex);
   ListFiles();
-  for (auto file = files.begin(); file != files.end();) {
-    const auto next = std::next(file);
-    if (std::vector<StoredRequest> taken = TakeFrom(file); !taken.empty()) return taken;
-    file = next;
+  // Each turn takes the file's free lines, or settles them as damaged, or forgets a file that is gone.
+  while (const auto file = GetStorageFilePathForReading()) {
+    if (std::vector<StoredRequest> taken = TakeFrom(*file); !taken.empty()) return taken;
   }
   std::vector<StoredRequest> taken;
   for (Waiting& request : waiting) {
@@ -260,10 +259,18 @@ std::vector<StoredRequest> FailedRequestStorage::Take() {
   return taken;
 }
 
+std::optional<std::map<std::string, FailedRequestStorage::StoredFile>::iterator>
+FailedRequestStorage::GetStorageFilePathForReading() {
+  const auto file = std::ranges::find_if(files, [](const auto& entry) {
+    return !entry.second.read ||
+           std::ranges::any_of(entry.second.lines, [](const Line& line) { return line.state == State::Free; });
+  });
+  if (file == files.end()) return std::nullopt;
+  return file;
+}
+
 std::vector<StoredRequest> FailedRequestStorage::TakeFrom(std::map<std::string, StoredFile>::iterator file) {
   StoredFile& stored = file->second;
-  const auto isFree = [](const Line& line) { return line.state == State::Free; };
-  if (stored.read && std::ranges::none_of(stored.lines, isFree)) return {};
   const std::string path = file->first;
   std::optional<std::vector<std::string>> lines;
   try {

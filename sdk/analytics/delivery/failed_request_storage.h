@@ -100,6 +100,8 @@ class FailedRequestStorage {
   void Forget(std::map<std::string, StoredFile>::iterator file);
   void CompactIfWorthIt(std::map<std::string, StoredFile>::iterator file);
   void ListFiles();
+  /// The first file that a reader has not read yet, or that has lines that nobody holds.
+  std::optional<std::map<std::string, StoredFile>::iterator> GetStorageFilePathForReading();
   /// The requests of its lines that nobody holds; they are held from now on.
   std::vector<StoredRequest> TakeFrom(std::map<std::string, StoredFile>::iterator file);
   void Report(const std::string& path, const RecordLines::Parsed<Request>& parsed) const;
