@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
 #include "engine/data/data_files.h"
 #include "engine/data/stored_files.h"
 #include "engine/scene/scene.h"
@@ -31,7 +32,8 @@ void KeepLatestTimeSeen() {
   if (const std::optional<engine::DateTime> seen = engine::DateTime::ParseIso(kept)) {
     engine::Calendar::Witness(*seen);
   } else if (!kept.empty()) {
-    engine::Log::Warning("{} is {}, which is no time: the latest time seen is now", kLatestTimeSeenKey, kept);
+    engine::Log::Warning("{} is {}, which is no time: the latest time seen is now", kLatestTimeSeenKey,
+                         engine::ForLog(kept));
   }
   const auto text =
       std::make_shared<const std::function<std::string()>>([] { return engine::Calendar::LatestSeen().ToIso() + "Z"; });

@@ -95,6 +95,7 @@ struct RemoteVariable {
   template <class Read>
   auto Parsed(Read read, std::string_view accepted) const requires std::is_same_v<T, std::string> {
     const Value value = Served();
+    if (value == defaultValue) return read(defaultValue);
     if (rule.Accepts(value)) {
       if (auto parsed = read(value)) return parsed;
     }
