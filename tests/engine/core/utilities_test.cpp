@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
+#include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "tests/support/engine/engine_test.h"
@@ -154,7 +155,7 @@ TEST(Files, AFailedReplacementKeepsTheOldFile) {
   ASSERT_TRUE(ReplaceFile(file, bytes));
   EXPECT_FALSE(std::filesystem::exists(file.native() + ".tmp"));
 
-  std::filesystem::create_symlink("/dev/full", file.native() + ".tmp");
+  DiskSpell::Begin({.folder = folder.Path(), .from = 0, .until = 1e18});
   std::error_code error;
   EXPECT_FALSE(ReplaceFile(file, "other", &error));
   EXPECT_EQ(error, std::errc::no_space_on_device);
