@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawables/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rectangle.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/run/worlds/island.h"
 #include "game/shell/menu/chapter_button.h"
 #include "platform/desktop/device_profile.h"
@@ -351,6 +356,45 @@ TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
   Do("tap Pause\nwait 1");
   EXPECT_THAT(Faults(Look::kBannerAndEdges), IsEmpty()) << "the pause screen";
   EXPECT_TRUE(Can("tap Resume"));
+}
+
+/// The screen pixels that the models of the world pack's 3D stage take, as the main camera shows them.
+engine::Rect StageOnScreen() {
+  const engine::Camera& camera = *engine::Camera::Main();
+  engine::Vec2 low{1e9f}, high{-1e9f};
+  for (const auto* model : engine::FindObject("PackStages")->GetAllInChildren<engine::ModelRenderer>()) {
+    const engine::Bounds bounds = model->WorldBounds();
+    if (bounds.IsEmpty() || !camera.CullingMask().Contains(model->GetObject().GetLayer())) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec2 point(camera.WorldToScreenPoint(bounds.Corner(corner)));
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The pack's island stands whole between its title and its panel, however tall the banner lifts the panel, up to a
+// large banner: above that, a tablet's screen leaves no room between them.
+TEST_P(BannerLayoutTest, TheWorldPackShowsItsStageBetweenItsTitleAndItsPanel) {
+  if (std::string_view(GetParam().name) == "Tablet" && GetParam().banner > kLargeBanner) GTEST_SKIP();
+  StartInMenu([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 5};
+    save.progression.currentChapterNumber = 2;
+    save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+  });
+  Do("wait 2");
+  engine::Object* offer = engine::FindObject("WorldPackPopup", engine::Inactive::kInclude);
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Get<WorldPackPopup>()->Open(2));
+  Do("wait 3");
+  const engine::Rect stage = StageOnScreen();
+  const engine::Rect title = offer->FindDescendant("Ribbon")->Get<engine::ui::Rectangle>()->ScreenRect();
+  const engine::Rect panel = offer->FindDescendant("Panel")->Get<engine::ui::Rectangle>()->ScreenRect();
+  ASSERT_GT(stage.height, 0);
+  // A pixel of rounding.
+  EXPECT_LE(stage.Max().y, title.y + 1) << "the stage reaches behind the title";
+  EXPECT_GE(stage.y, panel.Max().y - 1) << "the stage reaches behind the panel";
 }
 
 struct Guide {
