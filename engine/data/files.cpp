@@ -343,7 +343,7 @@ std::vector<ListedFile> ListFiles(const fs::path& folder, bool deep) {
   const Place place(folder);
   const int descriptor = OpenAt(place, O_RDONLY | O_DIRECTORY);
   if (descriptor >= 0) ListInto(descriptor, folder, deep, files);
-  std::ranges::sort(files, {}, &ListedFile::path);
+  std::ranges::sort(files, {}, [](const ListedFile& file) -> const std::string& { return file.path.native(); });
   return files;
 }
 
