@@ -309,7 +309,8 @@ bool RemoveFile(const fs::path& path, std::error_code* error) {
 }
 
 bool RenameFile(const fs::path& from, const fs::path& to, std::error_code* error) {
-  if (!Allowed(from) || !Allowed(to)) return Report(false, error);
+  // One call, within one folder but for a move between two.
+  if (!Allowed(to) || (from.parent_path() != to.parent_path() && !Allowed(from))) return Report(false, error);
   const Place source(from);
   const Place target(to);
   return Report(source.Reached() && target.Reached() &&
