@@ -145,7 +145,10 @@ class File {
   }
 
   bool IsOpen() const { return descriptor >= 0; }
-  bool Flush() const { return ::fsync(descriptor) == 0; }
+  bool Flush() const {
+    if (const int refusal = DiskSpell::RefusedSync(path)) return Fail(refusal);
+    return ::fsync(descriptor) == 0;
+  }
 
   /// The whole of a plain file of at most `most` bytes.
   bool ReadAll(std::string& bytes, std::size_t most) const {
@@ -167,7 +170,7 @@ class File {
 
   bool WriteAll(std::string_view bytes) const {
     int refusal = 0;
-    const std::size_t writable = DiskSpell::Writable(path, bytes.size(), refusal);
+    const std::size_t writable = DiskSpell::Writable(path, bytes, refusal);
     const bool refused = writable < bytes.size();
     bytes = bytes.substr(0, writable);
     while (!bytes.empty()) {

@@ -35,9 +35,12 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProf
       playerFiles(dataFolder),
       playerFilesInstallation(playerFiles),
       endpoints(profile.endpoints) {
-  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk) {
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->operation > 0) {
+    engine::DiskSpell::FailOperation(fault->operation, fault->then);
+  }
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->kind) {
     const double now = engine::Clock::RealTime();
-    engine::DiskSpell::Begin({.kind = fault->kind,
+    engine::DiskSpell::Begin({.kind = *fault->kind,
                               .folder = dataFolder,
                               .from = now + fault->after,
                               .until = now + fault->after + fault->seconds,

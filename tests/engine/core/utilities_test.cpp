@@ -178,6 +178,13 @@ TEST(Text, RespectsCharacterBoundaries) {
   EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
   EXPECT_EQ(ReplaceAll("aXa", "a", "aa"), "aaXaa");
   EXPECT_EQ(Trim(" \t\n"), "");
+
+  // A value from outside is quoted whole up to a bound, else its start and its length.
+  EXPECT_EQ(ForLog("control"), "control");
+  EXPECT_EQ(ForLog(std::string(kLoggedBytes, 'x')), std::string(kLoggedBytes, 'x'));
+  const std::string longValue = std::string(kLoggedBytes - 1, 'x') + "€" + std::string(1 << 20, 'y');
+  EXPECT_EQ(ForLog(longValue), std::string(kLoggedBytes - 1, 'x') + "... (1048878 bytes)");
+  EXPECT_EQ(ForLog("aé€", 4), "aé... (6 bytes)");
 }
 
 TEST(Encoding, Base64RoundTripsAndRejectsDamage) {
