@@ -157,16 +157,11 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
   static std::mutex saving;
   std::lock_guard lock(saving);
   std::error_code error;
-  if (useTwoStepSave) {
-    if (!engine::ReplaceFile(file, contents, &error)) throw FileOperationException(file, error);
-  } else {
-    OpenWritingStream(file, FileMode::Create)->Write(contents);
-    const fs::path temporary = engine::TemporaryOf(file);
-    const bool stands = engine::IsPlainFile(temporary) || engine::IsNoPlainFile(temporary);
-    if (stands && !engine::RemoveFile(temporary, &error)) {
-      _logger->LogWarning("{} stays: {}.", temporary.string(), error.message());
-    }
-  }
+  // Without the two steps too the file is replaced in one, so that a write that the end of the process or the disk
+  // cuts short leaves the old bytes rather than a part of the new; only a file that another writer holds is refused.
+  const std::unique_ptr<IFileWriterStream> held =
+      !useTwoStepSave && engine::IsPlainFile(file) ? OpenWriter(file, FileMode::OpenOrCreate) : nullptr;
+  if (!engine::ReplaceFile(file, contents, &error)) throw FileOperationException(file, error);
 }
 
 std::unique_ptr<IFileWriterStream> DefaultFileSystem::OpenWritingStream(std::string_view absolutePath, FileMode mode) {
