@@ -158,7 +158,11 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
   std::lock_guard lock(saving);
   std::error_code error;
   if (useTwoStepSave) {
-    if (!engine::ReplaceFile(file, contents, &error)) throw FileOperationException(file, error);
+    // The SDK's files are caches, records and queues that a kill must not cut, and none of them is worth the wait for
+    // the disk that a sync costs: the rename keeps them whole across the death of the process.
+    if (!engine::ReplaceFile(file, contents, &error, engine::Durability::kSystem)) {
+      throw FileOperationException(file, error);
+    }
   } else {
     OpenWritingStream(file, FileMode::Create)->Write(contents);
     const fs::path temporary = engine::TemporaryOf(file);
