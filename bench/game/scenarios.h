@@ -8,6 +8,8 @@ namespace bench {
 
 bool MeasureHeavyScene(const app::Options& options);
 bool MeasureOrdinaryRun(const app::Options& options);
+/// From a new save, through the tutorial.
+bool MeasureTutorial(const app::Options& options);
 bool MeasureSteadyFrames(const app::Options& options);
 bool MeasureSdkShare(const app::Options& options);
 bool MeasureStart(const app::Options& options);

@@ -288,16 +288,15 @@ bool CreateFolders(const fs::path& folder, std::error_code* error) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error, Durability durability) {
   if (!CreateFolders(path.parent_path(), error)) return false;
   const fs::path temporary = TemporaryOf(path);
+  std::error_code ignored;
+  // Made anew, so that no write goes through what stood under its name: a link, or a file that another holds open.
+  if (Status(temporary)) (void)RemoveFile(temporary, &ignored);
   if (!Allowed(temporary)) return Report(false, error);
   const Place place(temporary);
-  // Made anew, so that no write goes through what stood under its name: a link, or a file that another holds open.
-  if (place.Reached()) ::unlinkat(place.Folder(), place.Name(), 0);
   const File file(temporary, OpenAt(place, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK));
   const bool written = file.IsOpen() && file.WriteAll(bytes) && (durability == Durability::kSystem || file.Flush());
   if (Report(written && RenameFile(temporary, path), error)) return true;
-  const int reason = errno;
-  if (place.Reached()) ::unlinkat(place.Folder(), place.Name(), 0);
-  errno = reason;
+  if (file.IsOpen()) (void)RemoveFile(temporary, &ignored);
   return false;
 }
 

@@ -379,16 +379,19 @@ TEST_F(Sink, ARedirectedBatchArrivesWholeOrIsKeptForLater) {
     gone = closed.Url("/api/v1/appevents");
   }
   Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
-  server.Enqueue({{.status = 301, .headers = {{"Location", other.Url("/api/v1/appevents")}}}});
+  server.Enqueue({{.status = 301, .headers = {{"Location", "/api/v2/appevents"}}}});
   Track({"moved"});
-  ASSERT_THAT(other.Requests(), SizeIs(1));
-  EXPECT_EQ(other.Requests()[0].method, "POST");
-  EXPECT_EQ(engine::ParseJson(other.Requests()[0].body)->at("events").at(0).at("name"), "moved");
+  const tests::ReceivedRequest moved = server.Requests().back();
+  EXPECT_EQ(moved.method + ' ' + moved.path, "POST /api/v2/appevents");
+  EXPECT_EQ(engine::ParseJson(moved.body)->at("events").at(0).at("name"), "moved");
 
-  server.Enqueue({{.status = 308, .headers = {{"Location", gone}}}, {.status = 302}});
-  Track({"nowhere", "unfollowed"});
-  EXPECT_EQ(StoredLines(), 2u);
-  EXPECT_THAT(other.Requests(), SizeIs(1));
+  // Another origin gets nothing of a batch, which carries the player's ids.
+  server.Enqueue({{.status = 307, .headers = {{"Location", other.Url("/api/v1/appevents")}}},
+                  {.status = 308, .headers = {{"Location", gone}}},
+                  {.status = 302}});
+  Track({"elsewhere", "nowhere", "unfollowed"});
+  EXPECT_EQ(StoredLines(), 3u);
+  EXPECT_THAT(other.Requests(), IsEmpty());
   EXPECT_EQ(metrics->Samples("sdk.analytics.events_succeeded").size(), 1u);
   EXPECT_TRUE(
       log.Contains("Unable to dispatch batch because of a network failure. Network failure. Can't post "
