@@ -312,7 +312,8 @@ bool RemoveFile(const fs::path& path, std::error_code* error) {
 }
 
 bool RenameFile(const fs::path& from, const fs::path& to, std::error_code* error) {
-  if (!Allowed(from) || !Allowed(to)) return Report(false, error);
+  // One call, within one folder but for a move between two.
+  if (!Allowed(to) || (from.parent_path() != to.parent_path() && !Allowed(from))) return Report(false, error);
   const Place source(from);
   const Place target(to);
   return Report(source.Reached() && target.Reached() &&
@@ -346,7 +347,7 @@ std::vector<ListedFile> ListFiles(const fs::path& folder, bool deep) {
   const Place place(folder);
   const int descriptor = OpenAt(place, O_RDONLY | O_DIRECTORY);
   if (descriptor >= 0) ListInto(descriptor, folder, deep, files);
-  std::ranges::sort(files, {}, &ListedFile::path);
+  std::ranges::sort(files, {}, [](const ListedFile& file) -> const std::string& { return file.path.native(); });
   return files;
 }
 

@@ -76,8 +76,8 @@ struct ListedFile {
   std::uintmax_t size = 0;
 };
 
-/// The plain files of `folder`, and of the folders below it with `deep`, sorted by path. Empty for a folder that is
-/// missing, or that cannot be reached without a link below the data folder.
+/// The plain files of `folder`, and of the folders below it with `deep`, sorted by the text of their paths. Empty for a
+/// folder that is missing, or that cannot be reached without a link below the data folder.
 std::vector<ListedFile> ListFiles(const std::filesystem::path& folder, bool deep = false);
 
 /// Removes the temporaries that writes cut short by the end of the process left (files whose names end in `ending`,

@@ -130,9 +130,8 @@ bool DropJournal(const std::filesystem::path& journal, std::error_code& error, s
 void Recover(const std::filesystem::path& folder) {
   const std::filesystem::path journal = folder / StoredFiles::kJournalName;
   std::error_code error;
-  // A write of the journal that the end of the process cut short. A journal whose removal failed stays whole, and
-  // completing it again changes nothing.
-  // A folder there is set aside below, as one in the place of any file that is written.
+  // What a write of the journal that the end of the process cut short left. A folder there is set aside below, as
+  // one in the place of any file that is written.
   if (!IsFolder(TemporaryOf(journal)) && !RemoveFile(TemporaryOf(journal), &error) &&
       error != std::errc::no_such_file_or_directory) {
     Log::Warning("{} cannot be removed: {}", TemporaryOf(journal).string(), error.message());
