@@ -285,7 +285,7 @@ bool CreateFolders(const fs::path& folder, std::error_code* error) {
   return Report(true, error);
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error) {
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error, Durability durability) {
   if (!CreateFolders(path.parent_path(), error)) return false;
   const fs::path temporary = TemporaryOf(path);
   std::error_code ignored;
@@ -294,7 +294,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* 
   if (!Allowed(temporary)) return Report(false, error);
   const Place place(temporary);
   const File file(temporary, OpenAt(place, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK));
-  const bool written = file.IsOpen() && file.WriteAll(bytes) && file.Flush();
+  const bool written = file.IsOpen() && file.WriteAll(bytes) && (durability == Durability::kSystem || file.Flush());
   if (Report(written && RenameFile(temporary, path), error)) return true;
   if (file.IsOpen()) (void)RemoveFile(temporary, &ignored);
   return false;

@@ -161,7 +161,11 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
   // cuts short leaves the old bytes rather than a part of the new; only a file that another writer holds is refused.
   const std::unique_ptr<IFileWriterStream> held =
       !useTwoStepSave && engine::IsPlainFile(file) ? OpenWriter(file, FileMode::OpenOrCreate) : nullptr;
-  if (!engine::ReplaceFile(file, contents, &error)) throw FileOperationException(file, error);
+  // The SDK's files are caches, records and queues that a kill must not cut, and none of them is worth the wait for
+  // the disk that a sync costs: the rename keeps them whole across the death of the process.
+  if (!engine::ReplaceFile(file, contents, &error, engine::Durability::kSystem)) {
+    throw FileOperationException(file, error);
+  }
 }
 
 std::unique_ptr<IFileWriterStream> DefaultFileSystem::OpenWritingStream(std::string_view absolutePath, FileMode mode) {
