@@ -35,6 +35,8 @@ void RVTicketButton::Initialize(std::string_view placementName, std::function<vo
   onRVNotWatchable = std::move(cantWatchRVMethod);
 }
 
+void RVTicketButton::OfferOnlyWhile(std::function<bool()> givesSomething) { givesAnything = std::move(givesSomething); }
+
 void RVTicketButton::OnCreate() {
   button->onClick.Subscribe(this, &RVTicketButton::OnClick);
   TicketsManager::onTicketsChanged().Subscribe(this, &RVTicketButton::ShowLook);
@@ -82,6 +84,8 @@ void RVTicketButton::OnClick_WatchRV() {
 }
 
 bool RVTicketButton::AskOffer() const {
+  // Nothing to tell: the offer is on its way out.
+  if (!GivesSomething()) return false;
   if (CheckConditionToTriggerRV()) return true;
   if (onRVNotWatchable) onRVNotWatchable();
   return false;

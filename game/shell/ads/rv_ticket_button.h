@@ -32,6 +32,10 @@ class RVTicketButton final : public engine::Component {
   void Initialize(std::string_view placementName, std::function<void()> rewardMethod,
                   std::function<bool()> condition = {}, std::function<void()> cantWatchRVMethod = {},
                   std::string_view uniqueRvPlacementID = {});
+  /// What the offer would give, for an offer that can come to give nothing, such as a run that earned no token: while
+  /// it gives nothing, a press spends no ticket and asks for no video. The offer hides itself by `GivesSomething`.
+  void OfferOnlyWhile(std::function<bool()> givesSomething);
+  bool GivesSomething() const { return !givesAnything || givesAnything(); }
 
   void OnClick_WatchRV();
   void OnClick_SpendTicket();
@@ -47,7 +51,7 @@ class RVTicketButton final : public engine::Component {
   void OnEnable() override;
 
   void OnClick();
-  /// False, after telling the offer, when its condition does not hold.
+  /// False when the offer gives nothing, and, after telling the offer, when its condition does not hold.
   bool AskOffer() const;
   void ShowLook();
   void Events_onRewardedVideoAdRewardedEvent();
@@ -65,6 +69,7 @@ class RVTicketButton final : public engine::Component {
   std::function<void()> onRewardGranted;
   std::function<bool()> conditionToTriggerRV;
   std::function<void()> onRVNotWatchable;
+  std::function<bool()> givesAnything;
 };
 
 }  // namespace game

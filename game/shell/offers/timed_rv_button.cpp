@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "game/game_references.h"
 #include "game/meta/onboarding/tutorial_gates.h"
 #include "game/run/balancing/dvr.h"
+#include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/power_ups/power_up_manager.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
@@ -60,6 +62,7 @@ void TimedRVButton::OnEnable() {
 
 void TimedRVButton::OnStart() {
   ticketButton->Initialize(PlacementName(), [this] { StartBuff(); });
+  ticketButton->OfferOnlyWhile([] { return References().enemyGenerator->HasWaveToFight(); });
 }
 
 void TimedRVButton::OnDisable() {
@@ -72,7 +75,8 @@ void TimedRVButton::OnDisable() {
 }
 
 bool TimedRVButton::TryShowRewardVideo() {
-  return AdsManager::Instance()->TryShowRewardVideo(PlacementName(), {}, /*inRunRV=*/true);
+  return ticketButton->GivesSomething() &&
+         AdsManager::Instance()->TryShowRewardVideo(PlacementName(), {}, /*inRunRV=*/true);
 }
 
 void TimedRVButton::StartBuff() {
@@ -89,7 +93,9 @@ engine::Routine TimedRVButton::EnterCooldown(float duration) {
 
   // Looked at in game time, so that no offer starts during a pause.
   const double end = Clock::UnscaledTime() + duration;
-  while (Clock::UnscaledTime() < end || !IsRunUnguided()) co_await engine::Seconds(1);
+  while (Clock::UnscaledTime() < end || !IsRunUnguided() || !ticketButton->GivesSomething()) {
+    co_await engine::Seconds(1);
+  }
   StartRoutine(ProposeBonus(proposalDuration));
 }
 
@@ -97,7 +103,7 @@ engine::Routine TimedRVButton::ProposeBonus(float duration) {
   sdk::Analytics::RewardedAdSuggested(PlacementName());
   ShowPhase(Phase::kProposal);
   PopIn(*pivot);
-  co_await CountDown(duration);
+  co_await CountDown(duration, /*whileItGivesSomething=*/true);
   EndCycle();
 }
 
@@ -111,12 +117,13 @@ engine::Routine TimedRVButton::BuffDuration(float duration) {
   EndCycle();
 }
 
-engine::Routine TimedRVButton::CountDown(float duration) {
+engine::Routine TimedRVButton::CountDown(float duration, bool whileItGivesSomething) {
   float elapsed = 0;
   do {
     dial.Show(duration - elapsed, duration);
     co_await engine::NextFrame();
     elapsed += Clock::UnscaledDeltaTime();
+    if (whileItGivesSomething && !ticketButton->GivesSomething()) break;
   } while (elapsed < duration || !IsRunUnguided());
   dial.Show(0, duration);
 }

@@ -43,8 +43,9 @@ class TimedRVButton final : public engine::Component {
   engine::Routine EnterCooldown(float duration);
   engine::Routine ProposeBonus(float duration);
   engine::Routine BuffDuration(float duration);
-  /// Goes on past its end while the tutorial holds timed offers back.
-  engine::Routine CountDown(float duration);
+  /// Goes on past its end while the tutorial holds timed offers back. When asked, it ends early once the offer would
+  /// give nothing.
+  engine::Routine CountDown(float duration, bool whileItGivesSomething = false);
   void EndCycle();
   void ShowPhase(Phase phase);
   void HideAtOnce();

@@ -89,6 +89,8 @@ void FailUIManager::OnCreateInstance() {
 void FailUIManager::OnStart() {
   failWindow->SetActive(false);
   ticketButton->Initialize(PlacementName, [this] { EarnCoinWithRV(); });
+  // A run that earned nothing has nothing to multiply: a ticket or a video would buy nothing.
+  ticketButton->OfferOnlyWhile(&FailUIManager::PaysAnything);
   PayUnpaidRun();
 }
 
@@ -125,8 +127,7 @@ void FailUIManager::PayUnpaidRun() {
 void FailUIManager::ActivateFailUI(bool waveWon, bool turretDropped) {
   payoutDue = true;
   ShowOutcome(waveWon, turretDropped);
-  // A run that earned nothing has nothing to multiply: a ticket or a video would buy nothing.
-  const bool offersMultiplier = PaysAnything();
+  const bool offersMultiplier = ticketButton->GivesSomething();
   ticketButton->GetObject().SetActive(offersMultiplier);
   if (offersMultiplier) sdk::Analytics::RewardedAdSuggested(PlacementName);
   ShowTokens(offersMultiplier);

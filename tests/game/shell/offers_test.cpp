@@ -4,9 +4,11 @@
 #include "game/run/board/tray/spawn_button.h"
 #include "game/run/board/tray/spawn_manager.h"
 #include "game/run/boosters/booster_so.h"
+#include "game/run/combat/turrets/turret.h"
 #include "game/run/combat/turrets/turret_health.h"
 #include "game/run/combat/turrets/turret_manager.h"
 #include "game/run/power_ups/power_up_manager.h"
+#include "game/shell/ads/rv_ticket_button.h"
 #include "game/shell/offers/better_box_rv_popup.h"
 #include "game/shell/offers/comeback_boost_rv_popup.h"
 #include "game/shell/offers/revive_rv_popup.h"
@@ -220,6 +222,54 @@ TEST_F(OffersTest, TheComebackBoostLastsTwoMinutesOfUnpausedRealTime) {
     EXPECT_EQ(ComebackBoostRVPopup::CannotOpenPopup(), refused) << minutesAway << " " << step;
   }
 }
+
+/// An offer of the run that can be up when its world is won, and would then buy nothing.
+struct RunOffer {
+  std::string name;
+  std::string switches;
+  /// Brings the offer up in a wave without enemies, and returns its object.
+  std::function<engine::Object&()> bringUp;
+  /// The path of its button under that object.
+  std::string button;
+  std::function<bool(const engine::Object&)> isUp;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunOffer& offer) { return out << offer.name; }
+
+class RunOfferTest : public OffersTest, public testing::WithParamInterface<RunOffer> {};
+
+TEST_P(RunOfferTest, GoesWithTheWinOfTheWorldAndSpendsNothing) {
+  const RunOffer& offer = GetParam();
+  SetRemoteVariables(offer.switches);
+  StartWave(10, /*tickets=*/1);
+  StopEnemies();
+  const engine::Object& object = offer.bringUp();
+  WaitFor([&] { return offer.isUp(object); }, 40);
+
+  References().enemyGenerator->CompleteCurrentWave();
+  ASSERT_FALSE(References().enemyGenerator->HasWaveToFight());
+  Do("wait 1");
+  EXPECT_FALSE(offer.isUp(object));
+  EXPECT_FALSE(Can(fmt::format("tap {}/{}", object.Name(), offer.button)));
+  // Nor in the frames before it has gone.
+  object.FindChild(offer.button)->Get<RVTicketButton>()->OnClick_SpendTicket();
+  EXPECT_EQ(Progress().tickets, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, RunOfferTest,
+    testing::Values(RunOffer{"TurretRevive", R"({"RV_REVIVE_INDIVIDUAL_TURRET": true})",
+                             []() -> engine::Object& {
+                               Turret& turret = *engine::FindComponent<Turret>();
+                               turret.TakeDamage(1e9f);
+                               return turret.GetObject();
+                             },
+                             "ReviveOffer/ReviveTurret",
+                             [](const engine::Object& turret) { return turret.FindChild("ReviveOffer")->IsActive(); }},
+                    RunOffer{
+                        "TimedBoost", R"({"RV_TIMED_TOKEN_DROP_RATE_BOOST": true})",
+                        []() -> engine::Object& { return *engine::FindObject("DamageBoost"); }, "Pivot/Offer",
+                        [](const engine::Object& boost) { return boost.FindChild("Pivot")->LocalScale().x > 0; }}));
 
 }  // namespace
 }  // namespace game

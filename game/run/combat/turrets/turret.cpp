@@ -11,11 +11,13 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/tweens.h"
+#include "game/game_references.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/combat/turrets/bullet_to_fire.h"
 #include "game/run/combat/turrets/turret_so.h"
 #include "game/run/combat/turrets/turret_visual.h"
 #include "game/run/combat/turrets/turret_visual_selector.h"
+#include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/conveyor/stacker.h"
 #include "game/run/device/haptic_manager.h"
 #include "game/run/power_ups/power_up_manager.h"
@@ -74,6 +76,7 @@ void Turret::InitTurretType(TurretSO* definition) {
 
 void Turret::OnStart() {
   ticketButton->Initialize(PlacementName(), [this] { ReviveTurret(); });
+  ticketButton->OfferOnlyWhile([] { return References().enemyGenerator->HasWaveToFight(); });
   HideRV();
 
   if (CurrentHealth() == kUnsetHealth) SetCurrentHealth(MaxHealth());
@@ -113,7 +116,7 @@ void Turret::ShowWreck() {
 }
 
 void Turret::ShowRV() {
-  if (SaveData().revivedThisRun || !DVR::RV_REVIVE_INDIVIDUAL_TURRET()) return;
+  if (SaveData().revivedThisRun || !DVR::RV_REVIVE_INDIVIDUAL_TURRET() || !ticketButton->GivesSomething()) return;
   sdk::Analytics::RewardedAdSuggested(PlacementName());
   ReviveRV->SetActive(true);
 }

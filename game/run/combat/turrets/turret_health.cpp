@@ -56,9 +56,13 @@ engine::Routine TurretHealth::ShowDamageNumber(engine::Vec3 position) {
 
 bool TurretHealth::CheckIfAllTurretsDown() {
   if (std::ranges::any_of(Turrets(), [](const Turret* turret) { return turret->IsStanding(); })) return false;
-  for (Turret* turret : Turrets()) turret->HideRV();
+  HideReviveOffers();
   References().ReviveRVPopup->Open();
   return true;
+}
+
+void TurretHealth::HideReviveOffers() {
+  for (Turret* turret : Turrets()) turret->HideRV();
 }
 
 void TurretHealth::ResetHealth(bool resetReviveFlags) {

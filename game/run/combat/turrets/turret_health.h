@@ -18,6 +18,8 @@ class TurretHealth final : public engine::Component {
   void OnEnemyAttacked(Enemy& enemy, DamageType damageType);
   /// When no turret stands, opens the offer to revive them all, which may end the run at once, and returns true.
   bool CheckIfAllTurretsDown();
+  /// Takes back the offers to revive one turret.
+  void HideReviveOffers();
   void ResetHealth(bool resetReviveFlags);
   /// Stands the gunners up again.
   void ResetAnimators();

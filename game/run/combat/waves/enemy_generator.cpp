@@ -310,6 +310,7 @@ void EnemyGenerator::Win() {
   }
   EnableRewardedBox(false);
   ChapterCompleted = true;
+  References().turretHealth->HideReviveOffers();
   SaveManager::Commit();
 }
 

@@ -35,6 +35,8 @@ class EnemyGenerator final : public engine::Component {
   float WaveDuration() const { return static_cast<float>(currentChapter->waveDuration); }
   /// With the current one.
   int WavesLeft() const;
+  /// Whether a wave is still to be fought: once the world is won, an offer for the run would buy nothing.
+  bool HasWaveToFight() const { return !ChapterCompleted; }
   int GetWavePercentageProgression() const;
 
   /// The first wave after entering the run has the countdown. It waits for the end of a pause.
