@@ -207,7 +207,7 @@ void Keep(const std::filesystem::path& file, const MemberReader::Member& member,
   const bool mendedKey = member.mendedKey;
   const bool mendedText = member.mendedText;
   const auto drop = [&](std::string_view why) {
-    engine::Log::Warning("The preference \"{}\" in {} {}: it is left out.", key, file.string(), why);
+    engine::Log::Warning("The preference \"{}\" in {} {}: it is left out.", engine::ForLog(key), file.string(), why);
     // A mended name is none that the game writes, and may stand for another.
     if (!mendedKey) values.erase(key);
   };

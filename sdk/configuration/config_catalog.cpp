@@ -60,7 +60,12 @@ ConfigObject ConfigCatalog::GetConfig(const engine::TypeInfo& type) const {
   const ConfigAttribute attribute = Configuration::ConfigInfo::GetConfigAttribute(type);
   const std::shared_ptr<void> config = attribute.create();
   const Json* entry = engine::FindMember(*catalog, attribute.Id);
-  if (entry && entry->is_object()) {
+  if (entry && !entry->is_object()) {
+    std::string warning = fmt::format("Configuration \"{}\" is not an object but this {}; it keeps its defaults.",
+                                      attribute.Id, entry->type_name());
+    const std::lock_guard lock(warnedMutex);
+    if (warned.insert(warning).second) engine::Log::Warning(warning);
+  } else if (entry) {
     ConfigReader reader(serializer);
     reader.ReadRecord(*entry, type, config.get());
     std::vector<std::string> warnings;

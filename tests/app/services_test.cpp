@@ -8,6 +8,7 @@
 #include "sdk/analytics/delivery/event_batching_config.h"
 #include "sdk/configuration/config.h"
 #include "sdk/core/pelko_korvel.h"
+#include "sdk/liveops/config_group.h"
 #include "sdk/services/events/design_event.h"
 #include "sdk/services/tracking/analytics_event_tracker.h"
 #include "tests/support/game/game_test.h"
@@ -137,6 +138,29 @@ TEST_F(ServicesTest, ServedVariablesStillChangeTheGameAtALaterOfflineStart) {
   EXPECT_EQ(game::BalancingLoader::Instance()->chapters[0].waveDuration, 17);
   Do("tap Play");
   EXPECT_TRUE(Session().RunUntil([this] { return Shows("Head start"); }, 20));
+}
+
+// A text longer than any variable may hold is left out of the answer as it arrives: neither used, nor cached, nor
+// quoted whole, while the other values of the answer are taken.
+TEST_F(ServicesTest, ATextTooLongForAnyVariableIsLeftOutOfTheAnswerAndItsCache) {
+  const std::string table(engine::Trim(engine::ReadFile(tests::SourceFolder() / "data/balancing/worlds.csv").value()));
+  std::string longTable;
+  while (longTable.size() <= sdk::liveops::kLongestVariableText)
+    longTable += engine::ReplaceAll(table, "\n", " ") + " ";
+  ServeVariables({{"BALANCING_WORLDS", longTable}, {"THEME_FIRST_WORLD", 1}});
+  StartInMenu();
+  Do("wait 8");
+  EXPECT_EQ(DVR::THEME_FIRST_WORLD(), 1);
+  EXPECT_EQ(game::BalancingLoader::Instance()->chapters[3].enemiesHealth[0], 90) << "the shipped table stands";
+  const std::string warning = fmt::format("The remote value BALANCING_WORLDS is a text of {} bytes", longTable.size());
+  EXPECT_EQ(std::ranges::count_if(log.Warnings(), [&](const std::string& line) { return line.starts_with(warning); }),
+            1);
+  for (const std::string& line : log.Warnings()) EXPECT_LT(line.size(), 1000u);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (entry.is_regular_file()) {
+      EXPECT_LT(entry.file_size(), longTable.size() / 2) << entry.path();
+    }
+  }
 }
 
 TEST_F(ServicesTest, ARefreshEventBringsNewValuesAndPatchesTheSdk) {

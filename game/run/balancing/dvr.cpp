@@ -42,7 +42,7 @@ template <class T>
 std::string Shown(const T& value) {
   if constexpr (std::is_same_v<T, std::string_view>) {
     constexpr std::size_t kLongest = 80;
-    std::string shown = engine::ForLog(value.substr(0, kLongest));
+    std::string shown(engine::CutToBytes(value, kLongest));
     for (char& c : shown) c = c >= ' ' && c <= '~' ? c : '?';
     if (value.size() <= kLongest) return fmt::format("\"{}\"", shown);
     return fmt::format("\"{}...\" ({} bytes)", shown, value.size());

@@ -206,7 +206,9 @@ TEST_F(ConfigServiceTest, AMissingOrFaultyCatalogGivesDefaultsAndCanStillBePatch
     bool FileExists(std::string_view, TargetDirectory) override { return false; }
   };
   EXPECT_EQ(MakeService("{}", {}, std::make_shared<NoFiles>())->GetConfig<Speed>()->Value, 1);
-  EXPECT_THAT(log.Warnings(), ElementsAre("ConfigCatalog.json not found."));
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(R"(Configuration "speed" is not an object but this array; it keeps its defaults.)",
+                          "ConfigCatalog.json not found."));
 }
 
 TEST_F(ConfigServiceTest, LivesFromCreateUntilTheAppQuits) {
