@@ -49,13 +49,17 @@ std::optional<engine::Rect> AreaOf(engine::Object& hand) {
   if (const auto* drag = hand.GetInParents<OnboardingHand>()) return drag->Reach();
   std::optional<engine::Rect> area = engine::ui::ScreenBounds(hand);
   if (!area) return std::nullopt;
+  // At its full size, whatever its tapping has made of its scale, about the fingertip: the room that it takes does not
+  // change as it taps.
+  const engine::Vec2 fingertip = engine::ui::Rectangle::Of(hand)->LocalToScreen({0, 0});
+  if (const float tapping = hand.LocalScale().x; tapping > 0 && tapping < 1) {
+    area = engine::Rect{fingertip.x + (area->x - fingertip.x) / tapping,
+                        fingertip.y + (area->y - fingertip.y) / tapping, area->width / tapping, area->height / tapping};
+  }
   const auto* follower = hand.Get<engine::ui::Follower>();
   engine::Object* target = follower ? follower->Target() : nullptr;
-  if (!target) {
-    // A hand placed by its anchors: what a press at its fingertip reaches.
-    const engine::Vec2 fingertip = engine::ui::Rectangle::Of(hand)->LocalToScreen({0, 0});
-    target = engine::ui::PressTarget(fingertip);
-  }
+  // A hand placed by its anchors: what a press at its fingertip reaches.
+  if (!target) target = engine::ui::PressTarget(fingertip);
   const std::optional<engine::Rect> targetArea = target ? engine::ui::ScreenBounds(*target) : std::nullopt;
   // The world's play area lies under everything; a hand on the field asks for that spot only.
   if (targetArea && targetArea->width <= engine::Screen::Size().x) area = Union(*area, *targetArea);
@@ -90,9 +94,10 @@ struct Digester {
     Add(point.x);
     Add(point.y);
   }
+  /// To the pixel: what moves less than that, as a tapping hand's rounding does, moves nothing.
   void Add(const engine::Rect& rect) {
-    Add(rect.Min());
-    Add(rect.Size());
+    Add(glm::round(rect.Min()));
+    Add(glm::round(rect.Size()));
   }
 
   std::uint64_t value = 0xCBF29CE484222325ull;
