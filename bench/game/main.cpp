@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   // Owns the state that the program sets up and what it runs makes.
   const engine::GlobalScope globals;
   const std::map<std::string, bool (*)(const app::Options&)> scenarios{
-      {"heavy", bench::MeasureHeavyScene}, {"run", bench::MeasureOrdinaryRun}, {"steady", bench::MeasureSteadyFrames},
-      {"sdk", bench::MeasureSdkShare},     {"start", bench::MeasureStart},     {"memory", bench::MeasureMemory},
-      {"window", bench::MeasureWindow},
+      {"heavy", bench::MeasureHeavyScene},    {"run", bench::MeasureOrdinaryRun}, {"tutorial", bench::MeasureTutorial},
+      {"steady", bench::MeasureSteadyFrames}, {"sdk", bench::MeasureSdkShare},    {"start", bench::MeasureStart},
+      {"memory", bench::MeasureMemory},       {"window", bench::MeasureWindow},   {"disk", bench::MeasureDisk},
   };
 
   app::Options options;

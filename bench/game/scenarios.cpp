@@ -39,6 +39,8 @@ using game::References;
 
 constexpr double kPatience = 30;
 constexpr double kHour = 3600;
+/// Where a new player stands after the bench's first minutes of the tutorial, at the least.
+constexpr int kReachedStep = 10;
 
 void Require(bool condition, const char* otherwise) {
   if (!condition) throw std::runtime_error(otherwise);
@@ -141,6 +143,20 @@ bool MeasureOrdinaryRun(const app::Options& options) {
   Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
   const double multiple = (Clock::RealTime() - start) / (ProcessCpuSeconds() - cpuAtStart);
   return ReportAtLeast("Ordinary run: times real time, in the driver", multiple, 100);
+}
+
+bool MeasureTutorial(const app::Options& options) {
+  // A new player's first minutes: the lessons on the board, the first run, the first upgrade and the second run.
+  constexpr double kFirstMinutes = 180;
+  drive::Session session({options});
+  const double start = Clock::RealTime();
+  const double cpuAtStart = ProcessCpuSeconds();
+  drive::Player(session).Play(kFirstMinutes, [] { return false; });
+  const double multiple = (Clock::RealTime() - start) / (ProcessCpuSeconds() - cpuAtStart);
+  Require(game::Progress().onboardingStep >= kReachedStep, "the tutorial did not get past the first upgrade");
+  fmt::print("The tutorial is at step {} after {:.0f} seconds of play.\n", game::Progress().onboardingStep,
+             Clock::RealTime() - start);
+  return ReportAtLeast("Tutorial: times real time, in the driver", multiple, 100);
 }
 
 bool MeasureSteadyFrames(const app::Options& options) {

@@ -8,10 +8,14 @@ namespace bench {
 
 bool MeasureHeavyScene(const app::Options& options);
 bool MeasureOrdinaryRun(const app::Options& options);
+/// From a new save, through the tutorial.
+bool MeasureTutorial(const app::Options& options);
 bool MeasureSteadyFrames(const app::Options& options);
 bool MeasureSdkShare(const app::Options& options);
 bool MeasureStart(const app::Options& options);
 bool MeasureMemory(const app::Options& options);
+/// Ten minutes of play offline and ten online, against a backend of its own: what the files cost the disk.
+bool MeasureDisk(const app::Options& options);
 /// Needs a display. The only one that is timed by the wall clock.
 bool MeasureWindow(const app::Options& options);
 

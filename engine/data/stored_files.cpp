@@ -1,7 +1,5 @@
 #include "engine/data/stored_files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -120,10 +118,24 @@ bool Replace(const std::filesystem::path& path, std::string_view bytes, std::err
   return false;
 }
 
+/// Removes a journal that an earlier commit could not remove, so that a start does not complete it over a file that
+/// was written since. False, with `failed` and `error` set, while it stays.
+bool DropJournal(const std::filesystem::path& journal, std::error_code& error, std::string& failed) {
+  if (!IsPlainFile(journal) || RemoveFile(journal, &error)) return true;
+  failed = journal.filename().string();
+  return false;
+}
+
 void Recover(const std::filesystem::path& folder) {
   const std::filesystem::path journal = folder / StoredFiles::kJournalName;
-  ::unlink((journal.native() + ".tmp").c_str());
   std::error_code error;
+  // A write of the journal that the end of the process cut short. A journal whose removal failed stays whole, and
+  // completing it again changes nothing.
+  // A folder there is set aside below, as one in the place of any file that is written.
+  if (!IsFolder(TemporaryOf(journal)) && !RemoveFile(TemporaryOf(journal), &error) &&
+      error != std::errc::no_such_file_or_directory) {
+    Log::Warning("{} cannot be removed: {}", TemporaryOf(journal).string(), error.message());
+  }
   std::string failed;
   // A journal that is no file holds no commit: the files stay as they are.
   if (!SetAsideNoFile(journal, error, failed)) return Log::Error("{}: {}", failed, error.message());
@@ -133,7 +145,9 @@ void Recover(const std::filesystem::path& folder) {
   if (!commit) {
     Log::Warning("{} is not a whole commit: the files stay as they are, and it is kept as {}.damaged", journal.string(),
                  journal.filename().string());
-    std::filesystem::rename(journal, journal.native() + ".damaged", error);
+    if (!RenameFile(journal, journal.native() + ".damaged", &error)) {
+      Log::Error("{} cannot be kept aside: {}", journal.string(), error.message());
+    }
     return;
   }
   for (const FileBytes& file : *commit) {
@@ -145,7 +159,7 @@ void Recover(const std::filesystem::path& folder) {
     }
   }
   Log::Info("Completed a commit of {} files that was cut short.", commit->size());
-  ::unlink(journal.c_str());
+  if (!RemoveFile(journal, &error)) Log::Warning("{} cannot be removed: {}", journal.string(), error.message());
 }
 
 }  // namespace
@@ -203,11 +217,16 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
     std::error_code error;
     std::string failed;
     const std::filesystem::path journal = folder / kJournalName;
-    bool written = commit.size() < 2 || Replace(journal, Encode(commit), error, failed);
+    bool written =
+        commit.size() < 2 ? DropJournal(journal, error, failed) : Replace(journal, Encode(commit), error, failed);
     for (std::size_t i = 0; written && i < commit.size(); ++i) {
       written = Replace(folder / commit[i].name, commit[i].bytes, error, failed);
     }
-    if (written && commit.size() >= 2) ::unlink(journal.c_str());
+    // A journal that stays holds what is on the disk now, and completing it at the next start changes nothing; the
+    // next commit goes only once it is gone or replaced.
+    if (written && commit.size() >= 2 && !RemoveFile(journal, &error)) {
+      Log::Warning("{} cannot be removed: {}", journal.string(), error.message());
+    }
     if (!written) {
       std::string names;
       for (const FileBytes& file : commit) names += (names.empty() ? "" : ", ") + file.name;

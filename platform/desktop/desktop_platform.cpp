@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "engine/core/clock.h"
+#include "engine/data/files.h"
 #include "platform/desktop/ads/desktop_ad_mediation.h"
 #include "platform/desktop/ads/desktop_ad_quality.h"
 #include "platform/desktop/ads/desktop_header_bidding.h"
@@ -15,18 +16,31 @@
 #include "platform/desktop/file_preferences.h"
 
 namespace platform::desktop {
+namespace {
+
+/// The data folder, which the file calls keep within from now on.
+std::filesystem::path KeptWithin(const std::filesystem::path& folder) {
+  std::filesystem::path absolute = std::filesystem::absolute(folder);
+  engine::KeepWithinDataFolder(absolute);
+  return absolute;
+}
+
+}  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProfile deviceProfile,
                                  std::string browserProgram)
-    : dataFolder(std::filesystem::absolute(folder)),
+    : dataFolder(KeptWithin(folder)),
       profile(std::move(deviceProfile)),
       journal(profile.journal ? std::optional(dataFolder / Journal::kFileName) : std::nullopt),
       playerFiles(dataFolder),
       playerFilesInstallation(playerFiles),
       endpoints(profile.endpoints) {
-  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk) {
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->operation > 0) {
+    engine::DiskSpell::FailOperation(fault->operation, fault->then);
+  }
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->kind) {
     const double now = engine::Clock::RealTime();
-    engine::DiskSpell::Begin({.kind = fault->kind,
+    engine::DiskSpell::Begin({.kind = *fault->kind,
                               .folder = dataFolder,
                               .from = now + fault->after,
                               .until = now + fault->after + fault->seconds,

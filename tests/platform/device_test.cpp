@@ -62,6 +62,9 @@ TEST(DeviceProfile, SaysInOneLineWhatIsWrong) {
       {R"({"disk": {"fault": "slow"}})", "read-only"},
       {R"({"disk": {"fault": "full", "for": -1}})", "disk.for"},
       {R"({"disk": {"fault": "full", "room": 1.5}})", "bytes"},
+      {R"({"disk": {"fault": "operation"}})", "\"operation\""},
+      {R"({"disk": {"fault": "operation", "operation": 0}})", "disk.operation"},
+      {R"({"disk": {"fault": "operation", "operation": 3, "then": "stop"}})", "go-on, die"},
   };
   for (const auto& [json, expected] : cases) {
     std::string error;

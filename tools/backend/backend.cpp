@@ -50,9 +50,11 @@ class Backend::Server {
     http.set_payload_max_length(kMaxUploadFileSize);
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
-    http.Post("/api/v4/config", Route(std::bind_front(&Server::AnswerConfig, this)));
+    http.Post("/api/v4/config", RouteWithBody(std::bind_front(&Server::AnswerConfig, this)));
     http.Get(kOverridesPath, Route(&Server::AnswerOverrides));
-    for (const auto& [path, file] : kUploadFiles) http.Post(path, Route(std::bind_front(&Server::Store, this, file)));
+    for (const auto& [path, file] : kUploadFiles) {
+      http.Post(path, RouteWithBody(std::bind_front(&Server::Store, this, file)));
+    }
 
     if (port == 0) {
       port = http.bind_to_any_port(kLoopback);
@@ -79,21 +81,45 @@ class Backend::Server {
   std::string url;
 
  private:
-  using Answer = std::function<void(const Settings&, const Request&, Response&)>;
+  /// Given the request's body, decompressed.
+  using Answer = std::function<void(const Settings&, const std::string& body, Response&)>;
 
   httplib::Server::Handler Route(Answer answer) {
-    return [this, answer](const Request& request, Response& response) {
-      Settings settings = CurrentSettings();
-      if (settings.fault == Fault::kSilent) Hold(1min);
-      if (settings.fault == Fault::kSlow) Hold(1s);
-      if (settings.fault == Fault::kServerError) return SendError(response, 500, "told to fail");
-      if (settings.fault == Fault::kGarbage) return response.set_content("<html>\xFF", "application/json");
-      try {
-        answer(settings, request, response);
-      } catch (const std::exception& failure) {
-        SendError(response, 400, failure.what());
-      }
+    return [this, answer](const Request&, Response& response) { Respond(answer, {}, response); };
+  }
+
+  httplib::Server::HandlerWithContentReader RouteWithBody(Answer answer) {
+    return [this, answer](const Request&, Response& response, const httplib::ContentReader& reader) {
+      const std::optional<std::string> body = ReadBody(reader);
+      if (!body) return SendError(response, 413, "too large");
+      Respond(answer, *body, response);
     };
+  }
+
+  /// Counts the bytes as they are inflated, so that a small compressed body cannot take the memory of the machine.
+  static std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
+    std::string body;
+    bool tooLarge = false;
+    reader([&](const char* bytes, std::size_t size) {
+      tooLarge = size > kMaxUploadFileSize - body.size();
+      if (!tooLarge) body.append(bytes, size);
+      return !tooLarge;
+    });
+    if (tooLarge) return std::nullopt;
+    return body;
+  }
+
+  void Respond(const Answer& answer, const std::string& body, Response& response) {
+    Settings settings = CurrentSettings();
+    if (settings.fault == Fault::kSilent) Hold(1min);
+    if (settings.fault == Fault::kSlow) Hold(1s);
+    if (settings.fault == Fault::kServerError) return SendError(response, 500, "told to fail");
+    if (settings.fault == Fault::kGarbage) return response.set_content("<html>\xFF", "application/json");
+    try {
+      answer(settings, body, response);
+    } catch (const std::exception& failure) {
+      SendError(response, 400, failure.what());
+    }
   }
 
   Settings ReadSettings() const {
@@ -124,20 +150,20 @@ class Backend::Server {
     stopped.wait_for(lock, duration, [this] { return stopping; });
   }
 
-  void AnswerConfig(const Settings& settings, const Request& request, Response& response) const {
+  void AnswerConfig(const Settings& settings, const std::string& body, Response& response) const {
     using namespace sdk::liveops;
-    const auto question = ReadDocument<PostConfigRequestBody>(ParseDocument(request.body));
+    const auto question = ReadDocument<PostConfigRequestBody>(ParseDocument(body));
     LiveOpsConfigResponse answer = AnswerConfigRequest(settings, question, url + kOverridesPath);
     if (settings.fault == Fault::kWrongDigest) answer.SegmentationFile = {url + kOverridesPath, std::string(32, '0')};
     SendJson(response, engine::ToJson(answer, {.omitNulls = true}));
   }
 
-  static void AnswerOverrides(const Settings& settings, const Request&, Response& response) {
+  static void AnswerOverrides(const Settings& settings, const std::string&, Response& response) {
     response.set_content(BuildOverridesFile(settings), "application/octet-stream");
   }
 
-  void Store(const char* name, const Settings&, const Request& request, Response& response) {
-    const std::string line = engine::DumpJson(sdk::liveops::ParseDocument(request.body)) + '\n';
+  void Store(const char* name, const Settings&, const std::string& body, Response& response) {
+    const std::string line = engine::DumpJson(sdk::liveops::ParseDocument(body)) + '\n';
     if (line.size() > kMaxUploadFileSize) return SendError(response, 413, "too large");
     const fs::path file = uploadFolder / name;
     const std::lock_guard lock(mutex);

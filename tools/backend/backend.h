@@ -10,7 +10,8 @@ namespace backend {
 /// The stand-in for the publisher's servers, on 127.0.0.1 only. It serves from threads of its own while it exists.
 class Backend {
  public:
-  /// An upload file that would grow beyond this is first renamed to "<name>.old", in place of the one before.
+  /// An upload file that would grow beyond this is first renamed to "<name>.old", in place of the one before. A request
+  /// whose body is larger, counted after decompression, is refused.
   static constexpr std::uintmax_t kMaxUploadFileSize = 4 << 20;
 
   /// `settingsFile` is read again for each request. Port 0 takes a free one.

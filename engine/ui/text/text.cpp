@@ -23,6 +23,7 @@ void Text::Describe(Type<Text>& type) {
   describeSetting("align", &TextLayout::Format::alignment);
   describeSetting("weight", &TextLayout::Format::weight);
   describeSetting("wrap", &TextLayout::Format::wrap);
+  describeSetting("balance", &TextLayout::Format::balance);
   describeSetting("shrink", &TextLayout::Format::shrink);
   describeSetting("lineSpacing", &TextLayout::Format::lineSpacing);
   describeSetting("rich", &TextLayout::Format::rich);

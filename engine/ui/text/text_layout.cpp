@@ -61,7 +61,8 @@ Vec2 TextLayout::Measure(float maxWidth) { return BreakLines(format.size, maxWid
 
 void TextLayout::Arrange(const Rect& box) {
   fittedSize = format.shrink ? LargestFittingSize(box.Size()) : format.size;
-  const Vec2 taken = BreakLines(fittedSize, box.width);
+  const float width = format.balance && format.wrap ? BalancedWidth(fittedSize, box.width) : box.width;
+  const Vec2 taken = BreakLines(fittedSize, width);
   const Vec2 alignment = ToFraction(format.alignment);
   const Vec2 corner = box.Min() + (box.Size() - taken) * alignment;
   bounds = {corner.x, corner.y, taken.x, taken.y};
@@ -92,6 +93,21 @@ float TextLayout::LargestFittingSize(Vec2 room) {
     (fits(size) ? fitting : tooLarge) = size;
   }
   return fitting;
+}
+
+float TextLayout::BalancedWidth(float size, float maxWidth) {
+  BreakLines(size, maxWidth);
+  const std::size_t count = lines.size();
+  if (count < 2) return maxWidth;
+  // Any narrower than the text's length shared out among its lines, one more would be needed.
+  float widest = maxWidth, narrowest = 0;
+  for (const Line& line : lines) narrowest += line.width * size / float(count);
+  for (int step = 0; step < kFitSteps; ++step) {
+    const float width = (narrowest + widest) / 2;
+    BreakLines(size, width);
+    (lines.size() <= count ? widest : narrowest) = width;
+  }
+  return widest;
 }
 
 Vec2 TextLayout::BreakLines(float size, float maxWidth) {

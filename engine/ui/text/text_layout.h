@@ -28,6 +28,8 @@ class TextLayout {
     float lineSpacing = 1;
     Alignment alignment = Alignment::kCenter;
     bool wrap = true;
+    /// Wrapped lines of even length, as narrow as their number allows, so that no word is left alone on the last.
+    bool balance = false;
     bool shrink = true;
     bool rich = true;
   };
@@ -72,6 +74,8 @@ class TextLayout {
   std::size_t EndOfLine(std::size_t begin, float maxWidth, bool splitWords) const;
   void AddLine(std::size_t begin, std::size_t end);
   float LargestFittingSize(Vec2 room);
+  /// The narrowest width up to `maxWidth` that breaks the text into no more lines than `maxWidth` does.
+  float BalancedWidth(float size, float maxWidth);
 
   Format format;
   std::vector<Piece> pieces;

@@ -1,18 +1,32 @@
 #include "game/meta/onboarding/guide_box.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/canvas/layer_walk.h"
+#include "engine/ui/canvas/mask.h"
+#include "engine/ui/controls/scroll_list.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/layout/layout_system.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/rectangle.h"
+#include "engine/ui/text/text.h"
 #include "game/meta/onboarding/onboarding_hand.h"
+#include "game/shell/hud/fit_to_area.h"
 
 namespace game {
 namespace {
@@ -62,6 +76,39 @@ std::vector<engine::Rect> TutorialHandAreas() {
   return areas;
 }
 
+bool HasBlockingGraphic(const engine::ui::Rectangle& rect) {
+  return std::ranges::any_of(rect.parts.graphics, [](const engine::ui::Graphic* graphic) {
+    return graphic && graphic->IsLive() && graphic->BlocksPointer();
+  });
+}
+
+/// Folds numbers into one, so that a change in any of them shows.
+struct Digester {
+  void Add(std::uint64_t bits) { value ^= bits + 0x9E3779B97F4A7C15ull + (value << 6) + (value >> 2); }
+  void Add(float number) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(number))); }
+  void Add(engine::Vec2 point) {
+    Add(point.x);
+    Add(point.y);
+  }
+  void Add(const engine::Rect& rect) {
+    Add(rect.Min());
+    Add(rect.Size());
+  }
+
+  std::uint64_t value = 0xCBF29CE484222325ull;
+};
+
+/// The part of an object's area that the masks above it leave in view, as a scrolled list cuts what it holds.
+engine::Rect Unmasked(const engine::Object& object, engine::Rect area) {
+  for (const engine::Object* above = object.Parent(); above; above = above->Parent()) {
+    const auto* rect = engine::ui::Rectangle::Of(*above);
+    if (rect && (above->Get<engine::ui::Mask>() || above->Get<engine::ui::ScrollList>())) {
+      area = engine::ui::Intersect(area, rect->ScreenRect());
+    }
+  }
+  return area;
+}
+
 bool IsWithin(const engine::Object& object, const engine::Object& root) {
   for (const engine::Object* at = &object; at; at = at->Parent()) {
     if (at == &root) return true;
@@ -75,25 +122,115 @@ void GuideBox::Describe(engine::Type<GuideBox>& type) {
   type.Requires<engine::ui::Rectangle>();
   type.Field("margin", &GuideBox::margin);
   type.Field("keepClear", &GuideBox::keepClear);
+  type.Field("neverCover", &GuideBox::neverCover);
+  type.Field("makeRoomIn", &GuideBox::makeRoomIn).Optional();
+}
+
+std::uint64_t GuideBox::Digest(const std::vector<engine::Rect>& handAreas) const {
+  Digester digest;
+  const auto& rect = *engine::ui::Rectangle::Of(GetObject());
+  digest.Add(engine::ui::Rectangle::Of(*GetObject().Parent())->ScreenRect());
+  digest.Add(rect.LocalRect().Size());
+  for (const engine::Rect& area : handAreas) digest.Add(area);
+  for (const auto& root : keepClear) digest.Add(std::uint64_t(root && root->IsActive()));
+  if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return digest.value;
+
+  // Whatever stops a press decides which controls a press reaches; the texts count only where it keeps clear of them.
+  auto& canvases = engine::World::System<engine::ui::CanvasSystem>();
+  canvases.Settle();
+  for (const engine::ui::Canvas* layer : canvases.ScreenLayers()) {
+    engine::ui::WalkLayer(*layer, [&](const engine::ui::Rectangle& each, const engine::ui::Inherited& inherited) {
+      const engine::Object& object = each.GetObject();
+      const bool stops = inherited.takesPointer && (HasBlockingGraphic(each) || engine::ui::HandlesPresses(object) ||
+                                                    engine::ui::HandlesDrags(object));
+      const auto* text = object.Get<engine::ui::Text>();
+      const bool read = text && text->IsLive() && std::ranges::any_of(keepClear, [&](const auto& root) {
+                          return root && IsWithin(object, *root);
+                        });
+      if (!stops && !read) return;
+      digest.Add(std::uint64_t(reinterpret_cast<std::uintptr_t>(&object)));
+      digest.Add(each.ScreenRect());
+      // What it shows, which decides how much of its rectangle it takes.
+      if (read) digest.Add(std::uint64_t(std::hash<std::string>{}(text->GetText())));
+    });
+  }
+  return digest.value;
 }
 
 std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   std::vector<std::vector<engine::Rect>> areas(keepClear.size());
   if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return areas;
   const auto add = [&](const engine::Object& object, const engine::Rect& rect) {
+    const engine::Rect seen = Unmasked(object, rect);
+    if (engine::ui::IsEmpty(seen)) return;
     for (std::size_t index = 0; index < keepClear.size(); ++index) {
-      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(rect);
+      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(seen);
     }
   };
   for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
-  const std::vector<engine::ui::TouchableControl> controls = engine::ui::TouchableControls();
-  for (const auto& control : controls) {
-    const bool holdsAnother = std::ranges::any_of(controls, [&](const engine::ui::TouchableControl& other) {
-      return other.object != control.object && IsWithin(*other.object, *control.object);
+
+  // The controls under the objects that it keeps clear of, and of those the ones that a press reaches.
+  std::vector<engine::Object*> touchable;
+  for (const auto& root : keepClear) {
+    if (!root || !root->IsActive()) continue;
+    root->Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      if ((engine::ui::HandlesPresses(object) || engine::ui::HandlesDrags(object)) &&
+          std::ranges::find(touchable, &object) == touchable.end() && engine::ui::FindTouchPoint(object)) {
+        touchable.push_back(&object);
+      }
+      return false;
     });
-    if (!holdsAnother) add(*control.object, control.rect);
+  }
+  // A control that holds another leaves the room to what it holds: found by walking up from each, not by pairs.
+  std::unordered_set<const engine::Object*> holders;
+  for (const engine::Object* control : touchable) {
+    for (const engine::Object* above = control->Parent(); above; above = above->Parent()) {
+      if (!holders.insert(above).second) break;
+    }
+  }
+  for (engine::Object* control : touchable) {
+    if (!holders.contains(control)) add(*control, *engine::ui::ScreenBounds(*control));
   }
   return areas;
+}
+
+std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
+  std::vector<engine::Rect> areas;
+  if (neverCover.empty()) return areas;
+  for (const auto& root : keepClear) {
+    if (!root || !root->IsActive()) continue;
+    root->Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      if (std::ranges::find(neverCover, object.Name()) != neverCover.end()) {
+        if (const auto area = engine::ui::ScreenBounds(object)) areas.push_back(*area);
+      }
+      return false;
+    });
+  }
+  return areas;
+}
+
+void GuideBox::MakeRoom(float pixels) {
+  if (roomMade != 0 || !makeRoomIn || !makeRoomIn->IsActive()) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    const engine::Object* parent = makeRoomIn->Parent();
+    const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
+    if (!area || area->ScreenRect().height <= 0) return;
+    roomMade = pixels * area->LocalRect().height / area->ScreenRect().height;
+    window->LeaveRoomAbove(roomMade);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn); rect && rect->ScreenRect().height > 0) {
+    roomMade = pixels * rect->LocalRect().height / rect->ScreenRect().height;
+    rect->SetOffsetMax(rect->OffsetMax() - engine::Vec2(0, roomMade));
+  }
+}
+
+void GuideBox::GiveRoomBack() {
+  const float made = std::exchange(roomMade, 0.0f);
+  if (made == 0 || !makeRoomIn) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    window->LeaveRoomAbove(0);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn)) {
+    rect->SetOffsetMax(rect->OffsetMax() + engine::Vec2(0, made));
+  }
 }
 
 void GuideBox::OnEnable() {
@@ -102,6 +239,8 @@ void GuideBox::OnEnable() {
 
 void GuideBox::OnDisable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
+  placedIn.reset();
+  GiveRoomBack();
   if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
   placed = false;
   shift = 0;
@@ -115,6 +254,12 @@ void GuideBox::Place() {
     ownPosition = rect.AnchoredPosition();
     placed = true;
   }
+  // Nothing to do while the layout that it lies in stands as it was.
+  const std::vector<engine::Rect> handAreas = TutorialHandAreas();
+  const std::uint64_t digest = Digest(handAreas);
+  if (placedIn == digest) return;
+  placedIn = digest;
+
   // Pixels per unit of the parent, which no animation scales as it may scale the box.
   const engine::Rect bounds = parent->ScreenRect();
   const float scale = bounds.height / parent->LocalRect().height;
@@ -144,14 +289,25 @@ void GuideBox::Place() {
     }
     return best;
   };
-  std::optional<float> found;
-  for (std::size_t count = kept.size() + 1; count-- > 0 && !found;) {
-    std::vector<engine::Rect> areas = TutorialHandAreas();
-    for (std::size_t index = 0; index < count; ++index)
-      areas.insert(areas.end(), kept[index].begin(), kept[index].end());
-    // Giving up what is not in view changes nothing.
-    if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
-  }
+  const auto placeKeeping = [&](const std::vector<engine::Rect>& always, std::size_t fewest) {
+    std::optional<float> found;
+    for (std::size_t count = kept.size() + 1; count-- > fewest && !found;) {
+      std::vector<engine::Rect> areas = always;
+      for (std::size_t index = 0; index < count; ++index)
+        areas.insert(areas.end(), kept[index].begin(), kept[index].end());
+      // Giving up what is not in view changes nothing.
+      if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
+    }
+    return found;
+  };
+  std::vector<engine::Rect> always = handAreas;
+  const std::vector<engine::Rect> neverCovered = NeverCoveredAreas();
+  always.insert(always.end(), neverCovered.begin(), neverCovered.end());
+  // Where no place is clear of all, the window below makes room before any of it is given up.
+  std::optional<float> found = placeKeeping(always, kept.size());
+  if (!found) MakeRoom(own.height + 2 * margin * scale);
+  if (!found) found = placeKeeping(always, 0);
+  if (!found) found = placeKeeping(handAreas, 0);
   const float wanted = found.value_or(0);
   if (std::abs(wanted / scale - shift) < 0.5f) return;
   shift = wanted / scale;

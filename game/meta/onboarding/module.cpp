@@ -4,6 +4,7 @@
 #include "game/meta/onboarding/booster_recap_popup_onboarding.h"
 #include "game/meta/onboarding/booster_shop_popup_onboarding.h"
 #include "game/meta/onboarding/finger_display.h"
+#include "game/meta/onboarding/hand_in_view.h"
 #include "game/meta/onboarding/highlighting_3d.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/onboarding/onboarding_enemy_generator.h"
@@ -21,6 +22,7 @@ void RegisterOnboardingTypes() {
   RegisterType<OnboardingHand>("OnboardingHand");
   RegisterType<OnboardingHint>("OnboardingHint");
   RegisterType<GuideBox>("GuideBox");
+  RegisterType<HandInView>("HandInView");
   RegisterType<Highlighting3D>("Highlighting3D");
   RegisterType<FingerDisplay>("FingerDisplay");
   RegisterType<OnboardingEnemyGenerator>("OnboardingEnemyGenerator");

@@ -4,6 +4,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/text/text.h"
+#include "game/meta/onboarding/hand_in_view.h"
 #include "game/run/save/save_manager.h"
 
 namespace game {
@@ -37,7 +38,7 @@ engine::Routine OnboardingHint::Guide() {
     if (stop) {
       hand->SetTarget(stop->control);
       const bool low = engine::ui::FindTouchPoint(*stop->control)->y < engine::Screen::Height() * kLowShare;
-      hand->GetObject().SetLocalRotation(engine::FromEuler({0, 0, low ? 180.0f : 0.0f}));
+      hand->GetObject().Get<HandInView>()->SetFromAbove(low);
       instruction->SetText(stop->text);
     }
     co_await engine::RealSeconds(kLookInterval);

@@ -41,9 +41,10 @@ template <class T>
 std::string Shown(const T& value) {
   if constexpr (std::is_same_v<T, std::string_view>) {
     constexpr std::size_t kLongest = 80;
-    std::string shown;
-    for (const char c : value.substr(0, kLongest)) shown += c >= ' ' && c <= '~' ? c : '?';
-    return fmt::format("\"{}{}\"", shown, value.size() > kLongest ? "..." : "");
+    std::string shown = engine::ForLog(value.substr(0, kLongest));
+    for (char& c : shown) c = c >= ' ' && c <= '~' ? c : '?';
+    if (value.size() <= kLongest) return fmt::format("\"{}\"", shown);
+    return fmt::format("\"{}...\" ({} bytes)", shown, value.size());
   } else {
     return engine::NumberText(value);
   }
@@ -105,6 +106,7 @@ template struct NumberRule<int>;
 template struct NumberRule<double>;
 
 std::optional<std::vector<int>> TextRule::Numbers(std::string_view text) const {
+  if (text.size() > longest) return std::nullopt;
   if (form == Form::kAny) return std::vector<int>{};
   const std::optional<std::vector<std::string>> items = NumberTexts(form, text);
   if (!items || !HasCount(*this, items->size())) return std::nullopt;
@@ -122,31 +124,48 @@ bool TextRule::Accepts(std::string_view text) const { return Numbers(text).has_v
 
 std::string TextRule::Description() const {
   const std::string groups = repeats ? fmt::format("groups of {} ", count) : fmt::format("{} ", count);
+  const std::string length = fmt::format("in at most {} bytes", longest);
   switch (form) {
     case Form::kAny:
-      return "any text";
+      return fmt::format("a text of at most {} bytes", longest);
     case Form::kIntegers:
-      return fmt::format("{}integers between commas, {}", groups, RangesText(*this));
+      return fmt::format("{}integers between commas, {}, {}", groups, RangesText(*this), length);
     case Form::kLabelled:
-      return fmt::format("{}fields \"Label,integer\" between blanks, {}", groups, RangesText(*this));
+      return fmt::format("{}fields \"Label,integer\" between blanks, {}, {}", groups, RangesText(*this), length);
   }
   return {};
 }
 
 template <class T>
 T RemoteVariable<T>::operator()() const {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (rule.Accepts(value)) return T(value);
-  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(value, rule.Description());
   return T(defaultValue);
 }
 
 template <class T>
 std::vector<int> RemoteVariable<T>::Numbers() const requires std::is_same_v<T, std::string> {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (std::optional<std::vector<int>> numbers = rule.Numbers(value)) return std::move(*numbers);
-  WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  WarnOfRefusal(value, rule.Description());
   return rule.Numbers(defaultValue).value_or(std::vector<int>{});
+}
+
+template <class T>
+auto RemoteVariable<T>::Served() const -> Value {
+  return sdk::DynamicVariable<T>::Get(key, defaultValue);
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfRefusal(Value value, const std::string& accepted) const {
+  if (value != defaultValue) game::WarnOfRefusal(key, value, accepted, defaultValue);
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfUnread(Value value,
+                                     std::string_view accepted) const requires std::is_same_v<T, std::string> {
+  WarnOfRefusal(value, fmt::format("{}, {}", accepted, rule.Description()));
 }
 
 template struct RemoteVariable<bool>;
@@ -155,8 +174,8 @@ template struct RemoteVariable<double>;
 template struct RemoteVariable<std::string>;
 
 std::string DVR::BALANCING_WORLDS() {
-  const std::string builtIn = ReadBalancingFile("balancing/worlds.csv");
-  return RemoteVariable<std::string>{"BALANCING_WORLDS", builtIn}();
+  const std::string builtIn = ReadBalancingFile(kShippedTableFile);
+  return RemoteVariable<std::string>{"BALANCING_WORLDS", builtIn, TextRule{.longest = kLongestTable}}();
 }
 
 }  // namespace game

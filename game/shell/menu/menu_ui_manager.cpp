@@ -24,6 +24,7 @@
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/meta/shop/purchase_manager.h"
+#include "game/meta/shop/shop_screen.h"
 #include "game/meta/upgrades/upgrade_manager.h"
 #include "game/meta/vip/vip_popup.h"
 #include "game/run/balancing/dvr.h"
@@ -205,6 +206,8 @@ void MenuUiManager::CloseInventoryScreen() {
 void MenuUiManager::OpenShopScreen() {
   CoinDisplay->SetBackgroundVisible(false);
   ShopScreen->SetActive(true);
+  // The invitation to the shop is about its boosters.
+  if (IsAt(Tutorial::AskToOpenStore)) References().ShopScreen->ScrollToBoosters();
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:Shop");
   openedShopDateTime = engine::Clock::Now();
 }

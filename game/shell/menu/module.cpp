@@ -6,6 +6,7 @@
 #include "game/shell/menu/drop_display_popup.h"
 #include "game/shell/menu/menu_tab_button.h"
 #include "game/shell/menu/menu_ui_manager.h"
+#include "game/shell/menu/stage_framing.h"
 #include "game/shell/menu/swipe_menu.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterMenuTypes() {
   engine::RegisterType<BuildSettings>("BuildSettings");
   engine::RegisterType<ChapterButton>("ChapterButton");
   engine::RegisterType<DropDisplayElement>("DropDisplayElement");
+  engine::RegisterType<StageFraming>("StageFraming");
   engine::RegisterType<DropDisplayPopup>("DropDisplayPopup");
   engine::RegisterType<MenuTabButton>("MenuTabButton");
   engine::RegisterType<MenuUiManager>("MenuUiManager");

@@ -1,59 +1,107 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sdk/analytics/delivery/backend_request.h"
+#include "sdk/analytics/delivery/record_lines.h"
 #include "sdk/foundation/files/file_system.h"
 #include "sdk/foundation/logging/logger.h"
 
 namespace sdk::analytics {
 
-/// Requests that wait on the disk for another try, one a line. Any thread. Every operation blocks until it is done,
-/// so the main thread calls one only when the app is about to stop. Failures are logged, never thrown.
+/// Names a request that the storage keeps, for as long as it keeps it.
+using StoredId = std::uint64_t;
+
+/// A request as the storage hands it out, held by its taker until it is removed or released.
+struct StoredRequest {
+  StoredId id = 0;
+  Request request;
+};
+
+/// Requests that are to be sent, one a line, from the moment their batch closes until the server has taken them or
+/// refused them for good, so that an end of the app at any instant costs none of them: at worst one arrives twice.
+/// Any thread. Every operation blocks until it is done, so the main thread calls one only when a batch closes or the
+/// app is about to stop. Failures are logged, never thrown.
 ///
-/// A file is written whole beside its place and then put there, so that a full disk or an end of the app never leaves
-/// half a line: each write holds what the file held and what it adds. What the disk refuses waits in memory, to be
-/// written first by the next write, or handed to a reader when there is no file left to read.
+/// A request is added to the end of its file in one write, and its line is forgotten in memory when it is removed: a
+/// file is written whole again only when its removed lines outweigh its kept ones, and deleted when none is kept. A
+/// write that the disk refuses may leave the file's last line cut, so that file is written whole at its next write.
+/// What the disk refuses waits in memory, to be written first by the next write, or handed to a reader when no file
+/// has anything left to read.
 class FailedRequestStorage {
  public:
   FailedRequestStorage(std::shared_ptr<IFileSystem> fileSystem, std::string storageDirectory, int requestsPerFile);
 
-  /// False when some of them wait in memory, where an end of the app would cost them.
-  bool WriteMany(std::span<const Request> requests);
-  /// The same at a pause or an exit, when a wait or a failure may cost the requests.
-  void WriteManySync(std::span<const Request> requests);
-  /// Writes requests of which another copy stays on the disk until this succeeds. What the disk refuses is not kept:
-  /// false then, and the other copy stays.
-  bool WriteCopies(std::span<const Request> requests);
+  /// Stores a request that its caller goes on to send, and which it settles with `Remove` or `Release`.
+  StoredId Keep(const Request& request);
+  /// Stores requests that nobody holds, for a reader. With `keepRefused` false, what the disk refuses is not kept,
+  /// for a caller that keeps another copy of it. False when some of them are not on the disk.
+  bool WriteMany(std::span<const Request> requests, bool keepRefused = true);
+  /// At a pause or an exit, on the calling thread: writes what waits in memory. Gives the events and the requests
+  /// that are held, by a sender or a reader, and now stand on the disk.
+  std::pair<std::size_t, std::size_t> WriteManySync();
 
-  /// Requests in the hands of a reader: a file that stays on the disk, out of the queue, until the reader settles or
-  /// releases it, or, without a `path`, requests that waited in memory.
-  struct TakenFile {
-    std::optional<std::string> path;
-    std::deque<Request> requests;
-  };
-  /// Reads the first file that no reader holds, or else takes what waits in memory. Nothing when neither is left.
-  std::optional<TakenFile> TakeFile();
-  /// Every request of the file has been delivered, stored again or dropped: the file goes.
-  void Settle(const std::string& path);
-  /// The file stays, to be read again.
-  void Release(const std::string& path);
+  /// The server has taken it, or refused it for good.
+  void Remove(StoredId id);
+  /// It is to be sent again later, by a reader: true when it stands on the disk, and false when the disk still
+  /// refuses it and it waits in memory. Nothing for one that is settled or not held.
+  bool Release(StoredId id);
+  /// Whether it is on the disk, or settled: an end of the app now costs it nothing.
+  bool IsSafe(StoredId id);
+
+  /// Takes the requests that nobody holds of the first file that has some, or else some of those that wait in
+  /// memory. Nothing when neither is left.
+  std::vector<StoredRequest> Take();
 
  private:
-  /// Writes from the first on, and gives how many were written before the disk refused one.
-  std::size_t Push(std::span<const Request> requests);
-  bool Store(std::span<const Request> requests, bool keep);
-  void KeepInMemory(std::span<const Request> requests);
-  void StartFileIfFull();
-  std::optional<std::string> GetStorageFilePathForReading();
-  std::deque<Request> ReadFile(const std::string& path) const;
+  enum class State : std::uint8_t { Held, Free, Removed };
+  struct Line {
+    StoredId id = 0;
+    std::size_t events = 0;
+    State state = State::Removed;
+  };
+  struct StoredFile {
+    /// One for each line of the file; blank, unreadable and surplus ones removed. Empty until a file of an earlier
+    /// launch is read.
+    std::vector<Line> lines;
+    bool read = false;
+    /// Its last line may be cut, so the next write writes it whole.
+    bool mayBeCut = false;
+    /// How many lines this launch has written to it; a file takes no more than `StorageFileSize`.
+    int written = 0;
+  };
+  struct Waiting {
+    StoredId id = 0;
+    Request request;
+    bool held = false;
+  };
+
+  bool Store(std::vector<Waiting> requests, bool keepRefused);
+  /// Writes what waits in memory, oldest first. False when some still waits.
+  bool WriteWaiting();
+  bool WriteTo(const std::string& path, StoredFile& file, std::size_t count);
+  /// Rewrites the file with its kept lines and then `added`. Throws when the disk refuses it.
+  void Rewrite(const std::string& path, StoredFile& file, const std::string& added);
+  void KeepInMemory(std::size_t refused);
+  /// The file that takes the next line: the one begun, or a new one.
+  std::string WriterPath();
+  void Forget(std::map<std::string, StoredFile>::iterator file);
+  void CompactIfWorthIt(std::map<std::string, StoredFile>::iterator file);
+  void ListFiles();
+  /// The requests of its lines that nobody holds; they are held from now on.
+  std::vector<StoredRequest> TakeFrom(std::map<std::string, StoredFile>::iterator file);
+  void Report(const std::string& path, const RecordLines::Parsed<Request>& parsed) const;
+  Line* Find(StoredId id, std::map<std::string, StoredFile>::iterator& file);
 
   const std::shared_ptr<IFileSystem> _fileSystem;
   const std::string _storageDirectory;
@@ -61,42 +109,32 @@ class FailedRequestStorage {
   const std::shared_ptr<ILogger> _logger;
 
   std::mutex mutex;
-  /// The file being filled, empty when none is, and what it holds on the disk.
+  StoredId lastId = 0;
+  bool listed = false;
+  std::map<std::string, StoredFile> files;
+  /// The file that new lines go to, empty when none is begun.
   std::string writerPath;
-  std::string writerText;
-  int writerLines = 0;
+  /// Where each request that stands on the disk is.
+  std::unordered_map<StoredId, std::string> located;
   /// What the disk refused, oldest first.
-  std::deque<Request> unwritten;
-  /// Read, but not deleted: they would be sent again and again.
-  std::set<std::string> undeletable;
-  /// In the hands of a reader.
-  std::set<std::string> taken;
+  std::deque<Waiting> waiting;
+  std::atomic<std::size_t> waitingCount = 0;
 };
 
-/// Hands out stored requests one by one. A file leaves the disk only once each of its requests has been settled, or
-/// written to another file, so that an end of the app at any instant costs no request: at worst one is sent twice.
+/// Hands out stored requests one by one, which the storage holds for it: the taker removes or releases each one
+/// before it asks for the next, and the reader releases what its taker has not settled.
 class FailedRequestStorageFileReader {
  public:
   explicit FailedRequestStorageFileReader(FailedRequestStorage& storage) : storage(storage) {}
   FailedRequestStorageFileReader(const FailedRequestStorageFileReader&) = delete;
-  /// Writes what it holds and has not settled to another file, and then lets its file go.
   ~FailedRequestStorageFileReader();
 
-  std::optional<Request> Next();
-  /// The request that `Next` gave last has been delivered, stored again or dropped. One that is not settled is
-  /// written back with the rest.
-  void Settle();
+  std::optional<StoredRequest> Next();
 
  private:
-  void LeaveFile();
-
   FailedRequestStorage& storage;
-  /// Whether it holds requests taken from the storage, and from which file, if they came from one.
-  bool holding = false;
-  std::optional<std::string> file;
-  std::deque<Request> _failedRequestsBuffer;
-  std::optional<Request> handedOut;
-  std::vector<Request> unsettled;
+  std::deque<StoredRequest> _failedRequestsBuffer;
+  std::optional<StoredId> handedOut;
 };
 
 }  // namespace sdk::analytics

@@ -61,8 +61,8 @@ void MoveLegacyEvents(IFileSystem& fileSystem, FailedRequestStorage& storage) {
       for (const std::string& line : fileSystem.ReadTextFileLines(path)) {
         if (std::optional<Request> request = Convert(line)) requests.push_back(std::move(*request));
       }
-      // An old file goes only once its events are stored anew.
-      if (storage.WriteCopies(requests)) fileSystem.DeleteFile(path);
+      // An old file goes only once its events are stored anew; one that holds none is no old file, and stays.
+      if (!requests.empty() && storage.WriteMany(requests, /*keepRefused=*/false)) fileSystem.DeleteFile(path);
     }
   } catch (const std::exception&) {
     LoggerFactory::Create("PelkoGames.Analytics.PelkoAnalytics.LegacyEventsLoader")

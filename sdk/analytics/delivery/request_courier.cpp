@@ -23,50 +23,50 @@ RequestCourier::RequestCourier(const std::string& host,
                             maxStoredEventsPerFile),
       freeDispatches(std::max(_configHandle->Config()->MaxConcurrentDispatches, 1)) {}
 
-void RequestCourier::Add(Request request) {
+StoredId RequestCourier::Add(Request request) {
+  const StoredId id = _failedRequestStorage.Keep(request);
   const std::lock_guard lock(mutex);
-  _pendingBatches.push_back(std::move(request));
+  _pendingBatches.push_back({id, std::move(request)});
+  return id;
 }
 
 void RequestCourier::RunDispatch() {
   for (std::unique_lock lock(mutex); freeDispatches > 0 && !_pendingBatches.empty(); lock.lock()) {
     --freeDispatches;
-    Request request = std::move(_pendingBatches.front());
+    StoredRequest request = std::move(_pendingBatches.front());
     _pendingBatches.pop_front();
-    const std::uint64_t dispatch = ++dispatches;
-    inFlight.emplace(dispatch, InFlight{request});
     lock.unlock();
-    DispatchInTurn(std::move(request), dispatch);
+    DispatchInTurn(std::move(request));
   }
 }
 
-engine::Task<> RequestCourier::DispatchInTurn(Request request, std::uint64_t dispatch) {
+engine::Task<> RequestCourier::DispatchInTurn(StoredRequest request) {
   const auto self = shared_from_this();
   co_await engine::ToPool();
   try {
-    const engine::Task<Dispatched> dispatched = DoDispatchBatch(std::move(request), dispatch);
+    const engine::Task<Result> dispatched = DoDispatchBatch(std::move(request));
     co_await dispatched;
   } catch (const std::exception&) {
     _logger->LogError("Error dispatching batch", std::current_exception());
   }
   {
     const std::lock_guard lock(mutex);
-    inFlight.erase(dispatch);
     ++freeDispatches;
   }
   RunDispatch();
 }
 
-engine::Task<RequestCourier::Dispatched> RequestCourier::DoDispatchBatch(Request request, Origin origin) {
-  const Result result = co_await Attempt(request);
+engine::Task<RequestCourier::Result> RequestCourier::DoDispatchBatch(StoredRequest request) {
+  const Result result = co_await Attempt(request.request);
   UpdateCooldown(result);
   if (result.outcome == Outcome::Success) {
-    Land(origin);
+    _failedRequestStorage.Remove(request.id);
     RunFailedRequestsDispatch();
-    co_return Dispatched{result};
+    co_return result;
   }
   Report(result);
-  co_return Dispatched{result, KeepOrDrop(request, result, origin)};
+  Settle(request, result);
+  co_return result;
 }
 
 engine::Task<RequestCourier::Result> RequestCourier::Attempt(const Request& request) {
@@ -108,32 +108,21 @@ void RequestCourier::Report(const Result& result) const {
   }
 }
 
-bool RequestCourier::KeepOrDrop(const Request& request, const Result& result, Origin origin) {
-  MetricLabels labels{{"source", request.Source()}};
-  // A pause has written it: the copy on the disk is the one to send again.
-  if (Land(origin)) return true;
+void RequestCourier::Settle(const StoredRequest& request, const Result& result) {
+  const std::size_t events = request.request.Events.size();
+  MetricLabels labels{{"source", request.request.Source()}};
   if (result.IsWorthRetrying()) {
+    // It was stored when its batch closed; one that the disk refused then is tried again now.
+    if (!_failedRequestStorage.Release(request.id)) return;
     if (result.outcome == Outcome::NetworkFailure) labels.emplace_back("cooldown", IsCooldownActive());
-    stored.Record(request.Events.size(), labels);
-    // One from the storage keeps its place there until it is settled; a new one waits in memory if it must.
-    return origin ? _failedRequestStorage.WriteMany({&request, 1}) : _failedRequestStorage.WriteCopies({&request, 1});
+    stored.Record(events, labels);
+    return;
   }
   if (result.outcome == Outcome::OtherError) {
-    _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", request.Events.size(),
-                        result.ToString());
-    lost.Record(request.Events.size(), labels);
+    _logger->LogWarning("Batch with {0} event(s) permanently lost. Result: {1}", events, result.ToString());
+    lost.Record(events, labels);
   }
-  return true;
-}
-
-bool RequestCourier::Land(Origin origin) {
-  if (!origin) return false;
-  const std::lock_guard lock(mutex);
-  const auto found = inFlight.find(*origin);
-  if (found == inFlight.end()) return false;
-  const bool stored = found->second.stored;
-  inFlight.erase(found);
-  return stored;
+  _failedRequestStorage.Remove(request.id);
 }
 
 engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
@@ -141,18 +130,16 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
   const auto self = shared_from_this();
   try {
     FailedRequestStorageFileReader reader(_failedRequestStorage);
-    while (std::optional<Request> request = reader.Next()) {
-      for (BatchAnalyticsEvent& event : request->Events) {
+    while (std::optional<StoredRequest> request = reader.Next()) {
+      for (BatchAnalyticsEvent& event : request->request.Events) {
         if (event.Source == "primary") event.Source = "offline";
         _logger->LogTrace("Tracking: {} {} from source: {}", event.Name, event.Id, event.Source);
       }
-      retried.Record(request->Events.size(), {{"source", request->Source()}});
-      const engine::Task<Dispatched> dispatch = DoDispatchBatch(std::move(*request), std::nullopt);
-      const Dispatched dispatched = co_await dispatch;
-      // One that could not be stored again is not settled: the reader writes it back with the rest, or keeps its file.
-      if (dispatched.settled) reader.Settle();
-      // That request has gone back to the disk, and the others would follow it round and round.
-      if (dispatched.result.IsWorthRetrying()) break;
+      retried.Record(request->request.Events.size(), {{"source", request->request.Source()}});
+      const engine::Task<Result> dispatch = DoDispatchBatch(std::move(*request));
+      const Result result = co_await dispatch;
+      // That request waits for a later try, and the others would follow it round and round.
+      if (result.IsWorthRetrying()) break;
     }
   } catch (const std::exception&) {
     _logger->LogError("Error running failed requests dispatch.", std::current_exception());
@@ -161,23 +148,10 @@ engine::Task<> RequestCourier::RunFailedRequestsDispatch() {
 }
 
 void RequestCourier::SerializePendingBatches() {
-  std::unique_lock lock(mutex);
-  // Those in flight first, as they are the older ones. Their dispatch goes on; whatever its answer, it stores them
-  // no more.
-  std::vector<Request> requests;
-  for (auto& [dispatch, flying] : inFlight) {
-    if (!std::exchange(flying.stored, true)) requests.push_back(flying.request);
-  }
-  requests.insert(requests.end(), std::make_move_iterator(_pendingBatches.begin()),
-                  std::make_move_iterator(_pendingBatches.end()));
-  _pendingBatches.clear();
-  lock.unlock();
-  if (requests.empty()) return;
-
-  std::size_t eventCount = 0;
-  for (const Request& request : requests) eventCount += request.Events.size();
-  serialized.Record(eventCount, {{"source", "primary"}}, requests.size());
-  _failedRequestStorage.WriteManySync(requests);
+  // Every batch is stored as it closes: what a pause adds is what the disk refused then. The count is of what the
+  // disk holds of the batches not yet settled, not of what was asked of it.
+  const auto [events, requests] = _failedRequestStorage.WriteManySync();
+  if (requests > 0) serialized.Record(events, {{"source", "primary"}}, requests);
 }
 
 engine::Task<> RequestCourier::StartDispatchingLegacyEvents() {

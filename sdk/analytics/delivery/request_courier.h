@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,8 +11,10 @@
 
 namespace sdk::analytics {
 
-/// Gets closed batches to the server: a few at a time, oldest first, with a pause after repeated failures. What cannot
-/// be sent now is stored, and sent after the next success, in this launch or a later one.
+/// Gets closed batches to the server: a few at a time, oldest first, with a pause after repeated failures. Each
+/// batch is stored before its first attempt and stays stored until the server has taken it or refused it for good,
+/// so that an end of the app at any instant costs none of them; the queue in memory only spares reading them back.
+/// What the server does not take now is sent after the next success, in this launch or a later one.
 ///
 /// Any thread. Its work runs on the pool, where it can finish while the app exits. Make it with `std::make_shared`.
 class RequestCourier final : public std::enable_shared_from_this<RequestCourier> {
@@ -22,41 +23,27 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
                  std::shared_ptr<IFileSystem> fileSystem, std::shared_ptr<INetworkInformation> networkInformation,
                  int maxStoredEventsPerFile);
 
-  /// Queues a request; `RunDispatch` starts it.
-  void Add(Request request);
+  /// Stores a closed batch and queues it; `RunDispatch` starts it.
+  StoredId Add(Request request);
   void RunDispatch();
-  /// Writes all that waits or is in flight to the disk before it returns, so that an end of the app in the background
-  /// costs none of it. One that is answered later may then arrive twice.
+  /// Whether a request that `Add` gave is on the disk, or settled.
+  bool IsSafe(StoredId id) { return _failedRequestStorage.IsSafe(id); }
+  /// Writes what the disk refused before, so that an end of the app in the background costs nothing that is queued,
+  /// in flight or in the hands of the reader of stored requests. One that is answered later may then arrive twice.
   void SerializePendingBatches();
   engine::Task<> StartDispatchingLegacyEvents();
 
  private:
   using Result = AnalyticsRequestDispatchResult;
-  /// A result, and whether the request is now safe without the memory: delivered, stored again or dropped.
-  struct Dispatched {
-    Result result;
-    bool settled = true;
-  };
 
-  /// A request that waits for its answer, and whether a pause has written it to the disk meanwhile.
-  struct InFlight {
-    Request request;
-    bool stored = false;
-  };
-  /// Where a request comes from: a dispatch of the queue, by its number, or the storage, which keeps a copy of it
-  /// until it is settled.
-  using Origin = std::optional<std::uint64_t>;
-
-  engine::Task<> DispatchInTurn(Request request, std::uint64_t dispatch);
-  engine::Task<Dispatched> DoDispatchBatch(Request request, Origin origin);
+  engine::Task<> DispatchInTurn(StoredRequest request);
+  /// Settles the stored request by the result: removed, or released for a later try.
+  engine::Task<Result> DoDispatchBatch(StoredRequest request);
   engine::Task<Result> Attempt(const Request& request);
   void UpdateCooldown(const Result& result);
   bool IsCooldownActive() const;
   void Report(const Result& result) const;
-  /// False when the request was worth storing and could not be stored.
-  bool KeepOrDrop(const Request& request, const Result& result, Origin origin);
-  /// Whether a pause has stored it already; it is no longer in flight either way.
-  bool Land(Origin origin);
+  void Settle(const StoredRequest& request, const Result& result);
   engine::Task<> RunFailedRequestsDispatch();
 
   const bool hasServer;
@@ -75,9 +62,7 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
 
   std::atomic<bool> _failedRequestsRunning = false;
   mutable std::mutex mutex;
-  std::deque<Request> _pendingBatches;
-  std::map<std::uint64_t, InFlight> inFlight;
-  std::uint64_t dispatches = 0;
+  std::deque<StoredRequest> _pendingBatches;
   int freeDispatches;
   int _failedRequests = 0;
   std::optional<engine::DateTime> _cooldownStartedTimestamp;

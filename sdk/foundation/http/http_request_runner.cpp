@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "platform/endpoints.h"
 #include "sdk/foundation/app/stopwatch.h"
+#include "sdk/foundation/http/address_rule.h"
 #include "sdk/foundation/http/content_source.h"
 #include "sdk/foundation/http/transport/dns_resolver.h"
 #include "sdk/foundation/http/transport/http_client.h"
@@ -91,6 +92,8 @@ Task<> HttpRequestRunner::Execute(CancellationToken callerToken, detail::Respons
   Execution execution{callerToken, totalLimit.Token()};
   try {
     if (!platform::Endpoints::IsSet(settings.Uri.Text())) throw HttpTransportException("No server is configured.");
+    // Before the name is looked up, and before any attempt, so that a refused address is neither tried nor retried.
+    RequirePermittedAddress(settings.Uri);
     if (settings.DnsTimeout) co_await ResolveDns(&execution);
     HttpResponseMessage response = co_await RunWithRetriesAsync(&execution);
     metrics.RecordResponseSize(response);

@@ -24,8 +24,9 @@ engine::LogLevel ConsoleLevel(LogLevel level) {
 
 }  // namespace
 
-void FallbackLogger::Log(LogLevel level, std::string_view message, const engine::Tracked*,
+void FallbackLogger::Log(LogLevel level, std::string_view message, const engine::Tracked* context,
                          std::exception_ptr exception) {
+  if (const std::shared_ptr<ILogger> logger = Forward()) return logger->Log(level, message, context, exception);
   if (!exception) {
     if (!message.empty()) engine::Log::Write(ConsoleLevel(level), message);
   } else if (message.empty()) {
@@ -35,7 +36,20 @@ void FallbackLogger::Log(LogLevel level, std::string_view message, const engine:
   }
 }
 
-std::shared_ptr<ILogger> FallbackLoggerFactory::Create(std::string_view) { return std::make_shared<FallbackLogger>(); }
+std::shared_ptr<ILogger> FallbackLogger::Forward() {
+  const std::shared_ptr<ILoggerFactory> factory = LoggerFactory::Instance();
+  if (dynamic_cast<const FallbackLoggerFactory*>(factory.get())) return nullptr;
+  const std::lock_guard lock(mutex);
+  if (forwardFactory.lock() != factory) {
+    forward = factory->Create(category);
+    forwardFactory = factory;
+  }
+  return forward;
+}
+
+std::shared_ptr<ILogger> FallbackLoggerFactory::Create(std::string_view category) {
+  return std::make_shared<FallbackLogger>(category);
+}
 
 std::shared_ptr<ILoggerFactory> LoggerFactory::Instance() { return FactorySlot().Get(); }
 

@@ -67,6 +67,32 @@ TEST_F(TextTest, ItWrapsBeforeItShrinksAndShrinksBeforeItSplitsAWord) {
   EXPECT_NEAR(text.ShownBounds().height, text.ShownFontSize() * 1.12f, 0.01);
 }
 
+// Balanced lines take as many lines as plain wrapping does, each of about the same length, so that the last is no
+// orphan; a line that fits, or a text that does not wrap, stays as it was.
+TEST_F(TextTest, BalancedLinesAreAsManyAndOfEvenLength) {
+  Show(R"({"name": "Plain", "Rect": {"size": [900, 400]}, "Text": {"size": 46, "align": "top"}},
+          {"name": "Even", "Rect": {"size": [900, 400]}, "Text": {"size": 46, "align": "top", "balance": true}})");
+  Text& plain = Get<Text>("Plain");
+  Text& even = Get<Text>("Even");
+  const char* const cases[] = {"Fires slowly, and gets the most out of every bullet.", "A steady gun for every job.",
+                               "Unbreakableunbreakableunbreakableunbreakable word"};
+  for (const char* line : cases) {
+    plain.SetText(line);
+    even.SetText(line);
+    EXPECT_EQ(even.ShownFontSize(), plain.ShownFontSize()) << line;
+    EXPECT_NEAR(even.ShownBounds().height, plain.ShownBounds().height, 0.01) << line;
+    EXPECT_LE(even.ShownBounds().width, plain.ShownBounds().width + 0.01) << line;
+  }
+  plain.SetText(cases[0]);
+  even.SetText(cases[0]);
+  EXPECT_NEAR(even.ShownBounds().height, 2 * 46 * 1.12f, 1);
+  // Two even lines of a text that plain wrapping ends with one word.
+  EXPECT_LT(even.ShownBounds().width, 0.7f * plain.ShownBounds().width);
+  plain.SetText(cases[1]);
+  even.SetText(cases[1]);
+  EXPECT_NEAR(even.ShownBounds().width, plain.ShownBounds().width, 0.01);
+}
+
 TEST_F(TextTest, OutlinesLieBehindAllFacesAndSpritesKeepTheirColours) {
   Show(R"({"name": "Label", "Text": {"text": "a <material=Gold>b<sprite=0>", "color": "#FF000080", "outline": 0.1,
            "sprites": ["sprites/icons/gem"], "materials": {"Gold": {"color": "#FFFF00", "outlineColor": "#0000FF"}}}})");

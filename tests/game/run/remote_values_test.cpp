@@ -112,7 +112,8 @@ TEST_F(RemoteValuesTest, TheSlipsOfALiveOpsConsoleAreRefusedWhereTheyAreRead) {
   EXPECT_THAT(
       log.Warnings(),
       testing::Contains("The remote value DAILY_REWARD_VALUES is \"-20,-3,-100,-50,-300,-100,-200\", which is not "
-                        "7 integers between commas, from 0 to 100000: its default \"20,3,100,50,300,100,200\" is "
+                        "7 integers between commas, from 0 to 100000, in at most 4096 bytes: its default "
+                        "\"20,3,100,50,300,100,200\" is "
                         "used instead."));
 
   // Within the range, a value is the server's.

@@ -1,6 +1,7 @@
 #include "sdk/analytics/events_sink.h"
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "engine/core/global.h"
@@ -11,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
+#include "engine/data/json_mapping.h"
 #include "platform/preferences.h"
 #include "sdk/analytics/module.h"
 #include "sdk/analytics/pelko_analytics_adapter.h"
@@ -27,6 +29,7 @@ using engine::Json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -81,7 +84,9 @@ class Sink : public tests::SdkTest {
       if (entry.path().extension() != ".json") continue;
       std::istringstream lines(*engine::ReadFile(entry.path()));
       for (std::string line; std::getline(lines, line);) {
-        if (!line.empty()) requests.push_back(*engine::ParseJson(line));
+        // A line cut by a full disk is not a request.
+        if (std::optional<Json> request = engine::ParseJson(line); request && request->is_object())
+          requests.push_back(*request);
       }
     }
     return requests;
@@ -187,6 +192,104 @@ TEST_F(Sink, EventsTrackedBeforeTheStartArriveAfterAKillInTheBackgroundInOrderAn
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(Sink, EveryClosedBatchIsOnTheDiskFromItsCloseUntilTheServerTakesIt) {
+  for (const tests::Reply& reply :
+       {tests::Reply{.status = 500}, tests::Reply{.status = 503}, tests::Reply::Silence()}) {
+    server.AlwaysReply(reply);
+    Start({.MaxEventsPerBatch = 5});
+    std::vector<std::string> names;
+    for (int number = 0; number < 12; ++number) names.push_back(fmt::format("{}-{}", reply.status, number));
+    for (const std::string& name : names) sink->TrackEvent(BatchAnalyticsEvent::Create(name, "test", {}));
+    // What a kill leaves at any instant from now on: the closed batches, before their first attempt has ended.
+    const std::vector<std::string> closed(names.begin(), names.begin() + 10);
+    EXPECT_THAT(StoredNames(), IsSupersetOf(closed)) << reply.status;
+    RunSeconds(1);
+    EXPECT_THAT(StoredNames(), IsSupersetOf(closed)) << reply.status;
+    RunSeconds(40);
+    EXPECT_THAT(StoredNames(), IsSupersetOf(names)) << reply.status;
+  }
+  server.AlwaysReply({});
+  const std::size_t first = server.Requests().size();
+  Start({.MaxEventsPerBatch = 1});
+  Track({"next"});
+  RunSeconds(5);
+  std::set<std::string> arrived;
+  for (const std::string& event : Received(first)) arrived.insert(event.substr(0, event.find('/')));
+  EXPECT_EQ(arrived.size(), 37u);
+  EXPECT_THAT(StoredNames(), IsEmpty());
+}
+
+TEST_F(Sink, APauseStoresWhatTheReaderTookFromMemory) {
+  Start({.MaxEventsPerBatch = 1});
+  DiskSpell(engine::DiskSpell::Kind::kReadOnly, 5);
+  desktop->SetOnline(false);
+  Track({"a", "b", "c"});
+  EXPECT_THAT(StoredNames(), IsEmpty());
+  // A success sets the reader going: it takes what waits in memory, and its first request gets no answer.
+  desktop->SetOnline(true);
+  server.Enqueue({{}});
+  server.AlwaysReply(tests::Reply::Silence());
+  Track({"d"});
+  time->Advance(5);
+  engine::Application::SetPaused(true);
+  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(metrics->Samples("sdk.analytics.batches_serialized_on_pause"), SizeIs(1));
+}
+
+TEST_F(Sink, WhatIsStoredIsCountedByWhatTheDiskTook) {
+  server.AlwaysReply({.status = 500});
+  DiskSpell(engine::DiskSpell::Kind::kReadOnly, 100);
+  Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
+  Track({"refused"});
+  RunSeconds(1);
+  engine::Application::SetPaused(true);
+  EXPECT_THAT(metrics->Samples("sdk.analytics.events_stored_to_disk"), IsEmpty());
+  EXPECT_THAT(metrics->Samples("sdk.analytics.events_serialized_on_pause"), IsEmpty());
+  EXPECT_TRUE(log.Contains("File writer failed to open, if the session terminates 1 batches will be lost."));
+  engine::Application::SetPaused(false);
+
+  time->Advance(100);
+  Track({"taken"});
+  RunSeconds(1);
+  const auto stored = metrics->Samples("sdk.analytics.batches_stored_to_disk");
+  EXPECT_THAT(stored, SizeIs(1));
+  EXPECT_THAT(StoredNames(), ElementsAre("refused", "taken"));
+}
+
+TEST_F(Sink, EarlyEventsAreWrittenAsABatchWouldCloseAndDeletedOnceTheirBatchesAreStored) {
+  const auto earlyLines = [this] { return std::ranges::count(ReadDataFile(kEarlyEvents).value_or(""), '\n'); };
+  Make();
+  Track({"a", "b", "c", "d", "e", "f"});
+  // The fifth wrote them, with no pause; the sixth waits for the timer.
+  EXPECT_EQ(earlyLines(), 5);
+  RunSeconds(3.1);
+  EXPECT_EQ(earlyLines(), 6);
+
+  // Killed; the next start cannot store their batches yet, and keeps the file.
+  DiskSpell(engine::DiskSpell::Kind::kReadOnly, 10);
+  desktop->SetOnline(false);
+  Start();
+  EXPECT_EQ(earlyLines(), 6);
+  time->Advance(10);
+  RunSeconds(3.1);
+  EXPECT_FALSE(ReadDataFile(kEarlyEvents));
+  EXPECT_EQ(StoredNames(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+}
+
+TEST_F(Sink, EarlyEventsBeyondTheirCapAreDroppedWithOneWarning) {
+  std::string lines;
+  for (int number = 0; number < 1003; ++number)
+    lines += engine::DumpJson(engine::ToJson(BatchAnalyticsEvent::Create("early", "test", {}))) + '\n';
+  dataFolder.Write(kEarlyEvents, lines);
+  desktop->SetOnline(false);
+  Start();
+  EXPECT_EQ(StoredNames().size(), 1000u);
+  EXPECT_EQ(std::ranges::count_if(
+                log.Warnings(), [](const std::string& warning) { return warning.find("beyond") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(log.Contains("3 stored early event(s) beyond the first 1000 are dropped"));
+}
+
 TEST_F(Sink, AQuitKeepsWhatIsInFlightWaitingAndOpen) {
   server.AlwaysReply(tests::Reply::Silence());
   Start({.MaxEventsPerBatch = 2, .MaxConcurrentDispatches = -3});
@@ -208,8 +311,14 @@ TEST_F(Sink, DrainingStopsAtTheFirstNetworkFailure) {
   Track({"d"});
   RunSeconds(5);
   EXPECT_THAT(server.Requests(), SizeIs(3));
-  // The refused one was stored again, and the one behind it was written back with it.
-  EXPECT_THAT(StoredNames(), ElementsAre("b", "c"));
+  // The refused one and the one behind it stay; so do the lines of the two that were sent, until the removed lines
+  // of the file outweigh its kept ones.
+  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c", "d"));
+  Start({.MaxEventsPerBatch = 1});
+  server.AlwaysReply({});
+  Track({"e"});
+  // Those that were sent before arrive again, which their ids let the server see.
+  EXPECT_THAT(Received(3), ElementsAre("e/primary", "a/offline", "b/offline", "c/offline", "d/offline"));
 }
 
 TEST_F(Sink, AnAnswerToComeBackLaterKeepsTheBatchForTheNextSuccess) {
@@ -236,7 +345,8 @@ TEST_F(Sink, AQuitWhileStoredRequestsAreSentKeepsThemAll) {
   Track({"d"});
   engine::Application::Quit();
   engine::Tasks::Shutdown();
-  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c"));
+  // And the line of the one that was sent, until most of its file is removed.
+  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c", "d"));
 }
 
 TEST_F(Sink, RepeatedFailuresStartACooldown) {
@@ -269,16 +379,19 @@ TEST_F(Sink, ARedirectedBatchArrivesWholeOrIsKeptForLater) {
     gone = closed.Url("/api/v1/appevents");
   }
   Start({.MaxEventsPerBatch = 1, .MaxRetriesPerBatch = 0});
-  server.Enqueue({{.status = 301, .headers = {{"Location", other.Url("/api/v1/appevents")}}}});
+  server.Enqueue({{.status = 301, .headers = {{"Location", "/api/v2/appevents"}}}});
   Track({"moved"});
-  ASSERT_THAT(other.Requests(), SizeIs(1));
-  EXPECT_EQ(other.Requests()[0].method, "POST");
-  EXPECT_EQ(engine::ParseJson(other.Requests()[0].body)->at("events").at(0).at("name"), "moved");
+  const tests::ReceivedRequest moved = server.Requests().back();
+  EXPECT_EQ(moved.method + ' ' + moved.path, "POST /api/v2/appevents");
+  EXPECT_EQ(engine::ParseJson(moved.body)->at("events").at(0).at("name"), "moved");
 
-  server.Enqueue({{.status = 308, .headers = {{"Location", gone}}}, {.status = 302}});
-  Track({"nowhere", "unfollowed"});
-  EXPECT_EQ(StoredLines(), 2u);
-  EXPECT_THAT(other.Requests(), SizeIs(1));
+  // Another origin gets nothing of a batch, which carries the player's ids.
+  server.Enqueue({{.status = 307, .headers = {{"Location", other.Url("/api/v1/appevents")}}},
+                  {.status = 308, .headers = {{"Location", gone}}},
+                  {.status = 302}});
+  Track({"elsewhere", "nowhere", "unfollowed"});
+  EXPECT_EQ(StoredLines(), 3u);
+  EXPECT_THAT(other.Requests(), IsEmpty());
   EXPECT_EQ(metrics->Samples("sdk.analytics.events_succeeded").size(), 1u);
   EXPECT_TRUE(
       log.Contains("Unable to dispatch batch because of a network failure. Network failure. Can't post "
@@ -321,6 +434,23 @@ TEST_F(Sink, SendsOldEventsAndSkipsDamagedLines) {
   EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_8.json.unreadable-1"), "garbage\n[]\n");
 }
 
+// Only a file that held old events is removed, and none through a link that leads out of the data folder.
+TEST_F(Sink, TheOldEventsLoaderRemovesOnlyTheFilesThatItStoredAnew) {
+  const tests::TemporaryFolder outside;
+  outside.Write("1", R"({"evn": "outside", "tpt": 1.5})");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/notes.txt", "no event here\n");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedEvents/2", R"({"evn": "legacy"})");
+  std::filesystem::create_symlink(outside.Path(), dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/inner");
+  std::filesystem::create_symlink(outside.Path() / "1", dataFolder.Path() / "Pelko/PelkoAnalytics/FailedEvents/3");
+  Start({.MaxEventsPerBatch = 1});
+  Settle();
+  Track({"new"});
+  EXPECT_THAT(Received(), UnorderedElementsAre("new/primary", "legacy/old"));
+  EXPECT_EQ(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/notes.txt"), "no event here\n");
+  EXPECT_FALSE(ReadDataFile("Pelko/PelkoAnalytics/FailedEvents/2"));
+  EXPECT_EQ(engine::ReadFile(outside.Path() / "1"), R"({"evn": "outside", "tpt": 1.5})");
+}
+
 TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
   struct Stubborn final : DefaultFileSystem {
     bool DeleteFile(std::string_view, TargetDirectory) override { return false; }
@@ -330,37 +460,53 @@ TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
   EXPECT_THAT((std::vector{StoredLines(1), StoredLines(2), StoredLines(3)}), ElementsAre(20, 20, 5));
   FailedRequestStorageFileReader reader(storage);
   int count = 0;
-  for (; count < 100 && reader.Next(); ++count) reader.Settle();
+  for (; count < 100; ++count) {
+    const std::optional<StoredRequest> next = reader.Next();
+    if (!next) break;
+    storage.Remove(next->id);
+  }
   EXPECT_EQ(count, 45);
 }
 
 Request Named(const char* name) { return {{}, {BatchAnalyticsEvent::Create(name, "test", {})}}; }
 
-TEST_F(Sink, AStoredFileStaysUntilEachOfItsRequestsIsSettledOrWrittenAgain) {
+/// The names of what a reader takes, each removed as if it had been sent.
+std::vector<std::string> SendAll(FailedRequestStorage& storage) {
+  std::vector<std::string> names;
+  FailedRequestStorageFileReader reader(storage);
+  while (const std::optional<StoredRequest> next = reader.Next()) {
+    names.push_back(next->request.Events.front().Name);
+    storage.Remove(next->id);
+  }
+  return names;
+}
+
+TEST_F(Sink, AStoredLineStaysUntilItsRequestIsRemovedAndTheFileIsWrittenAgainOnlyWhenMostOfItIsRemoved) {
   FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
   storage.WriteMany(std::vector{Named("a"), Named("b"), Named("c")});
+  const std::string written = *ReadDataFile(std::string(kFolder) + "requests_1.json");
   {
     FailedRequestStorageFileReader reader(storage);
+    const std::optional<StoredRequest> a = reader.Next();
+    ASSERT_TRUE(a);
+    storage.Remove(a->id);
+    // The one handed out and not settled, and the one behind it, are let go without a write.
     ASSERT_TRUE(reader.Next());
-    // What an end of the app at this instant leaves.
-    EXPECT_EQ(StoredLines(1), 3u);
-    reader.Settle();
-    ASSERT_TRUE(reader.Next());
-    EXPECT_EQ(StoredLines(1), 3u);
   }
-  // The one that was handed out and not settled went back with the one behind it, to another file.
-  EXPECT_EQ(StoredLines(1), 0u);
-  EXPECT_THAT(StoredNames(), ElementsAre("b", "c"));
+  EXPECT_EQ(ReadDataFile(std::string(kFolder) + "requests_1.json"), written);
 
-  {
-    FailedRequestStorageFileReader reader(storage);
-    for (int count = 0; count < 2; ++count) {
-      ASSERT_TRUE(reader.Next());
-      reader.Settle();
-    }
-    EXPECT_FALSE(reader.Next());
-  }
-  EXPECT_THAT(StoredNames(), IsEmpty());
+  FailedRequestStorageFileReader reader(storage);
+  const std::optional<StoredRequest> b = reader.Next();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->request.Events.front().Name, "b");
+  storage.Remove(b->id);
+  // Two removed lines outweigh the one kept.
+  EXPECT_THAT(StoredNames(), ElementsAre("c"));
+  const std::optional<StoredRequest> c = reader.Next();
+  ASSERT_TRUE(c);
+  storage.Remove(c->id);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / kFolder / "requests_1.json"));
+  EXPECT_FALSE(reader.Next());
 }
 
 TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
@@ -380,29 +526,23 @@ TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
   }
 }
 
-TEST_F(Sink, WhatTheDiskRefusesWaitsInMemoryAndLeavesNoFileNorCutLine) {
-  // Room for a line and a half of each write: the second, which holds the first line too, is cut short.
+TEST_F(Sink, WhatTheDiskRefusesWaitsInMemoryAndTheNextWriteMendsTheCutLine) {
+  // Room for half a line of each write.
   const std::size_t line = Named("a").SerializeForStorage().size() + 1;
   FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
-  DiskSpell(engine::DiskSpell::Kind::kFull, 10, line * 3 / 2);
   EXPECT_TRUE(storage.WriteMany(std::vector{Named("a")}));
+  DiskSpell(engine::DiskSpell::Kind::kFull, 10, line / 2);
   for (const char* name : {"b", "c", "d"}) EXPECT_FALSE(storage.WriteMany(std::vector{Named(name)}));
   EXPECT_THAT(StoredNames(), ElementsAre("a"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path() / kFolder), {}), 1);
   EXPECT_TRUE(log.Contains("The disk refused 1 batch(es): 3 wait in memory, to be written or sent later."));
 
-  // The disk takes them again: the next write puts them out first, in their order.
+  // The disk takes them again: the next write puts them out first, in their order, and the file holds whole lines.
   time->Advance(10);
   EXPECT_TRUE(storage.WriteMany(std::vector{Named("e")}));
-  std::vector<std::string> names;
-  {
-    FailedRequestStorageFileReader reader(storage);
-    while (const std::optional<Request> request = reader.Next()) {
-      names.push_back(request->Events.front().Name);
-      reader.Settle();
-    }
-  }
-  EXPECT_THAT(names, ElementsAre("a", "b", "c", "d", "e"));
+  const std::string text = *ReadDataFile(std::string(kFolder) + "requests_1.json");
+  EXPECT_EQ(std::ranges::count(text, '\n'), 5);
+  EXPECT_THAT(StoredNames(), ElementsAre("a", "b", "c", "d", "e"));
+  EXPECT_THAT(SendAll(storage), ElementsAre("a", "b", "c", "d", "e"));
   EXPECT_THAT(StoredNames(), IsEmpty());
 }
 
@@ -412,16 +552,14 @@ TEST_F(Sink, AReaderTakesWhatWaitsInMemoryWhenNoFileIsLeft) {
   EXPECT_FALSE(storage.WriteMany(std::vector{Named("a"), Named("b")}));
   {
     FailedRequestStorageFileReader reader(storage);
-    ASSERT_TRUE(reader.Next());
-    reader.Settle();
+    const std::optional<StoredRequest> a = reader.Next();
+    ASSERT_TRUE(a);
+    storage.Remove(a->id);
     // The other one goes back to memory, since the disk still refuses it.
     ASSERT_TRUE(reader.Next());
   }
+  EXPECT_THAT(SendAll(storage), ElementsAre("b"));
   FailedRequestStorageFileReader reader(storage);
-  const std::optional<Request> left = reader.Next();
-  ASSERT_TRUE(left);
-  EXPECT_EQ(left->Events.front().Name, "b");
-  reader.Settle();
   EXPECT_FALSE(reader.Next());
 }
 
@@ -455,12 +593,7 @@ TEST_F(Sink, AStoredFileGivesNoMoreRequestsThanAFileHoldsAndTellsItsDamageOnce) 
              "\n";
   dataFolder.Write(std::string(kFolder) + "requests_1.json", lines);
   FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 20);
-  {
-    FailedRequestStorageFileReader reader(storage);
-    int count = 0;
-    for (; count < 100 && reader.Next(); ++count) reader.Settle();
-    EXPECT_EQ(count, 20);
-  }
+  EXPECT_EQ(SendAll(storage).size(), 20u);
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_THAT(log.Errors()[0], testing::AllOf(HasSubstr("Error while deserializing event from cache"),
                                               HasSubstr("and 2 more lines of"), HasSubstr("requests_1.json")));

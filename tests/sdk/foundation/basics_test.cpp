@@ -32,6 +32,32 @@ TEST_F(Foundation, TheFallbackLoggerWritesMessagesAndExceptions) {
   EXPECT_THAT(log.Warnings(), ElementsAre("careful\n" + text));
 }
 
+TEST_F(Foundation, ALoggerMadeBeforeThePipelineLogsIntoItOnceItIsInstalled) {
+  struct Pipeline final : ILoggerFactory, ILogger {
+    std::shared_ptr<ILogger> Create(std::string_view category) override {
+      categories.emplace_back(category);
+      return {std::shared_ptr<void>(), this};
+    }
+    void Log(LogLevel, std::string_view message, const engine::Tracked*, std::exception_ptr) override {
+      messages.emplace_back(message);
+    }
+    std::vector<std::string> categories;
+    std::vector<std::string> messages;
+  };
+  const auto early = LoggerFactory::Create("Pelko.Sdk.Early");
+  early->LogError("before");
+  const auto pipeline = std::make_shared<Pipeline>();
+  LoggerFactory::SetInstance(pipeline);
+  early->LogError("after");
+  early->LogWarning("again");
+  LoggerFactory::SetInstance(nullptr);
+  early->LogError("gone");
+
+  EXPECT_THAT(log.Errors(), ElementsAre("before", "gone"));
+  EXPECT_THAT(pipeline->messages, ElementsAre("after", "again"));
+  EXPECT_THAT(pipeline->categories, ElementsAre("Pelko.Sdk.Early"));
+}
+
 TEST(EscapeForLog, LeavesOneLineOfValidUtf8ThatStillTellsTheOriginal) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"plain text, ä € 😀", "plain text, ä € 😀"},

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/clock.h"
+#include "engine/data/disk_spell.h"
+#include "engine/data/files.h"
 #include "sdk/foundation/app/time.h"
 #include "sdk/foundation/cache/file_content_cache.h"
 #include "sdk/foundation/files/file_system.h"
@@ -148,10 +151,72 @@ TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {
   writer->WriteLine("kept");
   EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x"); }),
             FileOperationError::SharingViolation);
-  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  engine::DiskSpell::Begin({.folder = dataFolder.Path(), .from = 0, .until = 1e18});
   EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x", true); }),
             FileOperationError::NoDiskSpace);
   EXPECT_EQ(fileSystem->ReadTextFile(path), "kept\n");
+}
+
+/// The names and bytes of every file below `folder`, links not followed.
+std::map<std::string, std::string> Tree(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && !entry.is_symlink()) {
+      tree[entry.path().lexically_relative(folder).string()] = engine::ReadFile(entry.path()).value_or("");
+    }
+  }
+  return tree;
+}
+
+// A link in the data folder came from outside the game: the file service neither lists nor empties what it leads to,
+// nor writes through it, and a link where a file is written is kept aside as anything else that is no file is.
+TEST_F(FileSystem, NoCallGoesThroughALinkOutOfTheDataFolder) {
+  const tests::TemporaryFolder outside;
+  outside.Write("photo", "a photo");
+  outside.Write("notes.tmp", "notes");
+  outside.Write("inner/letter.json", "a letter");
+  const std::map<std::string, std::string> before = Tree(outside.Path());
+  std::filesystem::create_directories(kPersistent.ToPath());
+  std::filesystem::create_symlink(outside.Path(), kPersistent.ToPath("linked"));
+  std::filesystem::create_symlink(outside.Path() / "photo", kPersistent.ToPath("photo.json"));
+
+  EXPECT_THAT(fileSystem->EnumerateFiles("linked", kPersistent, {"*", true}), IsEmpty());
+  EXPECT_THAT(fileSystem->EnumerateFiles("", kPersistent, {"*", true}), IsEmpty());
+  EXPECT_FALSE(fileSystem->FileExists("linked/photo", kPersistent));
+  EXPECT_FALSE(fileSystem->FileExists("photo.json", kPersistent));
+  EXPECT_FALSE(fileSystem->DeleteFile("linked/photo", kPersistent));
+  EXPECT_EQ(ErrorOf([&] { fileSystem->ReadTextFile("photo.json", kPersistent); }), FileOperationError::Other);
+  EXPECT_NE(ErrorOf([&] { fileSystem->MoveFile("linked/photo", "moved", kPersistent); }), std::nullopt);
+  Relaunch();  // which removes stray temporaries
+  EXPECT_EQ(Tree(outside.Path()), before);
+
+  // A write through the link in the place of the file, or of its temporary, writes a file of its own instead.
+  for (const bool twoSteps : {false, true}) {
+    for (const char* name : {"photo.json", "photo.json.tmp", "photo.json.temp"}) {
+      std::filesystem::remove(kPersistent.ToPath(name));
+      std::filesystem::create_symlink(outside.Path() / "photo", kPersistent.ToPath(name));
+      fileSystem->WriteTextFile(std::string(name).substr(0, 10), kPersistent, "mine", twoSteps);
+      EXPECT_EQ(fileSystem->ReadTextFile("photo.json", kPersistent), "mine");
+    }
+  }
+  fileSystem->OpenWritingStream(kPersistent.ToPath("linked", "photo"), FileMode::Append)->Write("mine");
+  EXPECT_EQ(Tree(outside.Path()), before);
+  EXPECT_TRUE(std::filesystem::is_symlink(kPersistent.ToPath("linked.unreadable-1")));
+  EXPECT_EQ(fileSystem->ReadTextFile("linked/photo", kPersistent), "mine");
+}
+
+TEST_F(FileSystem, AStartRemovesTheTemporariesThatWritesCutShortLeft) {
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedRequests/requests_3.json.tmp", "{\"half");
+  dataFolder.Write("Pelko/PelkoAnalytics/FailedRequests/requests_1.json", "{}\n");
+  dataFolder.Write("Pelko/LiveOps/remote-config-cache.json.temp", "{");
+  dataFolder.Write("cache/Pelko/picture.tmp", "");
+  dataFolder.Write("Save.s.tmp", "<half");
+  Relaunch();
+  EXPECT_THAT(fileSystem->EnumerateFiles("", kPersistent, {"*", true}),
+              ElementsAre(EndsWith("FailedRequests/requests_1.json")));
+  EXPECT_THAT(fileSystem->EnumerateFiles("", TargetDirectory::Cache, {"*", true}), IsEmpty());
+  // The player's files are the platform's: each temporary is made anew by its next write.
+  EXPECT_TRUE(ReadDataFile("Save.s.tmp"));
 }
 
 class ContentCache : public FileSystem {
@@ -216,6 +281,25 @@ TEST_F(ContentCache, PrunesWhatIsOldInBothWaysOrIncomplete) {
   ASSERT_EQ(counts.size(), 2u);
   EXPECT_EQ(counts[1].value, 4);
   EXPECT_THAT(counts[1].labels, ElementsAre(MetricLabel("cache_name", "c")));
+}
+
+// A content folder that is a link leads out of the data folder: what lies there is not the cache's to prune.
+TEST_F(ContentCache, PrunesNothingThroughALink) {
+  const tests::TemporaryFolder outside;
+  outside.Write("photo", "a photo");
+  outside.Write("photo.meta", "{}");
+  const std::map<std::string, std::string> before = Tree(outside.Path());
+  std::filesystem::create_symlink(outside.Path(), dataFolder.Path() / "content");
+  Await(Open()->Prune());
+  EXPECT_EQ(Tree(outside.Path()), before);
+
+  std::filesystem::remove(dataFolder.Path() / "content");
+  dataFolder.Write("content/bare", "");
+  std::filesystem::create_symlink(outside.Path() / "photo", dataFolder.Path() / "content/linked");
+  Await(Open()->Prune());
+  EXPECT_THAT(Content(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(dataFolder.Path() / "content/linked"));
+  EXPECT_EQ(Tree(outside.Path()), before);
 }
 
 TEST_F(ContentCache, AgesAFileReadAfterNowFromNow) {

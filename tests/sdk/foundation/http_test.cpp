@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,11 +49,32 @@ class DeadPort {
     EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
     ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
     if (listens) ::listen(socket, 8);
-    url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    port = ntohs(address.sin_port);
+    url = fmt::format("http://127.0.0.1:{}/", port);
   }
   ~DeadPort() { ::close(socket); }
 
+  /// Whether a connection waits to be taken.
+  bool IsCalled() const {
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    return ::poll(&waiting, 1, 0) > 0;
+  }
+
+  /// The first line of the first connection, or "" when none comes within a second.
+  std::string FirstLine() const {
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    if (::poll(&waiting, 1, 1000) <= 0) return "";
+    const int caller = ::accept(socket, nullptr, nullptr);
+    std::string line(200, '\0');
+    waiting = {.fd = caller, .events = POLLIN, .revents = 0};
+    const ssize_t size = ::poll(&waiting, 1, 1000) > 0 ? ::read(caller, line.data(), line.size()) : 0;
+    ::close(caller);
+    line.resize(std::max<ssize_t>(size, 0));
+    return line.substr(0, line.find("\r\n"));
+  }
+
   std::string url;
+  int port = 0;
 
  private:
   int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -76,6 +98,16 @@ class Http : public tests::SdkTest {
   }
 
   RequestBuilder<HttpResponseMessage> Get() { return HttpRequestBuilder::GetRaw(server.Url("/file")); }
+
+  /// Makes `port` the device's proxy, through which every host beyond this device is reached.
+  void UseProxy(int port) {
+    struct ProxiedDevice : platform::desktop::DesktopDevice {
+      using DesktopDevice::DesktopDevice;
+      std::optional<platform::ProxySetting> HttpProxy() const override { return {{"127.0.0.1", port}}; }
+      int port = 0;
+    };
+    desktop->Install<platform::Device, ProxiedDevice>(dataFolder.Path(), desktop->Profile()).port = port;
+  }
 
   static void ConfigureHandler(const std::string& client, HttpHandlerOptions options) {
     const auto makeHandler = [options](const auto&) { return std::make_shared<DefaultHttpHandler>(options); };
@@ -304,11 +336,10 @@ TEST_F(Http, FollowsRedirectsOnlyToTheWeb) {
   }
 }
 
-TEST_F(Http, ARedirectedRequestKeepsItsMethodAndBody) {
-  LoopbackServer other;
+TEST_F(Http, ARedirectedRequestKeepsItsMethodAndBodyWithinItsOrigin) {
   for (const int status : {301, 302, 303, 307, 308}) {
     SCOPED_TRACE(status);
-    server.Enqueue({{.status = status, .headers = {{"Location", other.Url("/moved")}}}});
+    server.Enqueue({{.status = status, .headers = {{"Location", "/moved?to=here"}}}});
     const auto request = HttpRequestBuilder::Post(server.Url("/events"))
                              .AddHeader("Authorization", "Bearer key")
                              .SetJsonRequestBody(std::string(R"({"n":1})"))
@@ -316,33 +347,111 @@ TEST_F(Http, ARedirectedRequestKeepsItsMethodAndBody) {
                              .Build();
     EXPECT_EQ(Await(request.ExecuteAsync()).StatusCode, 200);
 
-    const tests::ReceivedRequest arrived = other.Requests().back();
-    EXPECT_EQ(arrived.method + ' ' + arrived.path, "POST /moved");
+    const tests::ReceivedRequest arrived = server.Requests().back();
+    EXPECT_EQ(arrived.method + ' ' + arrived.target, "POST /moved?to=here");
     EXPECT_EQ(arrived.body, R"({"n":1})");
     EXPECT_EQ(arrived.Header("Content-Encoding"), "gzip");
-    // The key was for the first server only.
-    EXPECT_EQ(arrived.Header("Authorization"), "");
+    EXPECT_EQ(arrived.Header("Authorization"), "Bearer key");
   }
-  EXPECT_EQ(other.Requests().size(), 5u);
+  EXPECT_EQ(server.Requests().size(), 10u);
 
   const DeadPort closed(/*listens=*/false);
   server.Enqueue({{.status = 308, .headers = {{"Location", closed.url}}}});
-  EXPECT_EQ(FailureOf(HttpRequestBuilder::Post(server.Url()).SetJsonRequestBody(std::string("{}"))).Cause(),
-            Cause::ConnectionError);
+  EXPECT_EQ(FailureOf(HttpRequestBuilder::GetRaw(server.Url())).Cause(), Cause::ConnectionError);
   server.Enqueue({{.status = 301}});
   const auto unfollowed = FailureOf(HttpRequestBuilder::Post(server.Url()).SetJsonRequestBody(std::string("{}")));
   EXPECT_EQ(unfollowed.Cause(), Cause::NonSuccessStatusCode);
   EXPECT_EQ(unfollowed.StatusCode(), 301);
 }
 
-TEST_F(Http, DownloadsOnlyWhatIsRead) {
+TEST_F(Http, ARedirectTakesNoBodyAndNoCredentialToAnotherOrigin) {
   LoopbackServer other;
+  // Another port, and another name for this very server: both are other origins.
+  const std::string elsewhere[] = {other.Url("/moved"), fmt::format("http://localhost:{}/moved", server.Port())};
+  for (const std::string& target : elsewhere) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+      SCOPED_TRACE(fmt::format("{} to {}", status, target));
+      server.Enqueue({{.status = status, .headers = {{"Location", target}}}});
+      const auto batch = HttpRequestBuilder::Post(server.Url("/api/v1/appevents"))
+                             .AddHeader("Authorization", "Bearer key")
+                             .SetJsonRequestBody(std::string(R"({"userId":"u-1"})"))
+                             .SetCompression<GzipCompression>();
+      const auto failure = FailureOf(batch);
+      EXPECT_EQ(failure.Cause(), Cause::ConnectionError);
+      EXPECT_THAT(failure.what(), HasSubstr("takes its body to no other origin"));
+    }
+  }
+  EXPECT_THAT(other.Requests(), IsEmpty());
+  EXPECT_EQ(server.Requests().size(), 10u);
+  EXPECT_EQ(
+      std::ranges::count_if(log.Warnings(), [](const std::string& line) { return engine::Contains(line, "origin"); }),
+      2);
+
+  // A request that only reads goes on, without its credentials.
+  server.Enqueue({{.status = 302, .headers = {{"Location", other.Url("/file")}}}});
+  const auto download =
+      HttpRequestBuilder::GetRaw(server.Url("/file")).AddHeader("Authorization", "Bearer key").Build();
+  EXPECT_EQ(Await(download.ExecuteAsync()).StatusCode, 200);
+  ASSERT_EQ(other.Requests().size(), 1u);
+  EXPECT_EQ(other.Requests()[0].method, "GET");
+  EXPECT_EQ(other.Requests()[0].Header("Authorization"), "");
+}
+
+TEST_F(Http, SendsNothingInTheClearBeyondThisDevice) {
+  const DeadPort outside(/*listens=*/true);
+  UseProxy(outside.port);
+  BasicHttpAuthentication credentials;
+  credentials.Username = "relay";
+  credentials.Password = "hunter2";
+  // Read as the transport reads them: the host of each is beyond this device.
+  const std::string refused[] = {
+      "http://relay.example/v1/metrics",   "HTTP://RELAY.EXAMPLE:4318/v1/metrics",
+      "http://127.0.0.1.example/",         "http://127.0.0.1@relay.example/",
+      "http://localhost:1@relay.example/", "http://relay.example#@127.0.0.1/",
+      "http://localhost.example/",         "http://10.0.0.1/",
+  };
+  for (const std::string& url : refused) {
+    SCOPED_TRACE(url);
+    const auto failure =
+        FailureOf(HttpRequestBuilder::Post(url).AddAuthorization(&credentials).SetJsonRequestBody(std::string("{}")));
+    EXPECT_EQ(failure.Cause(), Cause::ConnectionError);
+    EXPECT_THAT(failure.what(), HasSubstr("Nothing is sent to http://"));
+  }
+  // Nor by a redirect of a server on this device, however it writes the address.
+  for (const char* location : {"http://cdn.example/overrides.bin", "//cdn.example/overrides.bin",
+                               "HTTP://CDN.EXAMPLE/overrides.bin", "http://127.0.0.1@cdn.example/overrides.bin"}) {
+    SCOPED_TRACE(location);
+    server.Enqueue({{.status = 302, .headers = {{"Location", location}}}});
+    EXPECT_THAT(FailureOf(Get()).what(), HasSubstr("Nothing is sent to http://cdn.example:80"));
+  }
+  EXPECT_FALSE(outside.IsCalled());
+  EXPECT_FALSE(log.Contains("hunter2"));
+
+  // Once for each origin in the log, however often a server names it.
+  FailureOf(HttpRequestBuilder::Post("http://relay.example/v1/metrics"));
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre(HasSubstr("http://relay.example:80"), HasSubstr("http://relay.example:4318"),
+                          HasSubstr("http://127.0.0.1.example:80"), HasSubstr("http://localhost.example:80"),
+                          HasSubstr("http://10.0.0.1:80"), HasSubstr("http://cdn.example:80")));
+
+  // https goes out, through the proxy, and plain http to this device goes straight to it.
+  const auto secure = HttpRequestBuilder::GetRaw("https://relay.example/v1/metrics").Build().ExecuteAsync();
+  EXPECT_EQ(outside.FirstLine(), "CONNECT relay.example:443 HTTP/1.1");
+  EXPECT_EQ(FailureOf(secure).Cause(), Cause::ConnectionError);
+  const std::size_t redirects = server.Requests().size();
+  for (const char* host : {"localhost", "LOCALHOST", "127.1", "0x7f000001", "127.0.0.1"}) {
+    Await(HttpRequestBuilder::GetRaw(fmt::format("http://{}:{}/here", host, server.Port())).Build().ExecuteAsync());
+  }
+  EXPECT_EQ(server.Requests().size() - redirects, 5u);
+}
+
+TEST_F(Http, DownloadsOnlyWhatIsRead) {
   constexpr std::size_t kHuge = 50 << 20;
   const Reply cases[] = {
       {.contentType = "application/octet-stream", .streamedBytes = kHuge},
-      {.status = 301, .headers = {{"Location", other.Url()}}, .streamedBytes = kHuge},
+      {.status = 301, .headers = {{"Location", "/next"}}, .streamedBytes = kHuge},
       // A connection that is to be kept could have the redirect's body read to its end.
-      {.status = 301, .headers = {{"Location", other.Url()}, {"Connection", "keep-alive"}}, .streamedBytes = kHuge},
+      {.status = 301, .headers = {{"Location", "/next"}, {"Connection", "keep-alive"}}, .streamedBytes = kHuge},
   };
   for (const Reply& reply : cases) {
     SCOPED_TRACE(reply.status);
@@ -412,18 +521,6 @@ TEST_F(Http, ClientsAreSharedByNameAndRenewed) {
 
   Await(Get().UseHttpClient("keyed").Build().ExecuteAsync());
   EXPECT_EQ(server.Requests().at(0).Header("X-Good"), "yes");
-}
-
-TEST_F(Http, UsesTheDevicesProxy) {
-  struct ProxiedDevice : platform::desktop::DesktopDevice {
-    using DesktopDevice::DesktopDevice;
-    std::optional<platform::ProxySetting> HttpProxy() const override { return {{"127.0.0.1", port}}; }
-    int port = 0;
-  };
-  desktop->Install<platform::Device, ProxiedDevice>(dataFolder.Path(), desktop->Profile()).port = server.Port();
-
-  Await(HttpRequestBuilder::GetRaw("http://far.example/page").Build().ExecuteAsync());
-  EXPECT_EQ(server.Requests().at(0).target, "http://far.example/page");
 }
 
 TEST_F(Http, AUsernameWithAColonIsRefusedWithoutShowingThePassword) {

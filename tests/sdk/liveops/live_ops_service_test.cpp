@@ -106,6 +106,8 @@ TEST_F(LiveOps, NoFailureTouchesTheLastGoodValues) {
       {{{.body = R"({"config_groups": [{"id": "general", "conf": 5}]})"}}, "Config error: "},
       {{{.body = R"({"segmentation": {"segment_bit_array": "*"}})"}}, "Config error: "},
       {{WithFile("file:///etc/hostname", Digest(file))}, "Config error: LiveOpsRequestException"},
+      // An address beyond this device in the clear is not even looked up.
+      {{WithFile("http://cdn.example/overrides.bin", Digest(file))}, "Nothing is sent to http://cdn.example:80"},
       {{WithFile(server.Url("/f"), Digest("other")), {.body = file}}, "Hash does not match remote file."},
       {{WithFile(server.Url("/f"), Digest("junk")), {.body = "junk"}}, "do not match Overrides layout."},
   };

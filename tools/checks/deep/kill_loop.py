@@ -4,10 +4,14 @@ and of each flow its start or its end, whole; and every stored event reaches the
 import collections
 import contextlib
 import functools
+import gzip
+import http.server
 import json
 import os
 import random
 import re
+import socket
+import struct
 import threading
 import time
 
@@ -273,6 +277,132 @@ def disk_spell(fault, after, seconds, room, folder):
     return f"{files} whole files, " + lose_nothing_tracked(tracked, received, f"around {seconds} s of a {fault} disk")
 
 
+class FaultyAnalytics:
+    """A loopback analytics server that answers 500, 503 or a reset a second after each request, as a server that
+    struggles does, or nothing, while `fault` is set, and otherwise takes each batch at once, as the local backend
+    does, into folder/uploads/analytics.jsonl."""
+
+    def __init__(self, folder, fault):
+        self.fault = fault
+        self.uploads = folder / "uploads/analytics.jsonl"
+        self.uploads.parent.mkdir(parents=True, exist_ok=True)
+        self.lock = threading.Lock()
+        owner = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def log_message(self, *_):
+                pass
+
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                fault = owner.fault
+                if fault == "silent":
+                    time.sleep(60)
+                    return
+                if fault:
+                    time.sleep(1)
+                if fault == "reset":
+                    self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    self.close_connection = True
+                    return
+                status = int(fault) if fault else 200
+                if status == 200:
+                    if self.headers.get("Content-Encoding") == "gzip":
+                        body = gzip.decompress(body)
+                    with owner.lock, open(owner.uploads, "a") as uploads:
+                        uploads.write(json.dumps(json.loads(body)) + "\n")
+                self.send_response(status)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", "2")
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(b"{}")
+                self.close_connection = True
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.server.daemon_threads = True
+        # A kill ends the connections that wait for an answer.
+        self.server.handle_error = lambda *_: None
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def tracked_in_order(log):
+    return TRACKED.findall(log)
+
+
+def play_until_killed(folder, device, seconds):
+    """A launch on the real clock that plays and is killed by a SIGKILL after `seconds`, with no pause before it.
+    Gives the ids that its log says were tracked, in their order."""
+    with Game(folder, "--realtime", device=device, patience=90) as game:
+        threading.Timer(seconds, game.process.kill).start()
+        while game.ask("autoplay 0.5"):
+            pass
+        require(game.process.wait() == -9, "the game runs until it is killed")
+    return tracked_in_order(game.log)
+
+
+def lose_only_open_batches(launches, received, what):
+    """Every event that a killed launch tracked arrives, but for those of the batch it still had open: at most the
+    last four it tracked, since the fifth closes a batch."""
+    tracked = [id for launch in launches for id in launch]
+    require(tracked, f"events were tracked {what}")
+    lost = set(tracked) - received.keys()
+    outside = [id for launch in launches for id in launch[:-4] if id in lost]
+    require(not outside, f"every event tracked {what} arrives but for the open batch: {len(outside)} of {len(tracked)} "
+            f"were lost outside it, {len(lost)} in all")
+    return (f"{len(tracked)} events tracked {what} in {len(launches)} kills, {len(lost)} lost in the open batch, "
+            f"{sum(received[id] > 1 for id in tracked)} arrived twice")
+
+
+def kill_at_random(fault, kills, seed, folder):
+    """On the real clock, while the analytics server answers `fault`, each launch plays and is killed by a SIGKILL at
+    a random instant with no pause before it; then a launch against a healthy server sends what they stored."""
+    chance = random.Random(f"{fault} {seed}")
+    write_save(folder)
+    trace_tracking(folder)
+    analytics = FaultyAnalytics(folder, fault)
+    try:
+        with backend(folder, {"groups": {}}) as device:
+            device = device | {"endpoints": device["endpoints"] | {"analytics": analytics.url}}
+            launches = [play_until_killed(folder, device, chance.uniform(1, 25)) for _ in range(kills)]
+            analytics.fault = None
+            received = deliver_stored(folder, device)
+    finally:
+        analytics.close()
+    return lose_only_open_batches(launches, received, f"while the analytics server answers {fault}")
+
+
+def kill_in_the_next_start(kills, seed, folder):
+    """A launch whose live-ops server is silent, so that the SDK does not start, tracks events and is killed; the next
+    launch is killed at a random instant of its start, while the analytics server answers 500, and so on: the events
+    tracked before a start survive a kill at each instant of the next one."""
+    chance = random.Random(seed)
+    write_save(folder)
+    trace_tracking(folder)
+    analytics = FaultyAnalytics(folder, "500")
+    try:
+        with backend(folder, {"groups": {}, "fault": "silent"}) as device:
+            device = device | {"endpoints": device["endpoints"] | {"analytics": analytics.url}}
+            launches = []
+            for _ in range(kills):
+                write(folder / "settings.json", json.dumps({"groups": {}, "fault": "silent"}))
+                launches.append(play_until_killed(folder, device, chance.uniform(4, 10)))
+                write(folder / "settings.json", json.dumps({"groups": {}}))
+                launches.append(play_until_killed(folder, device, chance.uniform(0.2, 4)))
+            analytics.fault = None
+            received = deliver_stored(folder, device)
+    finally:
+        analytics.close()
+    return lose_only_open_batches(launches, received, "before a start and in the next")
+
+
 # The flows. Each one starts from a veteran of world 3 in the menu, unless it says otherwise.
 VETERAN = veteran(3, tokens=3000, gems=900, tickets=6)
 
@@ -451,6 +581,12 @@ def main():
                    for fault in ("500", "silent")} if count("PAUSE_KILLS", 1) else {}),
                **({"killed after a pause before the SDK starts":
                    functools.partial(kill_after_a_pause, "silent", False)} if count("PAUSE_KILLS", 1) else {}),
+               **{f"killed at random, analytics {fault}, seed {seed}":
+                  functools.partial(kill_at_random, fault, count("RANDOM_KILLS", 5), seed)
+                  for fault in ("500", "503", "reset", "silent") for seed in range(count("RANDOM_SEEDS", 2))},
+               **{f"killed in the start after an early kill, seed {seed}":
+                  functools.partial(kill_in_the_next_start, count("RANDOM_KILLS", 5), seed)
+                  for seed in range(count("RANDOM_SEEDS", 2))},
                **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),

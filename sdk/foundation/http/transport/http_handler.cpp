@@ -9,12 +9,14 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
 #include "platform/network.h"
+#include "sdk/foundation/http/address_rule.h"
 #include "sdk/foundation/http/http_exceptions.h"
 #include "sdk/foundation/logging/log_text.h"
 
@@ -31,6 +33,7 @@ class Transfer {
  public:
   Transfer(HttpRequestMessage message, const HttpHandlerOptions& options)
       : request(std::move(message)),
+        address(request.RequestUri),
         maxResponseBytes(options.MaxResponseBytes),
         maxContentBytes(std::min(request.MaxContentBytes.value_or(maxResponseBytes), maxResponseBytes)),
         isLimitedByRequest(request.MaxContentBytes && *request.MaxContentBytes <= maxResponseBytes) {
@@ -54,7 +57,16 @@ class Transfer {
 
   CURL* Handle() const { return handle; }
 
-  void Finish(CURLcode result) {
+  /// True when the response is a redirect to follow: the transfer is then ready to be sent again, to its new address.
+  bool Finish(CURLcode result) {
+    if (location && (result == CURLE_OK || result == CURLE_WRITE_ERROR)) {
+      try {
+        return FollowRedirect();
+      } catch (const HttpTransportException&) {
+        completion.TrySetFailure(std::current_exception());
+        return false;
+      }
+    }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.StatusCode = static_cast<int>(status);
@@ -72,6 +84,7 @@ class Transfer {
       const char* detail = errorText[0] ? errorText : curl_easy_strerror(result);
       completion.TrySetFailure(std::make_exception_ptr(HttpTransportException(EscapeForLog(detail))));
     }
+    return false;
   }
 
   const engine::CompletionSource<HttpResponseMessage> completion;
@@ -85,14 +98,21 @@ class Transfer {
   }
 
   void SetRoute(const HttpHandlerOptions& options) {
-    Set(CURLOPT_URL, request.RequestUri.Text().c_str());
+    if (!IsPermittedAddress(address)) {
+      // Nothing is set up, so nothing can be sent: the thread finishes the transfer with this failure.
+      try {
+        RequirePermittedAddress(address);
+      } catch (const HttpTransportException&) {
+        completion.TrySetFailure(std::current_exception());
+      }
+      return;
+    }
+    Set(CURLOPT_URL, address.Text().c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.RequestUri.IsHttps() ? "https" : "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    // A redirected request keeps its method and its body, whatever the status: one that arrived as a bare GET would
-    // be answered as if it had been received.
-    Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+    // Redirects are followed here, one at a time, so that each target meets the rule of every address.
+    Set(CURLOPT_FOLLOWLOCATION, 0L);
+    // A proxy's answer to a tunnel is the proxy's own, and no redirect of the server's.
+    Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     Set(CURLOPT_PROXY, options.Proxy ? options.Proxy->Text().c_str() : "");
     Set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     Set(CURLOPT_MAXLIFETIME_CONN, kConnectionLifetimeSeconds);
@@ -112,16 +132,52 @@ class Transfer {
     }
     if (request.Method != (request.Content ? "POST" : "GET")) Set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
 
+    SetHeaders();
+    Set(CURLOPT_ACCEPT_ENCODING, "deflate, gzip");
+  }
+
+  void SetHeaders() {
+    curl_slist_free_all(std::exchange(headerLines, nullptr));
     // To libcurl, "Name:" withdraws a header of its own and "Name;" is one with an empty value.
     for (const char* own : {"Accept", "Content-Type", "Expect"}) {
       if (!FindHeader(request.Headers, own)) AddHeaderLine(std::string(own) + ':');
     }
     for (const auto& [name, value] : request.Headers) AddHeaderLine(value.empty() ? name + ';' : name + ": " + value);
     Set(CURLOPT_HTTPHEADER, headerLines);
-    Set(CURLOPT_ACCEPT_ENCODING, "deflate, gzip");
   }
 
   void AddHeaderLine(const std::string& line) { headerLines = curl_slist_append(headerLines, line.c_str()); }
+
+  /// A redirect keeps the request's method and body, whatever its status: a request that arrived as a bare GET would
+  /// be answered as if it had been received. So a request with a body, or with a method that may change something,
+  /// follows a redirect only within its own origin; one that only reads follows it to another origin too, without its
+  /// credentials. Every target meets the rule of every address, and https never leads to http.
+  bool FollowRedirect() {
+    const std::optional<Uri> target = address.Resolve(*location);
+    if (!target) throw HttpTransportException("The server redirected the request to an address that is neither http nor https.");
+    if (++redirects > kMaxRedirects) throw HttpTransportException("The server redirected the request too often.");
+    RequirePermittedAddress(*target);
+    if (address.IsHttps() && !target->IsHttps()) RefuseAddress(*target, "a redirect from https never leads to http");
+    if (target->Origin() != address.Origin()) {
+      const bool onlyReads = !request.Content && (request.Method == "GET" || request.Method == "HEAD");
+      if (!onlyReads) RefuseAddress(*target, "a redirected request takes its body to no other origin than its own");
+      std::erase_if(request.Headers, [](const auto& header) { return IsCredential(header.first); });
+      SetHeaders();
+    }
+    address = *target;
+    Set(CURLOPT_URL, address.Text().c_str());
+    response = {};
+    location.reset();
+    return true;
+  }
+
+  static bool IsCredential(std::string_view header) {
+    return engine::EqualsIgnoreCase(header, "Authorization") || engine::EqualsIgnoreCase(header, "Cookie");
+  }
+
+  static bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+  }
 
   bool AdmitHeader(std::size_t size) {
     headerBytes += size;
@@ -138,6 +194,8 @@ class Transfer {
   /// Past the limit, the transfer ends: what the server still sends is not downloaded.
   static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* context) {
     auto& transfer = *static_cast<Transfer*>(context);
+    // A redirect's body is not read.
+    if (transfer.location) return CURL_WRITEFUNC_ERROR;
     std::string& content = transfer.response.Content;
     const std::size_t room = transfer.maxContentBytes - content.size();
     content.append(bytes, std::min(size, room));
@@ -151,15 +209,29 @@ class Transfer {
     if (!transfer.AdmitHeader(size)) return CURL_WRITEFUNC_ERROR;
     const std::string_view line(bytes, size);
     if (line.starts_with("HTTP/")) {
-      transfer.response.Headers.clear();  // They belonged to a redirect.
+      transfer.response.Headers.clear();  // They belonged to an interim response.
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
       transfer.response.Headers.emplace_back(line.substr(0, colon), engine::Trim(line.substr(colon + 1)));
+    } else if (engine::Trim(line).empty()) {
+      transfer.OnHeadersEnd();
     }
     return size;
   }
 
+  void OnHeadersEnd() {
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    const std::optional<std::string> target = response.Header("Location");
+    if (IsRedirect(status) && target) location = *target;
+  }
+
   engine::Activity activity;
   HttpRequestMessage request;
+  /// Where the transfer goes now: the request's address, or the last redirect's.
+  Uri address;
+  /// The "Location" of a redirect that has been received.
+  std::optional<std::string> location;
+  int redirects = 0;
   HttpResponseMessage response;
   std::size_t maxResponseBytes;
   std::size_t maxContentBytes;
@@ -237,8 +309,16 @@ class NetworkThread {
 
   void FinishCompleted() {
     int remaining = 0;
+    std::vector<CURL*> redirected;
     while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-      if (message->msg == CURLMSG_DONE) transfers.at(message->easy_handle)->Finish(message->data.result);
+      CURL* handle = message->easy_handle;
+      if (message->msg == CURLMSG_DONE && transfers.at(handle)->Finish(message->data.result)) {
+        redirected.push_back(handle);
+      }
+    }
+    for (CURL* handle : redirected) {
+      curl_multi_remove_handle(multi, handle);
+      curl_multi_add_handle(multi, handle);
     }
   }
 
