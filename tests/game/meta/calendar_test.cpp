@@ -471,6 +471,17 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
   /// The next device clock: seconds to years back or forth, now and then to just before a midnight of the zone or a
   /// change of daylight saving, and now and then to another zone.
   DateTime NextClock(DateTime clock) {
+    const DateTime clockBefore = clock;
+    // A spell of starts a day apart, some days before the latest time seen, claiming each day.
+    if (spell > 0) {
+      --spell;
+      return clock.AddDays(1);
+    }
+    if (Chance(0.08)) {
+      spell = static_cast<int>(Pick(2, 6));
+      claimsDaily = true;
+      return latest.AddDays(-static_cast<double>(Pick(2, 10))).AddSeconds(static_cast<double>(Pick(0, 3600)));
+    }
     // Mostly forward while the device's clock stands behind the game's, or the walk would seldom come back.
     const double back = clock < latest ? 0.25 : 0.45;
     constexpr std::array<std::int64_t, 5> kUnits = {1, 60, 3600, 86400, 365 * 86400};
@@ -478,6 +489,8 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
     // Mostly a few, as a player who sets the clock a day back at a time, now and then many.
     const std::int64_t count = Pick(1, unit == 4 ? 3 : Chance(0.5) ? 3 : 40);
     clock = clock + TimeSpan::FromSeconds(static_cast<double>(count * kUnits[unit]) * (Chance(back) ? -1 : 1));
+    // Or a day back or on, as a player who sets the date by hand, one day at a time.
+    if (Chance(0.2)) clock = clockBefore.AddDays(Chance(0.5) ? -1 : 1);
     if (Chance(0.3)) zone = static_cast<std::size_t>(Pick(0, std::ssize(kWalkZones) - 1));
     if (Chance(0.15)) {
       // Just before a local midnight: within the start, or within the minutes until the claims.
@@ -509,6 +522,9 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
 
   std::mt19937 random;
   std::size_t zone = 0;
+  /// Whether the player claims the daily reward in these days, and the starts left of a spell a day apart.
+  bool claimsDaily = true;
+  int spell = 0;
   /// The latest time seen, in this start.
   DateTime latest;
   /// The latest time that the device's clock has shown.
@@ -566,7 +582,7 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
     LocalNotificationsManager::AskForPermission();
     const DateTime gameStarted = GameNow();
     SCOPED_TRACE(fmt::format("step {} of seed {}: device {} in {} ({}Z), the game's clock {}Z; the device moved {} h{}",
-                             index, seed, engine::Clock::Now().ToIso(), kWalkZones[zone].name, clock.ToIso(),
+                             index, seed, tests::DeviceLocal().ToIso(), kWalkZones[zone].name, clock.ToIso(),
                              gameBefore.ToIso(), (clock - clockBefore).TotalHours(),
                              zone == zoneBefore ? "" : fmt::format(" from {}", kWalkZones[zoneBefore].name)));
     starts.push_back({gameBefore, gameStarted, zone});
@@ -677,9 +693,10 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
     }
 
     // The daily reward, offered at the start and claimed at once: a start just before midnight claims it after.
-    // Now and then the player leaves it for another day.
+    // Now and then the player leaves it for another day, or for a spell of days.
+    if (Chance(0.15)) claimsDaily = !claimsDaily;
     const int dayClaimed = Progress().lastDailyRewardNumberClaimed;
-    if (Chance(0.8)) {
+    if (claimsDaily && Chance(0.9)) {
       Do("tap DailyRewardButton\nwait 1");
       if (Can(fmt::format("tap Day{}", Progress().dailyRewardDayNumber))) Do("wait 0.5");
       if (Can("tap CollectBoosters")) Do("wait 1");
@@ -791,7 +808,9 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
 
     // Now and then the clock moves while the game runs: a set back renews nothing and ends no trip.
     if (Chance(0.3)) {
-      const double hours = static_cast<double>(Pick(-48 * 60, 48 * 60)) / 60;
+      // Minutes to two days, now and then ten.
+      const std::int64_t most = Chance(0.3) ? 240 : 48;
+      const double hours = static_cast<double>(Pick(-most * 60, most * 60)) / 60;
       checkRenewal("before a skip");
       const DateTime skippedFrom = GameNow();
       Do(fmt::format("skip {}\nwait 2.5", hours));

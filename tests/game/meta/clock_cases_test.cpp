@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 // move it back and forth within a session, hop between the two ends of the span of zones, start before any time
 // was kept, or at 1970, launch in an hour that the end of summer time repeats, claim across midnight. Each pays no
 // more than the game's clock allows, the later of the device's and the latest time seen, and loses nothing.
+// They are disabled until the game keeps that clock: until then each finds its farm
+// (`--gtest_also_run_disabled_tests`).
 
 namespace game {
 namespace {
@@ -268,7 +272,7 @@ TEST_F(ClockCaseTest, DISABLED_ARewardOfferedBeforeMidnightAndClaimedAfterItKeep
   StartAt(DateTime(2026, 1, 4, 23, 59, 52));
   Do("wait 12");
   EXPECT_TRUE(ClaimDailyReward());
-  EXPECT_GE(engine::Clock::Now(), DateTime(2026, 1, 5)) << "claimed after midnight";
+  EXPECT_GE(tests::DeviceLocal(), DateTime(2026, 1, 5)) << "claimed after midnight";
   StartAt(kMenuDay);
   EXPECT_TRUE(ClaimDailyReward()) << "the reward of 2026-01-05";
 }
@@ -287,8 +291,8 @@ TEST_F(ClockCaseTest, DISABLED_HoppingZonesAtMidnightsPaysOnceADay) {
       rewards += ClaimDailyReward();
     }
   }
-  EXPECT_LE(rewards, 4) << "daily rewards in four days";
-  EXPECT_LE(gifts, 4) << "VIP gifts in four days";
+  EXPECT_EQ(rewards, 4) << "daily rewards in four days";
+  EXPECT_EQ(gifts, 4) << "VIP gifts in four days";
 }
 
 // 9. A trip launched with the clock a day ahead rings when it ends by the game's clock; and with the clock set back

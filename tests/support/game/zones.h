@@ -40,4 +40,10 @@ inline engine::SimulatedTime::Zone Fixed(double hours) {
   return [hours](engine::DateTime) { return engine::TimeSpan::FromHours(hours); };
 }
 
+/// The local time that the device's clock shows.
+inline engine::DateTime DeviceLocal() {
+  const engine::DateTime utc = engine::Clock::UtcNow();
+  return utc + engine::Clock::UtcOffset(utc);
+}
+
 }  // namespace tests
