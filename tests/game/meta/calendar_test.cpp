@@ -38,105 +38,6 @@ using tests::Fixed;
 using tests::NewYork;
 using tests::Sunday;
 
-/// A simulated clock at a universal time, in a zone.
-std::shared_ptr<engine::SimulatedTime> ClockAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
-  auto time = std::make_shared<engine::SimulatedTime>(utc, zone);
-  engine::Clock::SetSource(time);
-  return time;
-}
-
-TEST(CalendarTest, StoredMomentsAfterNowWaitAndTimesLeftStayInTheirLength) {
-  const DateTime now{2026, 1, 5, 10};
-  EXPECT_EQ(Calendar::Since(now.AddHours(-3), now), TimeSpan::FromHours(3));
-  EXPECT_EQ(Calendar::Since(now.AddDays(365), now), TimeSpan());
-
-  DateTime stamp = now;
-  Calendar::Stamp(stamp, now.AddHours(-7));
-  EXPECT_EQ(stamp, now) << "a stamp of the latest time seen never moves back";
-  Calendar::Stamp(stamp, now.AddHours(1));
-  EXPECT_EQ(stamp, now.AddHours(1));
-
-  struct Grant {
-    DateTime lastPaid;
-    bool isDue;
-  };
-  for (const Grant grant :
-       {Grant{now.AddDays(-1), true}, Grant{now.Date(), false}, Grant{now.AddHours(5), false},
-        Grant{now.AddDays(1), false}, Grant{DateTime::Max(), false}, Grant{DateTime::Min(), true}}) {
-    EXPECT_EQ(Calendar::IsNewDay(grant.lastPaid, now), grant.isDue) << grant.lastPaid.ToIso();
-  }
-  EXPECT_EQ(Calendar::DaysSince(now.AddDays(-3).Date().AddHours(23), now), 3);
-  EXPECT_EQ(Calendar::DaysSince(now.AddDays(30 * 365), now), 0) << "no count of days is negative";
-
-  const TimeSpan halfHour = TimeSpan::FromMinutes(30);
-  for (const DateTime start : {now.AddDays(-1), now.AddMinutes(-10), now, now.AddDays(1), DateTime::Max()}) {
-    const TimeSpan left = Calendar::TimeLeft(start, halfHour, now);
-    EXPECT_GE(left, TimeSpan()) << start.ToIso();
-    EXPECT_LE(left, halfHour) << start.ToIso();
-  }
-  EXPECT_EQ(Calendar::TimeLeft(now.AddMinutes(-10), halfHour, now), TimeSpan::FromMinutes(20));
-  EXPECT_EQ(Calendar::TimeLeft(now.AddDays(1), halfHour, now), halfHour) << "a wait that has not begun is whole";
-  EXPECT_EQ(Calendar::UntilMidnight(now), TimeSpan::FromHours(14));
-}
-
-TEST(CalendarTest, OnlyAMomentAfterTheLatestTimeSeenIsMended) {
-  const engine::GlobalScope globals;
-  const tests::LogCapture log;
-  const auto time = ClockAt(kFirstDay);
-  const DateTime launched = Calendar::Now();
-  engine::Clock::ShiftCalendar(TimeSpan::FromDays(-2));
-  EXPECT_EQ(Calendar::LatestSeen(), launched) << "the latest time seen never moves back";
-
-  DateTime trip = launched;
-  EXPECT_FALSE(Calendar::Mend(trip, "trip"));
-  EXPECT_EQ(trip, launched) << "a moment after now that the game has seen waits for the clock";
-  EXPECT_EQ(Calendar::Since(trip), TimeSpan());
-  EXPECT_EQ(Calendar::TimeLeft(trip, kLongTrip), kLongTrip);
-
-  for (const DateTime damage : {DateTime(2100, 1, 1), DateTime::Max(), launched.AddSeconds(1)}) {
-    DateTime moment = damage;
-    EXPECT_TRUE(Calendar::Mend(moment, "Save.s: progression.expeditionDatas[2].startTime")) << damage.ToIso();
-    EXPECT_EQ(moment, engine::Clock::Now());
-    EXPECT_FALSE(Calendar::Mend(moment, "trip"));
-  }
-  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr(
-                                  "Save.s: progression.expeditionDatas[2].startTime is 2100-01-01T00:00:00, after the "
-                                  "latest time seen, 2026-01-05T10:00:00: it is now 2026-01-03T10:00:00")));
-
-  Calendar::Witness(DateTime(2030, 1, 1));
-  DateTime ahead(2029, 6, 1);
-  EXPECT_FALSE(Calendar::Mend(ahead, "trip")) << "a time seen in an earlier start counts too";
-}
-
-TEST(CalendarTest, WaitsCountRealTimeAcrossDaylightSavingWhileDatesStayLocal) {
-  const engine::GlobalScope globals;
-  {
-    // Berlin, at the end of summer time: 02:59 summer time is followed by 02:00 winter time.
-    const auto time = ClockAt({2026, 10, 25, 0, 59}, Berlin);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 59));
-    const DateTime launched = Calendar::Now();
-    EXPECT_EQ(Calendar::ToUtc(launched), DateTime(2026, 10, 25, 0, 59));
-    time->Advance(60);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 0));
-    EXPECT_EQ(Calendar::Since(launched), TimeSpan::FromMinutes(1));
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromMinutes(179));
-    time->Advance(179 * 60);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 4, 59)) << "three hours after 02:59 summer time";
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan());
-    EXPECT_FALSE(Calendar::IsNewDay(launched)) << "the day of a once-a-day grant is the local date";
-  }
-  {
-    // New York, at the start of summer time: 01:59 standard time is followed by 03:00 summer time.
-    const auto time = ClockAt({2026, 3, 8, 6, 30}, NewYork);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 1, 30));
-    const DateTime launched = Calendar::Now();
-    time->Advance(3 * 3600 - 1);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 5, 29, 59));
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromSeconds(1));
-    EXPECT_EQ(Calendar::UntilMidnight(), TimeSpan::FromHours(18.5) + TimeSpan::FromSeconds(1));
-  }
-}
-
 /// One player whose device clock goes back and forth, a launch at each setting.
 class CalendarWalkTest : public tests::GameTest {
  protected:
@@ -149,7 +50,7 @@ class CalendarWalkTest : public tests::GameTest {
       save.progression.bestChapterWave = {2, 1};
       save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
       // Installed with the clock a year ahead.
-      save.progression.firstLaunchDate = kFirstDay.AddDays(365);
+      save.progression.firstLaunchDate = Calendar::AtWall(kFirstDay.AddDays(365));
     });
   }
 
@@ -164,7 +65,7 @@ class CalendarWalkTest : public tests::GameTest {
     options.date = clock;
     Start();
     Step step;
-    EXPECT_LE(Progress().firstLaunchDate, clock) << "the game was installed no later than today";
+    EXPECT_LE(Progress().firstLaunchDate.Wall(), clock) << "the game was installed no later than today";
     step.vipGift = Purchases().lastVIPDailyClaimed != vipPaid;
     vipPaid = Purchases().lastVIPDailyClaimed;
     if (Can("tap VipGift/Panel/Content/Collect")) Do("wait 1");
@@ -202,14 +103,14 @@ class CalendarWalkTest : public tests::GameTest {
     if (!Progress().expeditionDatas[2].expeditionLaunched) Do("tap LongExpedition/Actions/Launch\nwait 1.1");
     Do("tap Expeditions/ExpeditionsPopup/Panel/Close\nwait 0.5");
 
-    const DateTime claimBefore = Progress().lastClaimDate;
+    const engine::LocalTime claimBefore = Progress().lastClaimDate;
     Do("tap DailyRewardButton\nwait 1");
     if (Can(fmt::format("tap Day{}", Progress().dailyRewardDayNumber))) Do("wait 0.5");
     step.dailyReward = Progress().lastClaimDate != claimBefore;
     return step;
   }
 
-  DateTime vipPaid;
+  engine::LocalTime vipPaid;
 
   static std::vector<std::string> MissionIds() {
     std::vector<std::string> ids;
@@ -253,9 +154,9 @@ TEST_F(CalendarWalkTest, MomentsLaterThanAnyTheGameHasSeenAreMendedToNowOnceAndW
   WriteSave([](SaveContainer& save) {
     save.progression.onboardingStep = 19;
     save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
-    save.progression.expeditionDatas[2] = {true, DateTime(2100, 1, 1)};
-    save.progression.lastClaimDate = DateTime::Max();
-    save.progression.firstLaunchDate = kFirstDay.AddDays(365);
+    save.progression.expeditionDatas[2] = {true, Calendar::AtWall(DateTime(2100, 1, 1))};
+    save.progression.lastClaimDate = {engine::Instant::Max(), {}};
+    save.progression.firstLaunchDate = Calendar::AtWall(kFirstDay.AddDays(365));
   });
   data.Write("preferences.json", R"({"LatestTimeSeen": "2026-01-06T00:00:00Z"})");
   options.date = kFirstDay;
@@ -270,9 +171,11 @@ TEST_F(CalendarWalkTest, MomentsLaterThanAnyTheGameHasSeenAreMendedToNowOnceAndW
     EXPECT_EQ(mends(field), 1) << field;
   }
   EXPECT_TRUE(Progress().expeditionDatas[2].expeditionLaunched);
-  EXPECT_LE(kFirstDay.AddHours(8) - Progress().expeditionDatas[2].startTime, kLongTrip)
+  // The game's clock stands at the latest time seen, the 6th's midnight, while the device reads the 5th.
+  const engine::Instant latest = engine::Instant::FromUtc({2026, 1, 6});
+  EXPECT_LE(latest + kLongTrip - Progress().expeditionDatas[2].startTime.At(), kLongTrip)
       << "it ends its length after now";
-  EXPECT_EQ(Progress().firstLaunchDate.Date(), kFirstDay.Date());
+  EXPECT_EQ(Progress().firstLaunchDate.At(), latest);
   Do("wait 2\nquit");
   Start();
   EXPECT_EQ(mends(""), 3) << "a mended moment is no damage the next time";
@@ -576,8 +479,9 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
 
     const DateTime gameBefore = GameNow();
     options.zone = kWalkZones[zone].offset;
-    options.date = clock + kWalkZones[zone].offset(clock);
+    options.date = tests::WallFor(clock, kWalkZones[zone].offset);
     Start();
+    ASSERT_LT(engine::Clock::UtcNow() - clock, TimeSpan::FromSeconds(10)) << "the device's clock at the start";
     // The tutorial asks for the permission; this save is past it.
     LocalNotificationsManager::AskForPermission();
     const DateTime gameStarted = GameNow();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/data/files.h"
@@ -47,7 +48,7 @@ class ClockCaseTest : public tests::GameTest {
     WriteSave([](SaveContainer& save) {
       save.progression.bestChapterWave = {2, 1};
       save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
-      save.progression.firstLaunchDate = kMenuDay;
+      save.progression.firstLaunchDate = engine::Calendar::AtWall(kMenuDay);
     });
   }
 
@@ -55,7 +56,7 @@ class ClockCaseTest : public tests::GameTest {
   void StartAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
     driver.reset();
     options.zone = zone;
-    options.date = utc + (zone ? zone(utc) : TimeSpan());
+    options.date = tests::WallFor(utc, zone);
     Start();
     LocalNotificationsManager::AskForPermission();
   }
