@@ -23,8 +23,8 @@ check_disk() { run bad_disk build; }
 # at once, or goes on with the failure in hand.
 check_faults() {
   local start after
-  for start in first next; do
-    for after in die go-on; do
+  for start in ${FAULT_IN:-first next}; do
+    for after in ${FAULT_THEN:-die go-on}; do
       FAULT_IN=$start FAULT_THEN=$after run fault_walk build || return 1
     done
   done
