@@ -19,8 +19,16 @@ build_checked() { build "$1" "build-$1" "${@:2}"; }
 check_play() { build_checked address boltrush-drive && run long_play build-address; }
 check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
-# Each file operation of a short session fails in turn: the game dies at once, or goes on with the failure in hand.
-check_faults() { run fault_walk build && FAULT_THEN=go-on run fault_walk build; }
+# Each file operation of a short session fails in turn, and then each of the start after an offline one: the game dies
+# at once, or goes on with the failure in hand.
+check_faults() {
+  local start after
+  for start in ${FAULT_IN:-first next}; do
+    for after in ${FAULT_THEN:-die go-on}; do
+      FAULT_IN=$start FAULT_THEN=$after run fault_walk build || return 1
+    done
+  done
+}
 # A hundred thousand stored-files folders take hours.
 check_fuzz() { build_checked address boltrush-drive fuzzers && TIME_LIMIT=${TIME_LIMIT:-12h} run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }

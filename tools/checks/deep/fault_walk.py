@@ -5,7 +5,8 @@ before the fault, has received every event tracked outside the batch that was op
 The session is a new player's first start against the local backend: the tutorial's first steps, a box bought, a
 pause, and a kill. FAULT_STEPS (all of them by default) operations of it are tried, spread evenly over it, and
 FAULT_THEN says what the game does after the fault: "die" (the default) or "go-on", which plays the session to its end
-with the failure in hand before the kill. FAULTS=N,M tries those operations alone."""
+with the failure in hand before the kill. With FAULT_IN=next, the first start plays the session offline, whole, and
+the faults strike the start after it, which sends what it stored. FAULTS=N,M tries those operations alone."""
 import functools
 import json
 import os
@@ -24,6 +25,11 @@ SESSION = [
     (["autoplay 60 until save.progression.currentSpawnIndex >= 3"], "a box bought"),
     (["autoplay 5", "pause"], "the pause"),
 ]
+# The start after a whole offline one: it sends what that one stored, and goes on.
+NEXT_SESSION = [
+    (["autoplay 5"], "five seconds of play"),
+    (["autoplay 5", "pause"], "the next pause"),
+]
 # What a step has changed is on the disk within this many seconds; or at once, in the background.
 COMMITTED_WITHIN = "wait 1.5"
 # The batch that the fault may cut as it is stored, and the one that is open when the game dies.
@@ -41,17 +47,18 @@ def player_ids(folder):
     return {key: value for key, value in stored.items() if key.endswith("_id") or key.endswith(".adid")}
 
 
-def play_first_start(folder, device, fault, then):
-    """The session, with the operation numbered `fault` failing (none with 0). Gives each step that was on the disk
-    before the game died, with its progression and the number of the last operation by then, and the log."""
+def play(folder, device, session, fault, then):
+    """A session, with the operation numbered `fault` failing (none with 0), and a kill at its end. Gives each step
+    that was on the disk before the game died, with its progression, the number of the last operation by then and the
+    player's ids, and the log."""
     steps = []
     spell = {"disk": {"fault": "operation", "operation": fault, "then": then}} if fault else {}
     with Game(folder, device=device | spell, patience=180) as game:
-        for commands, name in SESSION:
+        for commands, name in session:
             answers = [game.ask(command) for command in commands]
             # The state as it was, and the count of operations once a commit of it is sure to have landed.
             state = None not in answers and game.ask("state")
-            waited = state and (game.ask("frames 1") if name == "the pause" else game.ask(COMMITTED_WITHIN))
+            waited = state and (game.ask("frames 1") if "pause" in commands else game.ask(COMMITTED_WITHIN))
             disk = waited and game.ask("disk")
             if not disk:
                 break
@@ -110,23 +117,49 @@ def play_second_start(folder, device):
 
 
 def walk_one(fault, then, folder):
-    """One fault and the start after it. Gives how far the session got."""
+    """One fault in the first start, and the start after it. Gives how far the session got."""
     trace_tracking(folder)
     with backend(folder, {"groups": {"general": {}}}) as device:
-        steps, log = play_first_start(folder, device, fault, then)
+        steps, log = play(folder, device, SESSION, fault, then)
         tracked = TRACKED.findall(log)
         cut = cut_files(folder)
         progression = play_second_start(folder, device)
         received = received_event_ids(folder)
+    return judge(folder, steps, [], tracked, cut, progression, received)
 
-    ids = [step[3] for step in steps if step[3]]
-    require(not ids or player_ids(folder) == ids[-1], "the next start keeps the player's ids")
+
+def walk_next(fault, then, folder):
+    """The first start offline, whole, so that its events wait on the disk; one fault in the next start, which sends
+    them; and a third start after it."""
+    trace_tracking(folder)
+    with backend(folder, {"groups": {"general": {}}}) as device:
+        before, log = play(folder, device | {"online": False}, SESSION, 0, then)
+        require(len(before) == len(SESSION), "the offline start plays through")
+        steps, next_log = play(folder, device, NEXT_SESSION, fault, then)
+        cut = cut_files(folder)
+        progression = play_second_start(folder, device)
+        received = received_event_ids(folder)
+    return judge(folder, before + steps, TRACKED.findall(log), TRACKED.findall(next_log), cut, progression, received)
+
+
+def judge(folder, steps, tracked_whole, tracked, cut, progression, received):
+    """Holds the next start against what was on the disk before the fault. `tracked_whole` are events of a start that
+    ended whole, of which none may be lost; of `tracked`, those of the start that the fault struck, only the last
+    batches."""
+
+    kept = [step[3] for step in steps if step[3]]
+    ids = player_ids(folder) or {}
+    require(not kept or all(ids.get(key) == value for key, value in kept[-1].items()),
+            "the next start keeps the player's ids")
     for name, before, *_ in steps:
         for member in GROWING:
             require(progression[member] >= before[member],
                     f"{name} stands at the next start: {member} is {progression[member]}, not {before[member]}")
     if steps and steps[-1][0] == "the pause":
         require(progression["onboardingStep"] == steps[-1][1]["onboardingStep"], "the pause kept the step")
+    require(all(event in received for event in tracked_whole),
+            f"every event of a start that ended whole arrives: {sum(event not in received for event in tracked_whole)} "
+            f"of {len(tracked_whole)} were lost")
     lost = [event for event in tracked if event not in received]
     require(set(lost) <= set(tracked[-MOST_LOST:]),
             f"only the last batches are lost: {len(lost)} of {len(tracked)} events, the first lost being "
@@ -135,30 +168,36 @@ def walk_one(fault, then, folder):
     require(not still_cut, f"the next start reads no cut file, yet these stay cut: {still_cut}")
     reached = steps[-1][0] if steps else "the start"
     mended = f" ({', '.join(map(str, cut))}, mended by the next start)" if cut else ""
-    return f"stopped after {reached}, {len(lost)} of {len(tracked)} events lost, {len(cut)} files cut{mended}"
+    whole = f" (and none of the {len(tracked_whole)} of the whole start before)" if tracked_whole else ""
+    return f"stopped after {reached}, {len(lost)} of {len(tracked)} events lost{whole}, {len(cut)} files cut{mended}"
 
 
-def count_operations():
-    """The file operations of the whole session, without a fault."""
+def count_operations(later):
+    """The file operations of the whole session (or of the start after it, when `later`), without a fault."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="boltrush-faults-"))
     trace_tracking(folder)
     with backend(folder, {"groups": {"general": {}}}) as device:
-        steps, _ = play_first_start(folder, device, 0, "die")
-    require(len(steps) == len(SESSION), "the session plays through without a fault")
+        steps, _ = play(folder, device | ({"online": False} if later else {}), SESSION, 0, "die")
+        if later:
+            steps, _ = play(folder, device, NEXT_SESSION, 0, "die")
+    require(len(steps) == len(NEXT_SESSION if later else SESSION), "the session plays through without a fault")
     shutil.rmtree(folder)
     return steps[-1][2]
 
 
 def main():
     then = os.environ.get("FAULT_THEN", "die")
-    operations = count_operations()
+    later = os.environ.get("FAULT_IN", "first") == "next"
+    operations = count_operations(later)
     steps = min(count("FAULT_STEPS", operations), operations)
     faults = sorted({1 + (operations - 1) * i // max(steps - 1, 1) for i in range(steps)})
     if os.environ.get("FAULTS"):
         faults = [int(fault) for fault in os.environ["FAULTS"].split(",")]
-    print(f"The session makes {operations} file operations; {len(faults)} of them fail in turn, and the game is to "
-          f"{then} then.", flush=True)
-    run_cases({f"fault at operation {fault}": functools.partial(walk_one, fault, then) for fault in faults})
+    which = "The start after an offline one" if later else "The session"
+    print(f"{which} makes {operations} file operations; {len(faults)} of them fail in turn, and the game is to {then} "
+          "then.", flush=True)
+    walk = walk_next if later else walk_one
+    run_cases({f"fault at operation {fault}": functools.partial(walk, fault, then) for fault in faults})
 
 
 if __name__ == "__main__":
