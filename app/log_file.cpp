@@ -18,8 +18,11 @@ std::string Line(engine::LogLevel level, std::string_view message) {
 LogFile::LogFile(const std::filesystem::path& dataFolder) {
   const std::filesystem::path path = dataFolder / kName;
   std::error_code error;
-  // The log of the start before takes the place of the one before it.
-  if (engine::IsPlainFile(path)) (void)engine::RenameFile(path, dataFolder / kPreviousName);
+  engine::KeepWithinDataFolder(dataFolder);
+  // The log of the start before takes the place of the one before it; a link there moves itself, as it leads out.
+  if (engine::IsPlainFile(path) || (engine::IsNoPlainFile(path) && !engine::IsFolder(path))) {
+    (void)engine::RenameFile(path, dataFolder / kPreviousName);
+  }
   if (engine::CreateFolders(dataFolder, &error)) {
     engine::WritableFile opened(path, engine::WritableFile::Mode::kKeep, &error);
     if (opened.IsOpen() && opened.Empty(&error)) file.emplace(std::move(opened));

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   const char* purpose = "Merge ammo boxes, feed the turrets, hold ten worlds.";
   const auto namesTheLog = [](CLI::App& cli) {
     cli.footer(
-        fmt::format("The terminal shows warnings and errors; the whole log of the last session is {} in the data "
-                    "folder of --data-dir.",
-                    app::LogFile::kName));
+        fmt::format("The terminal shows warnings and errors; the log of the last session is {} in the data folder "
+                    "of --data-dir, and that of the one before is {}.",
+                    app::LogFile::kName, app::LogFile::kPreviousName));
   };
   if (const auto status = app::ParseCommandLine(argc, argv, "boltrush", purpose, options, namesTheLog)) return *status;
   const app::LogFile log(options.dataFolder);

@@ -130,6 +130,13 @@ TODAYS_MISSIONS = {"DailyMissionsSave": json.dumps({"previousMissions": [], "tod
                                                     "currentMissions": ["DailyMissions_PlayMinutes_10",
                                                                         "DailyMissions_DefeatEnemies_300"]})}
 
+# A player of the tutorial who has equipped the Nuke, and is to try it in the second world's first run.
+NUKE_TO_TRY = {"onboardingStep": 14, "runCount": 2,
+               "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 2}}},
+               "boostersOwned": {"ValueTupleOfBoosterTypeBoosterSaveData": [
+                   {"Item1": "NukeAll", "Item2": {"type": "NukeAll", "quantity": 1}}]},
+               "boostersEquiped": {"BoosterType": ["NukeAll", "None"]}}
+
 TOURS = [
     # The pictures in docs/images are these at half size, without the strip kept for the banner.
     Tour("readme-run", "wait 11; shot readme-run", {**veteran(2, level=0), **in_run(8), **filled_board()},
@@ -196,12 +203,16 @@ TOURS = [
     Tour("largest-run", "wait 5; shot largest-run",
          {**RICHEST, **in_run(10, LARGEST), **filled_board(), "currentAmmoBoxPrice": 99999}),
     Tour("tutorial", "".join(map(tutorial_step, range(TUTORIAL_DONE + 1))), {"onboardingStep": 0}),
+    Tour("buy-upgrade", "wait 4; shot buy-upgrade", {"onboardingStep": 9, **run_tokens(0), "tokenDamage": 40,
+                                                      "tokenFireRate": 40, "tokenHealth": 40}, shapes=ALL_SHAPES),
+    # The invitation to the shop after the run with the first booster, and the shop that it opens, also scrolled on.
+    Tour("shop-invitation", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; tap Guide/Lifted/BoosterButton1;"
+         "autoplay 900 until save.progression.onboardingStep >= 16; await Results/Payout/Claim;"
+         "tap Results/Payout/Claim; wait 3; tap StarterPackPopup/SafeArea/Panel/NoThanks; wait 2; shot shop-invitation; tap Lifted/ShopTab; wait 1; shot leave-shop;"
+         "drag ShopList 0.5,0.3; wait 1; shot leave-shop-scrolled", NUKE_TO_TRY, shapes=ALL_SHAPES),
     # The hint of the first booster, once the big wave has come; the tutorial's own step 14 is taken in the menu.
-    Tour("nuke-hint", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; shot nuke-hint",
-         {"onboardingStep": 14, "runCount": 2, "worldAttemptsDictionary": {"dic": {"WorldAttempt": {"world": 0, "attempt": 2}}},
-          "boostersOwned": {"ValueTupleOfBoosterTypeBoosterSaveData": [
-              {"Item1": "NukeAll", "Item2": {"type": "NukeAll", "quantity": 1}}]},
-          "boostersEquiped": {"BoosterType": ["NukeAll", "None"]}}, shapes=ALL_SHAPES),
+    Tour("nuke-hint", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; shot nuke-hint", NUKE_TO_TRY,
+         shapes=ALL_SHAPES),
 ]
 
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, bool (*)(const app::Options&)> scenarios{
       {"heavy", bench::MeasureHeavyScene},    {"run", bench::MeasureOrdinaryRun}, {"tutorial", bench::MeasureTutorial},
       {"steady", bench::MeasureSteadyFrames}, {"sdk", bench::MeasureSdkShare},    {"start", bench::MeasureStart},
-      {"memory", bench::MeasureMemory},       {"window", bench::MeasureWindow},
+      {"memory", bench::MeasureMemory},       {"window", bench::MeasureWindow},   {"disk", bench::MeasureDisk},
   };
 
   app::Options options;

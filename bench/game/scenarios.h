@@ -14,6 +14,8 @@ bool MeasureSteadyFrames(const app::Options& options);
 bool MeasureSdkShare(const app::Options& options);
 bool MeasureStart(const app::Options& options);
 bool MeasureMemory(const app::Options& options);
+/// Ten minutes of play offline and ten online, against a backend of its own: what the files cost the disk.
+bool MeasureDisk(const app::Options& options);
 /// Needs a display. The only one that is timed by the wall clock.
 bool MeasureWindow(const app::Options& options);
 

@@ -5,13 +5,55 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio/sound.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
+
+/// Keeps what the sound libraries print to the terminal while a device is opened: without a sound card they print an
+/// error for each step of their search, which would only puzzle a player. What they printed goes to the log as
+/// information, so that the log file keeps it. It redirects the process's standard error, so it is used at start-up,
+/// before other threads log.
+class QuietLibraries {
+ public:
+  QuietLibraries() {
+    std::fflush(stderr);
+    capture = std::tmpfile();
+    saved = capture ? ::dup(STDERR_FILENO) : -1;
+    if (saved >= 0 && ::dup2(::fileno(capture), STDERR_FILENO) < 0) {
+      ::close(std::exchange(saved, -1));
+    }
+  }
+  QuietLibraries(const QuietLibraries&) = delete;
+
+  ~QuietLibraries() {
+    if (saved >= 0) {
+      std::fflush(stderr);
+      ::dup2(saved, STDERR_FILENO);
+      ::close(saved);
+      std::rewind(capture);
+      char line[512];
+      while (std::fgets(line, sizeof line, capture)) {
+        if (const std::string_view text = Trim(line); !text.empty()) Log::Info("The sound library: {}", text);
+      }
+    }
+    if (capture) std::fclose(capture);
+  }
+
+ private:
+  std::FILE* capture = nullptr;
+  int saved = -1;
+};
 
 bool HasStopped(ALuint source) {
   ALint state = AL_STOPPED;
@@ -39,7 +81,13 @@ struct AudioDevice::Connection {
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
   // The limiter keeps a volley of overlapping shots from clipping.
   const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-  return Create(std::make_unique<Connection>(alcOpenDevice(nullptr)), attributes);
+  std::unique_ptr<AudioDevice> device;
+  {
+    const QuietLibraries quiet;
+    device = Create(std::make_unique<Connection>(alcOpenDevice(nullptr)), attributes);
+  }
+  if (!device) Log::Warning("No sound device was found: the game runs silent.");
+  return device;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenOffline(int sampleRate) {

@@ -93,6 +93,15 @@ std::string_view CutToCharacters(std::string_view text, std::size_t maxCharacter
   return text.substr(0, text.size() - rest.size());
 }
 
+std::string ForLog(std::string_view value, std::size_t maxBytes) {
+  if (value.size() <= maxBytes) return std::string(value);
+  std::string shown(CutToBytes(value, maxBytes));
+  shown += "... (";
+  shown += std::to_string(value.size());
+  shown += " bytes)";
+  return shown;
+}
+
 std::size_t CountCharacters(std::string_view text) {
   std::size_t count = 0;
   for (; !text.empty(); ++count) TakeCodePoint(text);

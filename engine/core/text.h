@@ -55,6 +55,11 @@ std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 std::string_view CutToCharacters(std::string_view text, std::size_t maxCharacters);
 std::size_t CountCharacters(std::string_view text);
 
+/// As much of a value from outside the program (a remote text, a stored field, a server's answer) as a log line
+/// quotes: the whole of it up to `maxBytes`, else its start, cut on a character, and how long it was in all.
+inline constexpr std::size_t kLoggedBytes = 300;
+std::string ForLog(std::string_view value, std::size_t maxBytes = kLoggedBytes);
+
 /// Removes the first code point from a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t codePoint);

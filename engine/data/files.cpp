@@ -145,7 +145,10 @@ class File {
   }
 
   bool IsOpen() const { return descriptor >= 0; }
-  bool Flush() const { return ::fsync(descriptor) == 0; }
+  bool Flush() const {
+    if (const int refusal = DiskSpell::RefusedSync(path)) return Fail(refusal);
+    return ::fsync(descriptor) == 0;
+  }
 
   /// The whole of a plain file of at most `most` bytes.
   bool ReadAll(std::string& bytes, std::size_t most) const {
@@ -167,7 +170,7 @@ class File {
 
   bool WriteAll(std::string_view bytes) const {
     int refusal = 0;
-    const std::size_t writable = DiskSpell::Writable(path, bytes.size(), refusal);
+    const std::size_t writable = DiskSpell::Writable(path, bytes, refusal);
     const bool refused = writable < bytes.size();
     bytes = bytes.substr(0, writable);
     while (!bytes.empty()) {
@@ -282,19 +285,18 @@ bool CreateFolders(const fs::path& folder, std::error_code* error) {
   return Report(true, error);
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error) {
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error, Durability durability) {
   if (!CreateFolders(path.parent_path(), error)) return false;
   const fs::path temporary = TemporaryOf(path);
+  std::error_code ignored;
+  // Made anew, so that no write goes through what stood under its name: a link, or a file that another holds open.
+  if (Status(temporary)) (void)RemoveFile(temporary, &ignored);
   if (!Allowed(temporary)) return Report(false, error);
   const Place place(temporary);
-  // Made anew, so that no write goes through what stood under its name: a link, or a file that another holds open.
-  if (place.Reached()) ::unlinkat(place.Folder(), place.Name(), 0);
   const File file(temporary, OpenAt(place, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK));
-  const bool written = file.IsOpen() && file.WriteAll(bytes) && file.Flush();
+  const bool written = file.IsOpen() && file.WriteAll(bytes) && (durability == Durability::kSystem || file.Flush());
   if (Report(written && RenameFile(temporary, path), error)) return true;
-  const int reason = errno;
-  if (place.Reached()) ::unlinkat(place.Folder(), place.Name(), 0);
-  errno = reason;
+  if (file.IsOpen()) (void)RemoveFile(temporary, &ignored);
   return false;
 }
 
@@ -310,7 +312,8 @@ bool RemoveFile(const fs::path& path, std::error_code* error) {
 }
 
 bool RenameFile(const fs::path& from, const fs::path& to, std::error_code* error) {
-  if (!Allowed(from) || !Allowed(to)) return Report(false, error);
+  // One call, within one folder but for a move between two.
+  if (!Allowed(to) || (from.parent_path() != to.parent_path() && !Allowed(from))) return Report(false, error);
   const Place source(from);
   const Place target(to);
   return Report(source.Reached() && target.Reached() &&
@@ -344,7 +347,7 @@ std::vector<ListedFile> ListFiles(const fs::path& folder, bool deep) {
   const Place place(folder);
   const int descriptor = OpenAt(place, O_RDONLY | O_DIRECTORY);
   if (descriptor >= 0) ListInto(descriptor, folder, deep, files);
-  std::ranges::sort(files, {}, &ListedFile::path);
+  std::ranges::sort(files, {}, [](const ListedFile& file) -> const std::string& { return file.path.native(); });
   return files;
 }
 

@@ -99,7 +99,15 @@ DeviceProfile::DiskFault ReadDiskFault(const Member& group) {
   for (const auto& [name, value] : group.value.items()) {
     const Member member{"disk." + name, value};
     if (name == "fault") {
-      fault.kind = member.Choice<engine::DiskSpell::Kind>({"full", "read-only"});
+      enum class Kind { kFull, kReadOnly, kOperation };
+      const Kind kind = member.Choice<Kind>({"full", "read-only", "operation"});
+      fault.kind = kind == Kind::kOperation ? std::nullopt : std::optional(engine::DiskSpell::Kind(kind));
+    } else if (name == "operation") {
+      member.Require(member.value.is_number_unsigned() && member.value.get<std::uint64_t>() > 0,
+                     "must be the number of a file operation, from 1");
+      fault.operation = member.value.get<std::uint64_t>();
+    } else if (name == "then") {
+      fault.then = member.Choice<engine::DiskSpell::AfterFault>({"go-on", "die"});
     } else if (name == "after") {
       fault.after = ReadSeconds(member);
     } else if (name == "for") {
@@ -110,6 +118,7 @@ DeviceProfile::DiskFault ReadDiskFault(const Member& group) {
       fault.room = member.value.get<std::size_t>();
     }
   }
+  group.Require(fault.kind || fault.operation > 0, "must name the \"operation\" that fails");
   return fault;
 }
 

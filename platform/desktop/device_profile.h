@@ -53,9 +53,13 @@ struct DeviceProfile {
   Endpoints endpoints{};
   bool journal = false;
 
-  /// A while in which the disk of the data folder is full or read-only.
+  /// A while in which the disk of the data folder is full or read-only, or one file operation that fails.
   struct DiskFault {
-    engine::DiskSpell::Kind kind = engine::DiskSpell::Kind::kFull;
+    /// Nothing when one operation fails.
+    std::optional<engine::DiskSpell::Kind> kind = engine::DiskSpell::Kind::kFull;
+    /// The number of the operation that fails, 1 being the first since the start, and what the app does then.
+    std::uint64_t operation = 0;
+    engine::DiskSpell::AfterFault then = engine::DiskSpell::AfterFault::kDie;
     /// Seconds from the start until it begins, and its length.
     double after = 0;
     double seconds = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,5 +35,16 @@ class ConfigGroup {
   std::optional<std::string> type;
   std::shared_ptr<const engine::Json> config;
 };
+
+/// The longest text that a remote variable may hold, JSON text of an object or a list included. Every reader's own
+/// bound lies far below it. A longer text is refused whole where it arrives, before it is copied or cached, so that a
+/// value of many megabytes costs no more than the answer that brought it.
+inline constexpr std::size_t kLongestVariableText = 256 * 1024;
+
+/// Removes from the object `variables` every text longer than `kLongestVariableText`, with one warning for each key and
+/// length in the app's run.
+void DropOverlongTexts(engine::Json& variables);
+/// Says so once for each key and length in the app's run.
+void WarnOfOverlongText(std::string_view key, std::size_t length);
 
 }  // namespace sdk::liveops

@@ -76,7 +76,9 @@ TEST_F(JourneyTest, FromTheFirstStartThroughAWonWorldARevivalAndALostRun) {
   Do("tap Play\nwait 3");
   WaitToSee("Revive?", 900);
   Do("tap ReviveOffer/Panel/Content/Accept\nwait 1\nexpect timeScale > 0");
-  WaitToSee("Claim more", 900);
+  WaitToSee("Rewards", 900);
+  // Only a run that earned something is offered more for a ticket or a video.
+  EXPECT_EQ(Shows("Claim more"), EarnedInRun() > 0);
   Do("tap Results/Payout/Claim\nwait 1\nexpect state == Menu");
 
   // A played run, paid twice over for a video.

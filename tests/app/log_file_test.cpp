@@ -46,6 +46,18 @@ TEST(LogFileTest, KeepsTheStartBeforeBesideIt) {
   }
   EXPECT_EQ(engine::ReadFile(data.Path() / LogFile::kName), "[info] third\n");
   EXPECT_EQ(engine::ReadFile(data.Path() / LogFile::kPreviousName), "[info] second\n");
+
+  // A link in its place leads out of the data folder: it is not written through.
+  const tests::TemporaryFolder outside;
+  outside.Write("photo", "a photo");
+  std::filesystem::remove(data.Path() / LogFile::kName);
+  std::filesystem::create_symlink(outside.Path() / "photo", data.Path() / LogFile::kName);
+  {
+    const LogFile log(data.Path());
+    engine::Log::Info("fourth");
+  }
+  EXPECT_EQ(engine::ReadFile(data.Path() / LogFile::kName), "[info] fourth\n");
+  EXPECT_EQ(engine::ReadFile(outside.Path() / "photo"), "a photo");
 }
 
 TEST(LogFileTest, EndsAtItsLargestSizeOverLongPlay) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
+#include "engine/data/disk_spell.h"
 #include "engine/host/offscreen_view.h"
 #include "engine/scene/input.h"
 #include "tools/drive/observation.h"
@@ -66,6 +67,16 @@ void SkipHours(const std::string& word) {
   engine::Clock::ShiftCalendar(engine::TimeSpan::FromHours(*hours));
 }
 
+/// What the app has done to its files since it began, which the state leaves out since the pool's timing moves it a
+/// little: a fault walk numbers the operations by it.
+void CountDisk(Json& answer) {
+  const engine::DiskSpell::Counts counts = engine::DiskSpell::Counted();
+  answer["operations"] = counts.operations;
+  answer["writes"] = counts.writes;
+  answer["bytes"] = counts.bytes;
+  answer["syncs"] = counts.syncs;
+}
+
 void Shoot(Session& session, const std::string& file, Json& answer) {
   engine::OffscreenView& view = session.View();
   if (!view.SaveScreenshot(file)) throw CommandError(fmt::format("{} cannot be written", file));
@@ -100,6 +111,7 @@ const Driver::Command& Driver::FindCommand(std::string_view name) {
        }},
       {"screen", [](Driver&, Words, Json& answer) { answer.update(DescribeScreen()); }},
       {"state", [](Driver&, Words, Json& answer) { answer.update(DescribeState()); }},
+      {"disk", [](Driver&, Words, Json& answer) { CountDisk(answer); }},
       {"expect PATH OP VALUE", [](Driver&, Words w, Json&) { Expect(Condition(w[0], w[1], w[2])); }},
       {"shot FILE.png", [](Driver& d, Words w, Json& answer) { Shoot(d.session, w[0], answer); }},
       {"autoplay SECONDS [until PATH OP VALUE]",

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/canvas/layer_walk.h"
+#include "engine/ui/canvas/mask.h"
+#include "engine/ui/controls/scroll_list.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
 #include "game/meta/onboarding/onboarding_hand.h"
+#include "game/shell/hud/fit_to_area.h"
 
 namespace game {
 namespace {
@@ -94,6 +98,17 @@ struct Digester {
   std::uint64_t value = 0xCBF29CE484222325ull;
 };
 
+/// The part of an object's area that the masks above it leave in view, as a scrolled list cuts what it holds.
+engine::Rect Unmasked(const engine::Object& object, engine::Rect area) {
+  for (const engine::Object* above = object.Parent(); above; above = above->Parent()) {
+    const auto* rect = engine::ui::Rectangle::Of(*above);
+    if (rect && (above->Get<engine::ui::Mask>() || above->Get<engine::ui::ScrollList>())) {
+      area = engine::ui::Intersect(area, rect->ScreenRect());
+    }
+  }
+  return area;
+}
+
 bool IsWithin(const engine::Object& object, const engine::Object& root) {
   for (const engine::Object* at = &object; at; at = at->Parent()) {
     if (at == &root) return true;
@@ -107,6 +122,8 @@ void GuideBox::Describe(engine::Type<GuideBox>& type) {
   type.Requires<engine::ui::Rectangle>();
   type.Field("margin", &GuideBox::margin);
   type.Field("keepClear", &GuideBox::keepClear);
+  type.Field("neverCover", &GuideBox::neverCover);
+  type.Field("makeRoomIn", &GuideBox::makeRoomIn).Optional();
 }
 
 std::uint64_t GuideBox::Digest(const std::vector<engine::Rect>& handAreas) const {
@@ -144,8 +161,10 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   std::vector<std::vector<engine::Rect>> areas(keepClear.size());
   if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return areas;
   const auto add = [&](const engine::Object& object, const engine::Rect& rect) {
+    const engine::Rect seen = Unmasked(object, rect);
+    if (engine::ui::IsEmpty(seen)) return;
     for (std::size_t index = 0; index < keepClear.size(); ++index) {
-      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(rect);
+      if (keepClear[index] && IsWithin(object, *keepClear[index])) areas[index].push_back(seen);
     }
   };
   for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
@@ -175,6 +194,45 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   return areas;
 }
 
+std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
+  std::vector<engine::Rect> areas;
+  if (neverCover.empty()) return areas;
+  for (const auto& root : keepClear) {
+    if (!root || !root->IsActive()) continue;
+    root->Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      if (std::ranges::find(neverCover, object.Name()) != neverCover.end()) {
+        if (const auto area = engine::ui::ScreenBounds(object)) areas.push_back(*area);
+      }
+      return false;
+    });
+  }
+  return areas;
+}
+
+void GuideBox::MakeRoom(float pixels) {
+  if (roomMade != 0 || !makeRoomIn || !makeRoomIn->IsActive()) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    const engine::Object* parent = makeRoomIn->Parent();
+    const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
+    if (!area || area->ScreenRect().height <= 0) return;
+    roomMade = pixels * area->LocalRect().height / area->ScreenRect().height;
+    window->LeaveRoomAbove(roomMade);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn); rect && rect->ScreenRect().height > 0) {
+    roomMade = pixels * rect->LocalRect().height / rect->ScreenRect().height;
+    rect->SetOffsetMax(rect->OffsetMax() - engine::Vec2(0, roomMade));
+  }
+}
+
+void GuideBox::GiveRoomBack() {
+  const float made = std::exchange(roomMade, 0.0f);
+  if (made == 0 || !makeRoomIn) return;
+  if (auto* window = makeRoomIn->Get<FitToArea>()) {
+    window->LeaveRoomAbove(0);
+  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn)) {
+    rect->SetOffsetMax(rect->OffsetMax() + engine::Vec2(0, made));
+  }
+}
+
 void GuideBox::OnEnable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Subscribe(this, &GuideBox::Place);
 }
@@ -182,6 +240,7 @@ void GuideBox::OnEnable() {
 void GuideBox::OnDisable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
   placedIn.reset();
+  GiveRoomBack();
   if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
   placed = false;
   shift = 0;
@@ -230,14 +289,25 @@ void GuideBox::Place() {
     }
     return best;
   };
-  std::optional<float> found;
-  for (std::size_t count = kept.size() + 1; count-- > 0 && !found;) {
-    std::vector<engine::Rect> areas = handAreas;
-    for (std::size_t index = 0; index < count; ++index)
-      areas.insert(areas.end(), kept[index].begin(), kept[index].end());
-    // Giving up what is not in view changes nothing.
-    if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
-  }
+  const auto placeKeeping = [&](const std::vector<engine::Rect>& always, std::size_t fewest) {
+    std::optional<float> found;
+    for (std::size_t count = kept.size() + 1; count-- > fewest && !found;) {
+      std::vector<engine::Rect> areas = always;
+      for (std::size_t index = 0; index < count; ++index)
+        areas.insert(areas.end(), kept[index].begin(), kept[index].end());
+      // Giving up what is not in view changes nothing.
+      if (count == kept.size() || !kept[count].empty()) found = placeClearOf(areas);
+    }
+    return found;
+  };
+  std::vector<engine::Rect> always = handAreas;
+  const std::vector<engine::Rect> neverCovered = NeverCoveredAreas();
+  always.insert(always.end(), neverCovered.begin(), neverCovered.end());
+  // Where no place is clear of all, the window below makes room before any of it is given up.
+  std::optional<float> found = placeKeeping(always, kept.size());
+  if (!found) MakeRoom(own.height + 2 * margin * scale);
+  if (!found) found = placeKeeping(always, 0);
+  if (!found) found = placeKeeping(handAreas, 0);
   const float wanted = found.value_or(0);
   if (std::abs(wanted / scale - shift) < 0.5f) return;
   shift = wanted / scale;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,7 +17,10 @@ namespace game {
 ///
 /// Where a place allows, it also keeps clear of what can be read or touched under the objects of `keepClear`: their
 /// texts in view, and the controls that a press reaches and that hold no other. Where no place is clear of them all,
-/// it gives up the last of them first; the hands come before any.
+/// it gives up the last of them first; the hands come before any, and so do the objects under them that `neverCover`
+/// names, such as the titles and close buttons of popups. Where no place is clear of all, it has `makeRoomIn` leave
+/// room above itself, as long as the box is shown: a window that fits its area shrinks, and a rectangle lowers its top
+/// edge.
 class GuideBox final : public engine::Component {
  public:
   static void Describe(engine::Type<GuideBox>& type);
@@ -31,10 +35,18 @@ class GuideBox final : public engine::Component {
   std::uint64_t Digest(const std::vector<engine::Rect>& handAreas) const;
   /// The screen pixels that what it keeps clear of beside the hands takes now, for each object of `keepClear`.
   std::vector<std::vector<engine::Rect>> KeptClearAreas() const;
+  /// The screen pixels of what the names of `neverCover` name under the objects of `keepClear`.
+  std::vector<engine::Rect> NeverCoveredAreas() const;
+  void MakeRoom(float pixels);
+  void GiveRoomBack();
 
   /// Canvas units kept between the box and what it keeps clear of.
   float margin = 24;
   std::vector<engine::Ref<engine::Object>> keepClear;
+  std::vector<std::string> neverCover;
+  engine::Ref<engine::Object> makeRoomIn;
+  /// The units by which `makeRoomIn` left room, in its parent's or its own; 0 while it has left none.
+  float roomMade = 0;
 
   bool placed = false;
   /// Where the data put it, and how far it has moved from there.

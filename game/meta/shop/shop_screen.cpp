@@ -1,6 +1,7 @@
 #include "game/meta/shop/shop_screen.h"
 
 #include "engine/scene/input.h"
+#include "engine/ui/controls/scroll_list.h"
 #include "engine/ui/rectangle.h"
 #include "game/game_references.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
@@ -65,6 +66,21 @@ void ShopScreen::ShowBestWorldPack() {
 }
 
 void ShopScreen::ShowBoostersCategory() { boostersCategory->SetActive(true); }
+
+void ShopScreen::ScrollToBoosters() {
+  if (!boostersCategory->IsActive()) return;
+  const engine::Object* window = contentSizeFitter->GetObject().Parent();
+  auto* list = window ? window->Get<engine::ui::ScrollList>() : nullptr;
+  if (!list) return;
+  contentSizeFitter->RebuildLayout();
+  const float range = contentSizeFitter->Height() - engine::ui::Rectangle::Of(*window)->Height();
+  const engine::Rect content = contentSizeFitter->ScreenRect();
+  if (range <= 0 || content.height <= 0) return;
+  // How far the category's top lies below the content's, in units of the content.
+  const engine::Rect category = engine::ui::Rectangle::Of(*boostersCategory)->ScreenRect();
+  const float below = (content.Max().y - category.Max().y) * contentSizeFitter->Height() / content.height;
+  list->SetNormalizedPosition(engine::Clamp01(1 - below / range));
+}
 
 void ShopScreen::CheckValueOfferCategoryVisibility() {
   valueOffers->SetActive(shopButtonStarterPack->GetObject().IsActiveSelf() ||

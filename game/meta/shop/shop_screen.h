@@ -27,6 +27,8 @@ class ShopScreen final : public engine::Component {
   /// The slot offers the pack of the best world reached.
   void ShowBestWorldPack();
   void ShowBoostersCategory();
+  /// Scrolls the list to the boosters, as the tutorial's invitation to buy more of them opens the shop.
+  void ScrollToBoosters();
   void CheckValueOfferCategoryVisibility();
   void OnClick_OpenVIPPopup();
 

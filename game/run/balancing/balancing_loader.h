@@ -15,7 +15,7 @@ class BalancingLoader final : public engine::SingleInstance<BalancingLoader> {
   void LoadWorldBalancing();
   /// A text with any fault is reported and replaced, as a whole, by the fallback table.
   void ParseBalancingString(std::string_view dataStringToParse);
-  /// Loads the fallback table.
+  /// Loads the fallback table, which ships with the game and is not judged against the other.
   void SetDefaultChapters();
 
   std::vector<World> chapters;

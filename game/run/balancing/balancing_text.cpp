@@ -12,7 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/data/data_files.h"
 #include "game/run/balancing/dvr.h"
-#include "game/run/balancing/first_world_check.h"
+#include "game/run/balancing/world_check.h"
 
 namespace game {
 namespace {
@@ -89,8 +89,12 @@ class WorldReader {
   template <class T, class Bound>
   T Bounded(T value, const NumberRule<Bound>& rule, std::size_t row, std::size_t column) const {
     if (rule.Accepts(static_cast<Bound>(value))) return value;
-    throw Rejection(fmt::format("the cell ({},{}) holds [{}], which is not {}.", TableRow(row), column,
-                                Cell(row, column), rule.Description()));
+    throw OutOfRange(rule.Description(), row, column);
+  }
+
+  Rejection OutOfRange(std::string_view accepted, std::size_t row, std::size_t column) const {
+    return Rejection(fmt::format("the cell ({},{}) of world {} holds [{}], which is not {}.", TableRow(row), column,
+                                 index + 1, engine::ForLog(Cell(row, column)), accepted));
   }
 
   Wave ReadWave(std::size_t column) const {
@@ -117,8 +121,16 @@ class WorldReader {
 
   template <class T>
   T Number(std::size_t row, std::size_t column) const {
-    if (const auto number = engine::ParseNumber<T>(engine::Trim(Cell(row, column)))) return *number;
+    const std::string_view text = engine::Trim(Cell(row, column));
+    if (const auto number = engine::ParseNumber<T>(text)) return *number;
+    // Every quantity's range lies within 32 bits, so a whole number wider than that is outside it.
+    if (std::is_integral_v<T> && IsWholeNumber(text)) throw OutOfRange("a 32-bit integer", row, column);
     throw NotFound(std::is_integral_v<T> ? "int" : "float", row, column);
+  }
+
+  static bool IsWholeNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
   }
 
   /// By name or by number.
@@ -144,7 +156,7 @@ class WorldReader {
 
   Rejection NotFound(std::string_view kind, std::size_t row, std::size_t column) const {
     return Rejection(fmt::format("{} not found in cell ({},{}); found [{}] instead.", kind, TableRow(row), column,
-                                 Cell(row, column)));
+                                 engine::ForLog(Cell(row, column))));
   }
 
   const StringDataArray& table;
@@ -173,11 +185,15 @@ std::vector<World> ReadWorlds(const StringDataArray& table) {
   return worlds;
 }
 
-/// Against the first world of the fallback table, which ships with the game and is known to be played through.
-void CheckFirstWorld(const World& world) {
-  const std::vector<World> builtIn = ReadWorlds(CreateStringDataArray(ReadBalancingFile(kFallbackTableFile)));
-  if (const std::optional<std::string> failure = WhyFirstWorldStrands(world, builtIn.front()))
-    throw Rejection(*failure);
+/// Each world against its counterpart in the table that ships as the remote variable's default, which the automatic
+/// player is known to win world by world.
+void CheckWorlds(const std::vector<World>& worlds) {
+  const std::vector<World> builtIn = ReadWorlds(CreateStringDataArray(ReadBalancingFile(kShippedTableFile)));
+  for (std::size_t index = 0; index < worlds.size(); ++index) {
+    const int number = static_cast<int>(index) + 1;
+    if (const std::optional<std::string> failure = WhyWorldFails(worlds[index], builtIn.at(index), number))
+      throw Rejection(*failure);
+  }
 }
 
 }  // namespace
@@ -190,10 +206,16 @@ StringDataArray CreateStringDataArray(std::string_view dataCSV) {
   return table;
 }
 
-std::optional<std::vector<World>> ParseBalancing(std::string_view text, std::string& error) {
+std::optional<std::vector<World>> ParseBalancing(std::string_view text, std::string& error, Judged judged) {
   try {
+    if (text.size() > kLongestTable) {
+      throw Rejection(
+          fmt::format("the text is {} bytes long, longer than the {} that a table of {} rows of {} cells "
+                      "can be.",
+                      text.size(), kLongestTable, kWorldCount * kRowsPerWorld, kMostColumns));
+    }
     std::vector<World> worlds = ReadWorlds(CreateStringDataArray(text));
-    CheckFirstWorld(worlds.front());
+    if (judged == Judged::kAgainstShipped) CheckWorlds(worlds);
     return worlds;
   } catch (const Rejection& rejection) {
     error = rejection.what();

@@ -14,6 +14,7 @@
 #include "engine/data/json.h"
 #include "game/run/balancing/balancing_text.h"
 #include "sdk/services/variables/dynamic_variable.h"
+#include "sdk/services/variables/tarvik_config.h"
 
 namespace game {
 namespace {
@@ -41,9 +42,12 @@ template <class T>
 std::string Shown(const T& value) {
   if constexpr (std::is_same_v<T, std::string_view>) {
     constexpr std::size_t kLongest = 80;
-    std::string shown;
-    for (const char c : value.substr(0, kLongest)) shown += c >= ' ' && c <= '~' ? c : '?';
-    return fmt::format("\"{}{}\"", shown, value.size() > kLongest ? "..." : "");
+    std::string shown = engine::ForLog(value.substr(0, kLongest));
+    for (char& c : shown) c = c >= ' ' && c <= '~' ? c : '?';
+    if (value.size() <= kLongest) return fmt::format("\"{}\"", shown);
+    return fmt::format("\"{}...\" ({} bytes)", shown, value.size());
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
   } else {
     return engine::NumberText(value);
   }
@@ -94,6 +98,41 @@ void WarnOfRefusal(std::string_view key, const T& value, const std::string& acce
   }
 }
 
+/// What the store keeps of a JSON value for a variable of type `T`: a server's 1 is an integer, not a double.
+template <class T>
+bool IsOfType(const engine::Json& value) {
+  if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
+  if constexpr (std::is_same_v<T, int>) return value.is_number_integer();
+  if constexpr (std::is_same_v<T, double>) return value.is_number_float();
+  if constexpr (std::is_same_v<T, std::string>) return value.is_string() || value.is_object() || value.is_array();
+}
+
+std::string_view KindOf(const engine::Json& value) {
+  if (value.is_boolean()) return "true or false";
+  if (value.is_number_integer()) return "a whole number";
+  if (value.is_number_float()) return "a number with a decimal point";
+  if (value.is_string()) return "a text";
+  return value.is_object() ? "a JSON object" : "a JSON list";
+}
+
+template <class T>
+std::string_view KindOf() {
+  if constexpr (std::is_same_v<T, bool>) return "true or false";
+  if constexpr (std::is_same_v<T, int>) return "a whole number";
+  if constexpr (std::is_same_v<T, double>) return "a number with a decimal point";
+  if constexpr (std::is_same_v<T, std::string>) return "a text";
+}
+
+/// Once for each key and kind in the app's run, since some variables are read every frame.
+template <class T>
+void WarnOfWrongType(std::string_view key, const engine::Json& sent, std::string_view expected, const T& defaultValue) {
+  const std::string_view kind = KindOf(sent);
+  if (engine::Global<RefusedValues>().told.insert(HashOf(key, kind)).second) {
+    engine::Log::Warning("The remote value {} is {}, where {} is expected: its default {} is used instead.", key, kind,
+                         expected, Shown(defaultValue));
+  }
+}
+
 }  // namespace
 
 template <class T>
@@ -105,6 +144,7 @@ template struct NumberRule<int>;
 template struct NumberRule<double>;
 
 std::optional<std::vector<int>> TextRule::Numbers(std::string_view text) const {
+  if (text.size() > longest) return std::nullopt;
   if (form == Form::kAny) return std::vector<int>{};
   const std::optional<std::vector<std::string>> items = NumberTexts(form, text);
   if (!items || !HasCount(*this, items->size())) return std::nullopt;
@@ -122,31 +162,52 @@ bool TextRule::Accepts(std::string_view text) const { return Numbers(text).has_v
 
 std::string TextRule::Description() const {
   const std::string groups = repeats ? fmt::format("groups of {} ", count) : fmt::format("{} ", count);
+  const std::string length = fmt::format("in at most {} bytes", longest);
   switch (form) {
     case Form::kAny:
-      return "any text";
+      return fmt::format("a text of at most {} bytes", longest);
     case Form::kIntegers:
-      return fmt::format("{}integers between commas, {}", groups, RangesText(*this));
+      return fmt::format("{}integers between commas, {}, {}", groups, RangesText(*this), length);
     case Form::kLabelled:
-      return fmt::format("{}fields \"Label,integer\" between blanks, {}", groups, RangesText(*this));
+      return fmt::format("{}fields \"Label,integer\" between blanks, {}, {}", groups, RangesText(*this), length);
   }
   return {};
 }
 
 template <class T>
 T RemoteVariable<T>::operator()() const {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (rule.Accepts(value)) return T(value);
-  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  if constexpr (!std::is_same_v<T, bool>) WarnOfRefusal(value, rule.Description());
   return T(defaultValue);
 }
 
 template <class T>
 std::vector<int> RemoteVariable<T>::Numbers() const requires std::is_same_v<T, std::string> {
-  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = Served();
   if (std::optional<std::vector<int>> numbers = rule.Numbers(value)) return std::move(*numbers);
-  WarnOfRefusal(key, value, rule.Description(), defaultValue);
+  WarnOfRefusal(value, rule.Description());
   return rule.Numbers(defaultValue).value_or(std::vector<int>{});
+}
+
+template <class T>
+auto RemoteVariable<T>::Served() const -> Value {
+  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  if (const auto* sent = sdk::Tarvik::Config::DvrDatabase().Raw.TryGet(key); sent && !IsOfType<T>(*sent->Value())) {
+    WarnOfWrongType(key, *sent->Value(), KindOf<T>(), defaultValue);
+  }
+  return value;
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfRefusal(Value value, const std::string& accepted) const {
+  if (value != defaultValue) game::WarnOfRefusal(key, value, accepted, defaultValue);
+}
+
+template <class T>
+void RemoteVariable<T>::WarnOfUnread(Value value,
+                                     std::string_view accepted) const requires std::is_same_v<T, std::string> {
+  WarnOfRefusal(value, fmt::format("{}, {}", accepted, rule.Description()));
 }
 
 template struct RemoteVariable<bool>;
@@ -155,8 +216,8 @@ template struct RemoteVariable<double>;
 template struct RemoteVariable<std::string>;
 
 std::string DVR::BALANCING_WORLDS() {
-  const std::string builtIn = ReadBalancingFile("balancing/worlds.csv");
-  return RemoteVariable<std::string>{"BALANCING_WORLDS", builtIn}();
+  const std::string builtIn = ReadBalancingFile(kShippedTableFile);
+  return RemoteVariable<std::string>{"BALANCING_WORLDS", builtIn, TextRule{.longest = kLongestTable}}();
 }
 
 }  // namespace game

@@ -42,11 +42,13 @@ struct TextRule {
     kLabelled,  ///< "Label,integer" fields between blanks; the label is not read.
   };
 
-  /// Every number of the text in order, each within its range; nothing if any part of it is not of the form, if it has
-  /// the wrong count of numbers, or if any number is outside its range. Empty for `kAny`.
+  /// Every number of the text in order, each within its range; nothing if the text is longer than `longest`, if any
+  /// part of it is not of the form, if it has the wrong count of numbers, or if any number is outside its range. Empty
+  /// for `kAny`. The length is judged first, so that a long text costs no more than itself.
   std::optional<std::vector<int>> Numbers(std::string_view text) const;
   bool Accepts(std::string_view text) const;
-  /// As a warning tells it: "2 integers between commas, from 1 to 100000 and from 1 to 1000000".
+  /// As a warning tells it: "2 integers between commas, from 1 to 100000 and from 1 to 1000000, in at most 4096
+  /// bytes".
   std::string Description() const;
 
   Form form = Form::kAny;
@@ -56,6 +58,9 @@ struct TextRule {
   /// The count of numbers: exactly this many when `repeats` is false, else a positive multiple of it.
   std::size_t count = 0;
   bool repeats = false;
+  /// The length of the longest valid text, in bytes. The default is ample for a name, a list of a few numbers or of
+  /// a few names, or a small JSON value.
+  std::size_t longest = 4096;
 };
 
 template <class T>
@@ -84,10 +89,30 @@ struct RemoteVariable {
   T operator()() const;
   /// The numbers of the server's text as its rule reads them, or those of the default when it refuses the text.
   std::vector<int> Numbers() const requires std::is_same_v<T, std::string>;
+  /// The server's text as `read`, the reader's one parse of it, takes it into an `std::optional`; when the rule or
+  /// `read` refuses the text, `read` of the default, and the warning of a refusal that says the text is not
+  /// `accepted`.
+  template <class Read>
+  auto Parsed(Read read, std::string_view accepted) const requires std::is_same_v<T, std::string> {
+    const Value value = Served();
+    if (value == defaultValue) return read(defaultValue);
+    if (rule.Accepts(value)) {
+      if (auto parsed = read(value)) return parsed;
+    }
+    WarnOfUnread(value, accepted);
+    return read(defaultValue);
+  }
 
   std::string_view key;
   Value defaultValue;
   typename RuleOf<T>::type rule{};
+
+ private:
+  Value Served() const;
+  /// Once for each value in the app's run, and never for the default.
+  void WarnOfRefusal(Value value, const std::string& accepted) const;
+  /// A text that the reader's parse, or the rule, refused: it is not `accepted` or not as the rule asks.
+  void WarnOfUnread(Value value, std::string_view accepted) const requires std::is_same_v<T, std::string>;
 };
 
 namespace remote_rules {
@@ -95,6 +120,8 @@ namespace remote_rules {
 inline constexpr int kMostInt = std::numeric_limits<int>::max();
 
 inline constexpr TextRule kAnyText{};
+/// The render-scale rules: lists of device models and of regions, each of a few thousand at most.
+inline constexpr TextRule kRenderScaleRules{.longest = 64 * 1024};
 /// The seven day rewards of the calendar, each a grant.
 inline constexpr TextRule kDailyRewards{
     .form = TextRule::Form::kIntegers, .ranges = {{{0, 100'000}}}, .rangeCount = 1, .count = 7};
@@ -134,13 +161,15 @@ inline constexpr WorldTableRanges kWorldTable{};
 // Every remote variable, with its type, its default and the values that it accepts. A number's rule is {min, max}.
 #define GAME_REMOTE_VARIABLES(X)                                                                             \
   /* The run and the device. */                                                                              \
-  X(int, ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES, 0, {0, 1000})                                                  \
+  /* Added to every drop: at most twice world 1's smallest (2), so that world 1 pays within three */         \
+  /* times its built-in tokens, as a world table must. 1000 made a run of it pay 500 times as much. */       \
+  X(int, ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES, 0, {0, 4})                                                     \
   X(double, BOOSTER_COOLDOWN_MULTIPLIER, 1, {0.1, 10})                                                       \
   X(bool, ENABLE_0_14_WORLD1_EASY_BEHAVIOR, false)                                                           \
   X(bool, HAPTIC_MOVE_BOX, false)                                                                            \
   X(bool, HAPTIC_TAKE_DAMAGE, false)                                                                         \
   X(bool, HAPTIC_TAP_SCREEN, false)                                                                          \
-  X(std::string, PERFORMANCE_OPTIMIZATION, "\"\"", remote_rules::kAnyText)                                   \
+  X(std::string, PERFORMANCE_OPTIMIZATION, "\"\"", remote_rules::kRenderScaleRules)                          \
   X(double, RENDER_SCALE, 0.75, {0.1, 2})                                                                    \
   /* An offset either way from the run's highest box; the rewarded box stays within the box table. */        \
   X(int, RV_AMMO_BOX_TIER, 0, {-8, 8})                                                                       \

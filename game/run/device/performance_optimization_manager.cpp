@@ -35,16 +35,17 @@ std::vector<std::string> ReadTexts(const engine::Json& json, std::string_view na
   return texts;
 }
 
-OptimizationData ParseOrEmpty(std::string_view text) {
+/// The one parse of the rules; nothing for a text that is not a JSON object, such as the default, an empty JSON string.
+std::optional<OptimizationData> ReadRules(std::string_view text) {
   std::string error = "it is not an object";
   const std::optional<engine::Json> json = engine::ParseJson(text, &error);
   if (!json || !json->is_object()) {
-    engine::Log::Info("JSON is not serializable: {}", error);
-    return {};
+    engine::Log::Info("JSON is not serializable: {}", engine::ForLog(error));
+    return std::nullopt;
   }
   engine::Log::Info("JSON is serializable");
-  return {ReadTexts(*json, "devices_white_listed"), ReadTexts(*json, "region_code"),
-          ReadTexts(*json, "region_code_ratio")};
+  return OptimizationData{ReadTexts(*json, "devices_white_listed"), ReadTexts(*json, "region_code"),
+                          ReadTexts(*json, "region_code_ratio")};
 }
 
 std::optional<double> RegionRatio(const OptimizationData& data, std::string_view region) {
@@ -57,9 +58,10 @@ bool IsUsable(double scale) { return scale >= 0.1 && scale <= 2; }
 
 }  // namespace
 
-float PerformanceOptimizationManager::ChooseRenderScale(std::string_view rulesJson, double fallback,
+float PerformanceOptimizationManager::ChooseRenderScale(const RemoteVariable<std::string>& rules, double fallback,
                                                         std::string_view deviceModel, std::string_view region) {
-  const OptimizationData data = ParseOrEmpty(rulesJson);
+  const OptimizationData data =
+      rules.Parsed(ReadRules, "a JSON object of render-scale rules").value_or(OptimizationData{});
   if (std::ranges::find(data.devices_white_listed, deviceModel) != data.devices_white_listed.end()) return 1;
   if (const auto ratio = RegionRatio(data, region); ratio && IsUsable(*ratio)) return static_cast<float>(*ratio);
   return static_cast<float>(IsUsable(fallback) ? fallback : DVR::RENDER_SCALE.defaultValue);
@@ -68,7 +70,7 @@ float PerformanceOptimizationManager::ChooseRenderScale(std::string_view rulesJs
 void PerformanceOptimizationManager::OnStart() {
   const platform::DeviceFacts& device = platform::GetDevice().Facts();
   engine::RenderSettings::SetRenderScale(
-      ChooseRenderScale(DVR::PERFORMANCE_OPTIMIZATION(), DVR::RENDER_SCALE(), device.model, device.region));
+      ChooseRenderScale(DVR::PERFORMANCE_OPTIMIZATION, DVR::RENDER_SCALE(), device.model, device.region));
 }
 
 }  // namespace game

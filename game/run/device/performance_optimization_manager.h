@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/run/balancing/dvr.h"
 
 namespace game {
 
@@ -10,9 +12,9 @@ namespace game {
 class PerformanceOptimizationManager final : public engine::Component {
  public:
   /// 1 for a white-listed model, else the region's ratio, else `fallback`. A scale that the renderer cannot use is
-  /// passed over, in the end for the built-in default.
-  static float ChooseRenderScale(std::string_view rulesJson, double fallback, std::string_view deviceModel,
-                                 std::string_view region);
+  /// passed over, in the end for the built-in default. Rules that are not a JSON object are refused with a warning.
+  static float ChooseRenderScale(const RemoteVariable<std::string>& rules, double fallback,
+                                 std::string_view deviceModel, std::string_view region);
 
  private:
   void OnStart() override;

@@ -13,12 +13,19 @@ void FitToArea::Describe(engine::Type<FitToArea>& type) {
   type.Field("least", &FitToArea::least);
 }
 
+void FitToArea::LeaveRoomAbove(float units) {
+  engine::ui::Rectangle& rect = *engine::ui::Rectangle::Of(GetObject());
+  if (roomAbove == 0 && units != 0) ownPosition = rect.AnchoredPosition();
+  roomAbove = units;
+  rect.SetAnchoredPosition(ownPosition - engine::Vec2(0, units / 2));
+}
+
 void FitToArea::OnLateUpdate() {
   const engine::Object* parent = GetObject().Parent();
   const engine::ui::Rectangle* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
   engine::ui::Rectangle& rect = *engine::ui::Rectangle::Of(GetObject());
   if (!area) return;
-  const engine::Vec2 room = area->LocalRect().Size() - 2 * margin;
+  const engine::Vec2 room = area->LocalRect().Size() - 2 * margin - engine::Vec2(0, roomAbove);
   if (least.x > 0 || least.y > 0) {
     const engine::Vec2 laidOut{least.x > 0 ? std::max(room.x, least.x) : rect.Size().x,
                                least.y > 0 ? std::max(room.y, least.y) : rect.Size().y};

@@ -16,6 +16,10 @@ class FitToArea final : public engine::Component {
  public:
   static void Describe(engine::Type<FitToArea>& type);
 
+  /// Keeps this many units of the parent free above the object as well, for a guide that would find no room
+  /// elsewhere; 0 gives them back. The object moves down by half of it, and shrinks if it must.
+  void LeaveRoomAbove(float units);
+
  private:
   void OnLateUpdate() override;
 
@@ -23,6 +27,10 @@ class FitToArea final : public engine::Component {
   float margin = 0;
   /// The smallest size that the object is laid out at, or 0 on an axis where it keeps its own size.
   engine::Vec2 least{0, 0};
+
+  float roomAbove = 0;
+  /// Where the object was before it left room above.
+  engine::Vec2 ownPosition{0, 0};
 
   /// The scale before the fit, and the one that the fit made of it.
   engine::Vec3 unfitted{1}, fitted{1};

@@ -24,6 +24,7 @@
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/meta/shop/purchase_manager.h"
+#include "game/meta/shop/shop_screen.h"
 #include "game/meta/upgrades/upgrade_manager.h"
 #include "game/meta/vip/vip_popup.h"
 #include "game/run/balancing/dvr.h"
@@ -79,7 +80,7 @@ bool OffersPrivacySettings() {
 }
 
 /// Hides a screen, and reports how long it was open if it was.
-void CloseTimed(engine::Object& screen, std::string_view eventName, engine::DateTime opened) {
+void CloseTimed(engine::Object& screen, std::string_view eventName, engine::Instant opened) {
   if (screen.IsActiveSelf()) {
     StudioAnalytics::TrackDesignEvent(eventName, static_cast<float>(engine::Calendar::Since(opened).TotalSeconds()));
   }
@@ -187,7 +188,7 @@ void MenuUiManager::OpenInventoryScreen() {
   CoinDisplay->SetBackgroundVisible(true);
   InventoryScreen->SetActive(true);
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:TurretUpgradeMenu");
-  openedInventoryDateTime = engine::Clock::Now();
+  openedInventoryDateTime = engine::Calendar::Now();
   References().Turret3DPreviewManager->SetLit(true);
   References().InventoryManager->OpenInventoryScreen();
   if (IsAt(Tutorial::AskToOpenUpgradeTab)) {
@@ -205,8 +206,10 @@ void MenuUiManager::CloseInventoryScreen() {
 void MenuUiManager::OpenShopScreen() {
   CoinDisplay->SetBackgroundVisible(false);
   ShopScreen->SetActive(true);
+  // The invitation to the shop is about its boosters.
+  if (IsAt(Tutorial::AskToOpenStore)) References().ShopScreen->ScrollToBoosters();
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:Shop");
-  openedShopDateTime = engine::Clock::Now();
+  openedShopDateTime = engine::Calendar::Now();
 }
 
 void MenuUiManager::CloseShopScreen() { CloseTimed(*ShopScreen, "MenuClosed:Shop", openedShopDateTime); }

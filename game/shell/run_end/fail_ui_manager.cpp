@@ -125,8 +125,11 @@ void FailUIManager::PayUnpaidRun() {
 void FailUIManager::ActivateFailUI(bool waveWon, bool turretDropped) {
   payoutDue = true;
   ShowOutcome(waveWon, turretDropped);
-  sdk::Analytics::RewardedAdSuggested(PlacementName);
-  ShowTokens();
+  // A run that earned nothing has nothing to multiply: a ticket or a video would buy nothing.
+  const bool offersMultiplier = PaysAnything();
+  ticketButton->GetObject().SetActive(offersMultiplier);
+  if (offersMultiplier) sdk::Analytics::RewardedAdSuggested(PlacementName);
+  ShowTokens(offersMultiplier);
   ShowDroppedTurret(waveWon);
   failWindow->SetActive(true);
 }
@@ -142,12 +145,12 @@ void FailUIManager::ShowOutcome(bool waveWon, bool turretDropped) {
   bannerText->SetText(waveWon ? "Chapter Completed!" : "Fail");
 }
 
-void FailUIManager::ShowTokens() {
+void FailUIManager::ShowTokens(bool offersMultiplier) {
   const SaveContainer::Progression& run = Progress();
   tokenDamage.Show(run.tokenDamage_CurrentRun, multiplier);
   tokenFireRate.Show(run.tokenFireRate_CurrentRun, multiplier);
   tokenHealth.Show(run.tokenHealth_CurrentRun, multiplier);
-  if (!NewTokenMultiplierRV) return;
+  if (!NewTokenMultiplierRV || !offersMultiplier) return;
 
   EoLMult->baseAmountDamage->SetValue(run.tokenDamage_CurrentRun);
   EoLMult->baseAmountFireRate->SetValue(run.tokenFireRate_CurrentRun);
@@ -168,13 +171,28 @@ void FailUIManager::EarnCoinWithRV() {
   PayOut(multiplier, "reward");
 }
 
-void FailUIManager::CheckOnboardingEarnings() {
-  SaveContainer::Progression& run = Progress();
-  if (run.onboardingStep != kFirstPayoutStep) return;
+FailUIManager::RunTokens FailUIManager::PaidTokens() {
+  const SaveContainer::Progression& run = Progress();
+  RunTokens tokens{run.tokenDamage_CurrentRun, run.tokenFireRate_CurrentRun, run.tokenHealth_CurrentRun};
+  if (run.onboardingStep != kFirstPayoutStep) return tokens;
   const UpgradeManager& upgrades = *UpgradeManager::Instance();
-  run.tokenDamage_CurrentRun = std::max(run.tokenDamage_CurrentRun, upgrades.DamageUpgradePrice(1));
-  run.tokenFireRate_CurrentRun = std::max(run.tokenFireRate_CurrentRun, upgrades.FireRateUpgradePrice(1));
-  run.tokenHealth_CurrentRun = std::max(run.tokenHealth_CurrentRun, upgrades.HealthUpgradePrice(1));
+  tokens.damage = std::max(tokens.damage, upgrades.DamageUpgradePrice(1));
+  tokens.fireRate = std::max(tokens.fireRate, upgrades.FireRateUpgradePrice(1));
+  tokens.health = std::max(tokens.health, upgrades.HealthUpgradePrice(1));
+  return tokens;
+}
+
+void FailUIManager::CheckOnboardingEarnings() {
+  const RunTokens tokens = PaidTokens();
+  SaveContainer::Progression& run = Progress();
+  run.tokenDamage_CurrentRun = tokens.damage;
+  run.tokenFireRate_CurrentRun = tokens.fireRate;
+  run.tokenHealth_CurrentRun = tokens.health;
+}
+
+bool FailUIManager::PaysAnything() {
+  const RunTokens tokens = PaidTokens();
+  return tokens.damage > 0 || tokens.fireRate > 0 || tokens.health > 0;
 }
 
 // From the tile that shows each kind, before the menu takes the screen.

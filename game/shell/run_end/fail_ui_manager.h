@@ -51,11 +51,21 @@ class FailUIManager final : public engine::SingleInstance<FailUIManager> {
     engine::Ref<engine::ui::Text> withoutRVText;
   };
 
+  /// The run's tokens as the payout counts them.
+  struct RunTokens {
+    int damage = 0;
+    int fireRate = 0;
+    int health = 0;
+  };
+  static RunTokens PaidTokens();
+  /// Whether the payout pays any token, so that multiplying it is worth a ticket or a video.
+  static bool PaysAnything();
+
   void OnCreateInstance() override;
   void OnStart() override;
 
   void ShowOutcome(bool waveWon, bool turretDropped);
-  void ShowTokens();
+  void ShowTokens(bool offersMultiplier);
   void ShowDroppedTurret(bool waveWon);
   void PayOut(int factor, std::string_view itemType);
   /// The run's tokens and turret into the balances and the inventory, in one commit.

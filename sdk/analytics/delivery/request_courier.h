@@ -67,7 +67,8 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
   std::deque<StoredRequest> _pendingBatches;
   int freeDispatches;
   int _failedRequests = 0;
-  std::optional<engine::DateTime> _cooldownStartedTimestamp;
+  /// On the steady clock.
+  std::optional<double> _cooldownStartedTimestamp;
 };
 
 }  // namespace sdk::analytics

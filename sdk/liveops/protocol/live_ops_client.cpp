@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/clock.h"
 #include "sdk/foundation/http/http_exceptions.h"
 #include "sdk/foundation/http/http_request_builder.h"
 #include "sdk/foundation/logging/log_text.h"
+#include "sdk/liveops/config_group.h"
 #include "sdk/liveops/exceptions.h"
 
 namespace sdk::liveops {
@@ -31,6 +34,18 @@ std::string ErrorText(const std::exception_ptr& failure) {
   }
   const ExceptionInfo info = ExceptionInfo::Of(failure);
   return fmt::format("{}: {}", info.typeName, info.message);
+}
+
+/// Before the answer is read into documents and copied on, so that a text too long for a variable costs no more than
+/// the answer that brought it.
+void DropOverlongVariables(engine::Json& answer) {
+  const auto groups = answer.is_object() ? answer.find("config_groups") : answer.end();
+  if (groups == answer.end() || !groups->is_array()) return;
+  for (engine::Json& group : *groups) {
+    if (const auto config = group.is_object() ? group.find("conf") : group.end(); config != group.end()) {
+      DropOverlongTexts(*config);
+    }
+  }
 }
 
 }  // namespace
@@ -65,7 +80,8 @@ engine::Task<LiveOpsConfigResponse> LiveOpsClient::Post(PostConfigRequestBody pa
                            .SetSingleRequestTimeout(_config.SingleRequestTimeout)
                            .Build()
                            .ExecuteAsync();
-  const HttpResponse<engine::Json> reply = co_await request;
+  HttpResponse<engine::Json> reply = co_await request;
+  DropOverlongVariables(reply.Response);
   co_return ReadDocument<LiveOpsConfigResponse>(reply.Response);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "sdk/foundation/logging/logger_factory.h"
+#include "sdk/liveops/config_group.h"
 #include "sdk/services/variables/dynamic_variable.h"
 
 namespace sdk::Tarvik {
@@ -46,6 +47,9 @@ void DvrDatabase::Store(const std::string& key, const engine::Json& value) {
                         value.is_null() ? "Null" : "Bytes"));
   }
 
+  if (value.is_string() && value.get_ref<const std::string&>().size() > liveops::kLongestVariableText) {
+    return liveops::WarnOfOverlongText(key, value.get_ref<const std::string&>().size());
+  }
   Raw.AddOrSet(key, std::make_shared<const engine::Json>(value), /*allowNew=*/true);
   if (value.is_boolean()) {
     Set(Booleans, key, value.get<bool>());
@@ -53,8 +57,12 @@ void DvrDatabase::Store(const std::string& key, const engine::Json& value) {
     Set(Ints, key, ToInt(key, value));
   } else if (value.is_number_float()) {
     Set(Doubles, key, value.get<double>());
+  } else if (value.is_string()) {
+    Set(Strings, key, value.get<std::string>());
+  } else if (std::string text = engine::DumpJson(value, kIndent); text.size() <= liveops::kLongestVariableText) {
+    Set(Strings, key, std::move(text));
   } else {
-    Set(Strings, key, value.is_string() ? value.get<std::string>() : engine::DumpJson(value, kIndent));
+    liveops::WarnOfOverlongText(key, text.size());
   }
 }
 

@@ -15,7 +15,7 @@ namespace sdk::Tarvik {
 class DvrDatabase {
  public:
   /// Stores the members of the object `variables` here and in `DynamicVariable`. A value that does not fit its type
-  /// is logged and ends the update.
+  /// is logged and ends the update; a text longer than `liveops::kLongestVariableText` is refused with a warning.
   void Update(const engine::Json& variables);
 
   /// Without `Raw`.

@@ -2,8 +2,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/module.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/data/data_files.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -45,6 +48,28 @@ class Audio : public tests::EngineTest {
   Ref<SoundSource> source;
   float fullLevel = 1;
 };
+
+// Whether this machine has a sound device or not, the terminal gets at most one line of it, and no line of the
+// libraries'; what they said is in the log.
+TEST(AudioDeviceTest, OpeningTheSystemsDeviceShowsOneLineAtMost) {
+  const GlobalScope scope;
+  Log::SetConsoleLevel(LogLevel::kWarning);
+  std::vector<std::string> heard;
+  const Log::CallbackId listening =
+      Log::AddCallback([&](LogLevel, const std::string& message) { heard.push_back(message); });
+  testing::internal::CaptureStderr();
+  const bool opened = AudioDevice::Open() != nullptr;
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  Log::RemoveCallback(listening);
+  Log::SetConsoleLevel(LogLevel::kInfo);
+
+  EXPECT_EQ(terminal, opened ? "" : "[warning] No sound device was found: the game runs silent.\n");
+  for (const std::string& line : heard) {
+    if (line.find("runs silent") == std::string::npos) {
+      EXPECT_TRUE(line.starts_with("The sound library: ")) << line;
+    }
+  }
+}
 
 TEST_F(Audio, OneShotsOverlapPauseTogetherAndEndOnce) {
   ASSERT_NO_FATAL_FAILURE(OpenDevice());

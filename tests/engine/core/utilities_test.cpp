@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
+#include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "tests/support/engine/engine_test.h"
@@ -154,7 +155,7 @@ TEST(Files, AFailedReplacementKeepsTheOldFile) {
   ASSERT_TRUE(ReplaceFile(file, bytes));
   EXPECT_FALSE(std::filesystem::exists(file.native() + ".tmp"));
 
-  std::filesystem::create_symlink("/dev/full", file.native() + ".tmp");
+  DiskSpell::Begin({.folder = folder.Path(), .from = 0, .until = 1e18});
   std::error_code error;
   EXPECT_FALSE(ReplaceFile(file, "other", &error));
   EXPECT_EQ(error, std::errc::no_space_on_device);
@@ -177,6 +178,13 @@ TEST(Text, RespectsCharacterBoundaries) {
   EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
   EXPECT_EQ(ReplaceAll("aXa", "a", "aa"), "aaXaa");
   EXPECT_EQ(Trim(" \t\n"), "");
+
+  // A value from outside is quoted whole up to a bound, else its start and its length.
+  EXPECT_EQ(ForLog("control"), "control");
+  EXPECT_EQ(ForLog(std::string(kLoggedBytes, 'x')), std::string(kLoggedBytes, 'x'));
+  const std::string longValue = std::string(kLoggedBytes - 1, 'x') + "€" + std::string(1 << 20, 'y');
+  EXPECT_EQ(ForLog(longValue), std::string(kLoggedBytes - 1, 'x') + "... (1048878 bytes)");
+  EXPECT_EQ(ForLog("aé€", 4), "aé... (6 bytes)");
 }
 
 TEST(Encoding, Base64RoundTripsAndRejectsDamage) {

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/run/balancing/balancing_loader.h"
@@ -81,7 +86,7 @@ TEST_F(BalancingTest, AFaultyTextIsReportedAndReplacedByTheFallbackTable) {
       {WithCell(12, 1, "common"), prefix + "Rarity not found in cell (12,1); found [common] instead."},
       {WithCell(11, 2, "13"), prefix + "Model not found in cell (11,2); found [13] instead."},
       {WithCell(20, 1, ""), prefix + "world 2 has no waves."},
-      {WithCell(4, 1, "0"), prefix + "the cell (4,1) holds [0], which is not from 1 to 3600."},
+      {WithCell(4, 1, "0"), prefix + "the cell (4,1) of world 1 holds [0], which is not from 1 to 3600."},
   };
   auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
   for (const auto& [text, error] : cases) {
@@ -146,15 +151,16 @@ TEST_F(BalancingTest, ATableThatParsesButCannotBeWonIsReplacedByTheFallbackTable
       "turret can kill in its walk of the lane, one with a life of 55 at most.";
   const std::pair<std::string, std::string> cases[] = {
       // Quantities outside their ranges.
-      {InEveryWave(6, "-4"), "the cell (6,1) holds [-4], which is not from 1 to 10000."},
-      {WithCell(14 + 6, 15, "2147483647"), "the cell (20,15) holds [2147483647], which is not from 1 to 10000."},
-      {WithCell(8, 3, "-50"), "the cell (8,3) holds [-50], which is not from 0 to 100."},
-      {WithCell(3, 2, "0"), "the cell (3,2) holds [0], which is not from 1 to 1000000000."},
-      {WithCell(14 + 1, 4, "-7"), "the cell (15,4) holds [-7], which is not from 0 to 10000."},
-      {WithCell(1, 1, "2147483647"), "the cell (1,1) holds [2147483647], which is not from 0 to 10000."},
-      {WithCell(2, 1, "-1"), "the cell (2,1) holds [-1], which is not from 0 to 100."},
-      {WithCell(13, 2, "-25"), "the cell (13,2) holds [-25], which is not from 0 to 100."},
-      {WithCell(4, 1, "86400"), "the cell (4,1) holds [86400], which is not from 1 to 3600."},
+      {InEveryWave(6, "-4"), "the cell (6,1) of world 1 holds [-4], which is not from 1 to 10000."},
+      {WithCell(14 + 6, 15, "2147483647"),
+       "the cell (20,15) of world 2 holds [2147483647], which is not from 1 to 10000."},
+      {WithCell(8, 3, "-50"), "the cell (8,3) of world 1 holds [-50], which is not from 0 to 100."},
+      {WithCell(3, 2, "0"), "the cell (3,2) of world 1 holds [0], which is not from 1 to 1000000000."},
+      {WithCell(14 + 1, 4, "-7"), "the cell (15,4) of world 2 holds [-7], which is not from 0 to 10000."},
+      {WithCell(1, 1, "2147483647"), "the cell (1,1) of world 1 holds [2147483647], which is not from 0 to 10000."},
+      {WithCell(2, 1, "-1"), "the cell (2,1) of world 1 holds [-1], which is not from 0 to 100."},
+      {WithCell(13, 2, "-25"), "the cell (13,2) of world 1 holds [-25], which is not from 0 to 100."},
+      {WithCell(4, 1, "86400"), "the cell (4,1) of world 1 holds [86400], which is not from 1 to 3600."},
       // Chances that leave most rolls empty, read as the wave loop reads them.
       {noChance,
        "wave 1 of world 1 has the spawn chances 0,0,0,0, which send an enemy on 0 rolls of 100: at least half must, "
@@ -167,10 +173,10 @@ TEST_F(BalancingTest, ATableThatParsesButCannotBeWonIsReplacedByTheFallbackTable
       {Scaled(3, 5), strandsTutorial},
       {firstWaveOfTier4, strandsTutorial},
       {Scaled(6, 4, 1),
-       "wave 1 of world 1 sends 10.7 life a second, more than 3 times the 2.7 of the built-in wave: a new player "
-       "cannot win the world."},
+       "wave 1 of world 1 sends 10.7 life a second, more than 3 times the 2.7 of the built-in wave: a player cannot "
+       "win the world."},
       {Scaled(1, 0, 1),
-       "world 1 drops 0 tokens in a run, fewer than the 157 that a new player needs to grow as the "
+       "world 1 drops 0 tokens in a run of its 10 waves, fewer than the 157 that a player needs to grow as the "
        "world asks."},
       {Scaled(4, 7, 1), "a run through world 1 lasts 2100 seconds, more than 6 times the 300 of the built-in one."},
   };
@@ -199,6 +205,97 @@ TEST_F(BalancingTest, AHarderTableThatCanBeWonIsUsed) {
     EXPECT_NE(loader.chapters[3].enemiesHealth[0], 67);
   }
   EXPECT_EQ(loader.chapters[0].enemiesHealth[0], 50);
+}
+
+/// The built-in text with every number of `row` in the block of world `number` multiplied by `factor`, rounded to whole
+/// numbers however wide, or with every cell of a wave of `row` emptied when `factor` is nothing.
+std::string ChangedWorld(int number, std::size_t row, std::optional<double> factor) {
+  constexpr std::size_t kRowsPerWorld = 14;
+  StringDataArray table = CreateStringDataArray(ReadBalancingFile(kShippedTableFile));
+  std::vector<std::string>& cells = table[(number - 1) * kRowsPerWorld + row];
+  for (std::size_t column = 1; column < cells.size(); ++column) {
+    if (cells[column].empty()) continue;
+    cells[column] = factor ? fmt::format("{:.0f}", std::stod(cells[column]) * *factor) : "";
+  }
+  return TextOf(table);
+}
+
+// Each world is judged against its counterpart in the table that ships, and one that fails costs the whole table.
+TEST_F(BalancingTest, EveryWorldThatCannotBeWonOrPaysOutOfProportionIsRefused) {
+  constexpr std::size_t kTokenDrops = 1, kLife = 3, kWaveNumber = 5;
+  const std::pair<std::size_t, std::optional<double>> changes[] = {
+      {kLife, 10}, {kLife, 1e9}, {kTokenDrops, 0.01}, {kTokenDrops, 5000}, {kWaveNumber, std::nullopt}};
+  auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
+  for (int number = 2; number <= 10; ++number) {
+    for (const auto& [row, factor] : changes) {
+      const std::size_t errors = log.Errors().size(), warnings = log.Warnings().size();
+      sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", ChangedWorld(number, row, factor));
+      loader.LoadWorldBalancing();
+      ASSERT_EQ(log.Errors().size(), errors + 1) << "world " << number << ", row " << row;
+      EXPECT_EQ(log.Warnings().size(), warnings);
+      EXPECT_THAT(log.Errors().back(), testing::HasSubstr(fmt::format("world {} ", number)));
+      EXPECT_LT(log.Errors().back().size(), 300);
+      EXPECT_THAT(loader.chapters[3].enemiesHealth, ElementsAre(67, 169, 253, 506));
+    }
+
+    // Harder by a fifth, and paying half as much again: taken.
+    StringDataArray table = CreateStringDataArray(ChangedWorld(number, kLife, 1.2));
+    const std::size_t tokenRow = (number - 1) * 14 + kTokenDrops;
+    table[tokenRow] = CreateStringDataArray(ChangedWorld(number, kTokenDrops, 1.5))[tokenRow];
+    const std::size_t errors = log.Errors().size();
+    sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", TextOf(table));
+    loader.LoadWorldBalancing();
+    ASSERT_EQ(log.Errors().size(), errors) << log.Errors().back();
+    const World& changed = loader.chapters[number - 1];
+    EXPECT_EQ(changed.enemiesHealth[3], std::stoi(table[(number - 1) * 14 + kLife][4]));
+    EXPECT_EQ(changed.tokenDrops[3], std::stoi(table[tokenRow][4]));
+  }
+}
+
+// A text longer than any valid table is refused before it is split, and its log line is cut at that length.
+TEST_F(BalancingTest, ATextLongerThanAnyTableIsRefusedWhole) {
+  std::string text = ReadBalancingFile(kShippedTableFile);
+  while (text.size() <= kLongestTable) text += " " + text;
+  auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
+
+  sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", text);
+  loader.LoadWorldBalancing();
+  ASSERT_EQ(log.Warnings().size(), 1);
+  EXPECT_THAT(log.Warnings()[0], testing::HasSubstr(fmt::format("({} bytes), which is not a text of at most {} bytes",
+                                                                text.size(), kLongestTable)));
+  EXPECT_LT(log.Warnings()[0].size(), 400);
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(loader.chapters[3].enemiesHealth[0], 90);
+
+  loader.ParseBalancingString(text);
+  EXPECT_EQ(log.Errors().back(), fmt::format("Error while parsing balancing data: the text is {} bytes long, longer "
+                                             "than the {} that a table of 140 rows of 26 cells can be.",
+                                             text.size(), kLongestTable));
+  std::size_t longest = 0;
+  for (const std::string& line : log.All()) longest = std::max(longest, line.size());
+  EXPECT_LT(longest, kLongestTable + 100);
+  EXPECT_GT(longest, kLongestTable);
+}
+
+// The figures that a refusal names.
+TEST_F(BalancingTest, ARefusalNamesTheWorldTheWaveAndTheFigure) {
+  const std::pair<std::string, std::string> cases[] = {
+      {ChangedWorld(2, 3, 10),
+       "wave 1 of world 2 sends 350.0 life a second, more than 3 times the 35.0 of the built-in wave: a player cannot "
+       "win the world."},
+      {ChangedWorld(7, 1, 5000), "the cell (85,1) of world 7 holds [600000], which is not from 0 to 10000."},
+      {ChangedWorld(3, 1, 4),
+       "waves 1 to 1 of world 3 drop 720 tokens, more than 3 times the 180 of the built-in waves: a run would buy "
+       "the upgrades of many."},
+      {ChangedWorld(9, 3, 1e9), "the cell (115,1) of world 9 holds [4600000000000], which is not a 32-bit integer."},
+      {ChangedWorld(10, 5, std::nullopt), "world 10 has no waves."},
+  };
+  auto& loader = engine::Object::Create("Loader").Add<BalancingLoader>();
+  for (const auto& [text, error] : cases) {
+    sdk::DynamicVariable<std::string>::Set("BALANCING_WORLDS", text);
+    loader.LoadWorldBalancing();
+    EXPECT_EQ(log.Errors().back(), "Error while parsing balancing data: " + error);
+  }
 }
 
 }  // namespace

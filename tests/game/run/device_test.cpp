@@ -18,6 +18,7 @@ namespace {
 using engine::Clock;
 using engine::SoundSource;
 using DeviceTest = tests::SdkTest;
+using testing::ElementsAre;
 
 TEST_F(DeviceTest, SoundFollowsItsSwitchesAndTheTimeScale) {
   engine::RegisterAudioTypes();
@@ -95,8 +96,15 @@ TEST_F(DeviceTest, TheRenderScaleComesFromTheFirstUsableRule) {
            {"null", 0.8, 0.8f},
            {R"("")", std::numeric_limits<double>::quiet_NaN(), 0.75f},
        }) {
-    EXPECT_EQ(PerformanceOptimizationManager::ChooseRenderScale(rules, fallback, "Phone", "FR"), expected) << rules;
+    sdk::DynamicVariable<std::string>::Set(DVR::PERFORMANCE_OPTIMIZATION.key, rules);
+    EXPECT_EQ(PerformanceOptimizationManager::ChooseRenderScale(DVR::PERFORMANCE_OPTIMIZATION, fallback, "Phone", "FR"),
+              expected)
+        << rules;
   }
+  // A text that is not a JSON object, but for the default, is refused with one warning each.
+  EXPECT_THAT(log.Warnings(), ElementsAre(testing::StartsWith("The remote value PERFORMANCE_OPTIMIZATION is \"null\", "
+                                                              "which is not a JSON object of render-scale rules, a "
+                                                              "text of at most 65536 bytes: its default")));
 }
 
 }  // namespace

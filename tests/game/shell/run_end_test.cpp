@@ -41,6 +41,28 @@ class RunEndTest : public RunShellTest {
     WaitToSee("Chapter Completed!");
   }
 
+  /// Loses a run that earned nothing, with a ticket, and then, in the same session, one that earned 4 tokens.
+  void ExpectNoOfferForNothing() {
+    StartWave(2, /*tickets=*/1);
+    ReviveRVPopup::Fail();
+    WaitToSee("Fail");
+    EXPECT_FALSE(Shows("Claim more"));
+    EXPECT_FALSE(Can("tap Multiply"));
+    Do("tap Results/Payout/Claim\nwait 1");
+    EXPECT_EQ(Progress().tickets, 1);
+    EXPECT_THAT(Balances(), ElementsAre(0, 0, 0));
+
+    Do("tap Play");
+    WaitForWave();
+    Progress().tokenHealth_CurrentRun = 4;
+    ReviveRVPopup::Fail();
+    WaitToSee("Fail");
+    EXPECT_TRUE(Shows("Claim more"));
+    Do("tap Multiply\nwait 1");
+    EXPECT_EQ(Progress().tickets, 0);
+    EXPECT_GE(Progress().tokenHealth, 8);
+  }
+
   static std::vector<int> Balances() {
     return {Progress().tokenDamage, Progress().tokenFireRate, Progress().tokenHealth};
   }
@@ -59,6 +81,13 @@ TEST_F(RunEndTest, ALostRunPaysItsFinishedWavesOnceWhateverRewardComesLate) {
   WatchVideo(FailUIManager::PlacementName);
   EXPECT_THAT(Balances(), ElementsAre(10, 20, 30));
   EXPECT_TRUE(IsIn(States::InGame));
+}
+
+TEST_F(RunEndTest, ARunThatEarnedNothingOffersNoMultiplierAndSpendsNothing) { ExpectNoOfferForNothing(); }
+
+TEST_F(RunEndTest, ARunThatEarnedNothingOffersNoGaugeAndSpendsNothing) {
+  SetRemoteVariables(R"({"NEW_TOKEN_MULTIPLIER_RV": true})");
+  ExpectNoOfferForNothing();
 }
 
 TEST_F(RunEndTest, TheClaimedTokensFlyToTheirBalancesAndOnlyThoseGained) {

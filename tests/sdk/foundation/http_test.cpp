@@ -417,9 +417,13 @@ TEST_F(Http, SendsNothingInTheClearBeyondThisDevice) {
     EXPECT_EQ(failure.Cause(), Cause::ConnectionError);
     EXPECT_THAT(failure.what(), HasSubstr("Nothing is sent to http://"));
   }
-  // Nor by a redirect of a server on this device.
-  server.Enqueue({{.status = 302, .headers = {{"Location", "http://cdn.example/overrides.bin"}}}});
-  EXPECT_THAT(FailureOf(Get()).what(), HasSubstr("Nothing is sent to http://cdn.example:80"));
+  // Nor by a redirect of a server on this device, however it writes the address.
+  for (const char* location : {"http://cdn.example/overrides.bin", "//cdn.example/overrides.bin",
+                               "HTTP://CDN.EXAMPLE/overrides.bin", "http://127.0.0.1@cdn.example/overrides.bin"}) {
+    SCOPED_TRACE(location);
+    server.Enqueue({{.status = 302, .headers = {{"Location", location}}}});
+    EXPECT_THAT(FailureOf(Get()).what(), HasSubstr("Nothing is sent to http://cdn.example:80"));
+  }
   EXPECT_FALSE(outside.IsCalled());
   EXPECT_FALSE(log.Contains("hunter2"));
 
@@ -434,10 +438,11 @@ TEST_F(Http, SendsNothingInTheClearBeyondThisDevice) {
   const auto secure = HttpRequestBuilder::GetRaw("https://relay.example/v1/metrics").Build().ExecuteAsync();
   EXPECT_EQ(outside.FirstLine(), "CONNECT relay.example:443 HTTP/1.1");
   EXPECT_EQ(FailureOf(secure).Cause(), Cause::ConnectionError);
+  const std::size_t redirects = server.Requests().size();
   for (const char* host : {"localhost", "LOCALHOST", "127.1", "0x7f000001", "127.0.0.1"}) {
     Await(HttpRequestBuilder::GetRaw(fmt::format("http://{}:{}/here", host, server.Port())).Build().ExecuteAsync());
   }
-  EXPECT_EQ(server.Requests().size(), 6u);
+  EXPECT_EQ(server.Requests().size() - redirects, 5u);
 }
 
 TEST_F(Http, DownloadsOnlyWhatIsRead) {

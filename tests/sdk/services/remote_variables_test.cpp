@@ -1,3 +1,4 @@
+#include "sdk/liveops/config_group.h"
 #include "sdk/services/tracking/analytics.h"
 #include "sdk/services/variables/dynamic_variable.h"
 #include "sdk/services/variables/tarvik_config.h"
@@ -54,6 +55,21 @@ TEST_F(RemoteVariables, IgnoreCaseAndTypePrefixesAndKeepJsonTypesApart) {
   EXPECT_EQ(DynamicVariable<double>::Get("ONE", 9), 1);
   EXPECT_EQ(DynamicVariable<int>::Get("ONE", 9), 1);
   EXPECT_EQ(DynamicVariable<std::string>::Get("name", ""), "Ada");
+}
+
+TEST_F(RemoteVariables, RefuseATextLongerThanAnyVariableHoldsBeforeItIsKept) {
+  const std::string longest(liveops::kLongestVariableText, 'a');
+  const std::string list = "[" + std::string(liveops::kLongestVariableText, ' ') + "1]";
+  StartWith(R"({"KEPT": ")" + longest + R"(", "LONG": ")" + longest + R"(b", "LIST": )" + list + "}");
+  liveOps->Publish(R"({"KEPT": ")" + longest + R"(", "LONG": ")" + longest + R"(b", "LIST": )" + list + "}");
+
+  EXPECT_EQ(DynamicVariable<std::string>::Get("KEPT", "").size(), liveops::kLongestVariableText);
+  EXPECT_EQ(DynamicVariable<std::string>::Get("LONG", "default"), "default");
+  EXPECT_EQ(DynamicVariable<std::string>::Get("LIST", "[]"), "[\n  1\n]");
+  EXPECT_EQ(Config::DvrDatabase().Raw.TryGet("LONG"), nullptr);
+  EXPECT_THAT(log.Warnings(),
+              ElementsAre("The remote value LONG is a text of 262145 bytes, longer than the 262144 that a "
+                          "variable may hold: it is not used."));
 }
 
 TEST_F(RemoteVariables, TellSubscribersOfChangesOnlyAndKeepTheirDefaultsFromReaders) {

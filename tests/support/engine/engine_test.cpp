@@ -62,6 +62,13 @@ std::vector<std::string> LogCapture::Errors() const { return lines->Of(engine::L
 
 std::vector<std::string> LogCapture::Warnings() const { return lines->Of(engine::LogLevel::kWarning); }
 
+std::vector<std::string> LogCapture::All() const {
+  const std::lock_guard lock(lines->mutex);
+  std::vector<std::string> found;
+  for (const auto& line : lines->all) found.push_back(line.second);
+  return found;
+}
+
 bool LogCapture::Contains(std::string_view text) const {
   const std::lock_guard lock(lines->mutex);
   return std::ranges::any_of(lines->all, [&](const auto& line) { return engine::Contains(line.second, text); });

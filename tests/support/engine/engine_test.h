@@ -43,6 +43,8 @@ class LogCapture {
 
   std::vector<std::string> Errors() const;
   std::vector<std::string> Warnings() const;
+  /// Of every level.
+  std::vector<std::string> All() const;
   /// Whether a line of any level contains `text`.
   bool Contains(std::string_view text) const;
 
