@@ -148,7 +148,7 @@ void ShowHeaviest(const Costs& costs) {
 }
 
 /// The budgets. The player's two files change every second of play (its play time), and each commit of both is one
-/// sync of the journal that holds them, and their bytes twice: about 27 KB. The rest is little. The analytics write
+/// sync of the journal that holds them, and their bytes twice: about 25 KB. The rest is little. The analytics write
 /// each event that they keep about once, and their housekeeping at most twice more.
 bool Report(const std::string& how, const Costs& costs) {
   const double minutes = costs.minutes;

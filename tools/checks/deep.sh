@@ -19,13 +19,15 @@ build_checked() { build "$1" "build-$1" "${@:2}"; }
 check_play() { build_checked address boltrush-drive && run long_play build-address; }
 check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
-# Each file operation of a short session fails in turn, and then each of the start after an offline one: the game dies
-# at once, or goes on with the failure in hand.
+# Each file operation of a short session fails in turn, against a healthy backend and one that answers 500, and then
+# each of the start after an offline one: the game dies at once, or goes on with the failure in hand.
 check_faults() {
-  local start after
+  local start server after
   for start in ${FAULT_IN:-first next}; do
-    for after in ${FAULT_THEN:-die go-on}; do
-      FAULT_IN=$start FAULT_THEN=$after run fault_walk build || return 1
+    for server in $([ "$start" = first ] && echo "${FAULT_SERVER:-none 500}" || echo none); do
+      for after in ${FAULT_THEN:-die go-on}; do
+        FAULT_IN=$start FAULT_SERVER=$server FAULT_THEN=$after run fault_walk build || return 1
+      done
     done
   done
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/global.h"
+#include "engine/core/random.h"
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -217,6 +218,90 @@ TEST_F(Sink, EveryClosedBatchIsOnTheDiskFromItsCloseUntilTheServerTakesIt) {
   for (const std::string& event : Received(first)) arrived.insert(event.substr(0, event.find('/')));
   EXPECT_EQ(arrived.size(), 37u);
   EXPECT_THAT(StoredNames(), IsEmpty());
+}
+
+TEST_F(Sink, AWalkOfKillsPausesAndServerFaultsLosesNothingOutsideTheOpenBatch) {
+  constexpr int kBatch = 5;
+  constexpr double kLifespan = 3;
+  // A silent server holds each frame for seconds here: the kill check walks through its silence.
+  const tests::Reply replies[] = {{}, {.status = 500}, {.status = 503}, {.status = 429}};
+  engine::RandomGenerator chance(43);
+  // Each event by name, with the launch and the instant that tracked it.
+  struct Tracked {
+    std::string name;
+    int launch = 0;
+    double time = 0;
+  };
+  std::vector<Tracked> tracked;
+  std::set<std::string> mayBeLost;
+  int launch = 0;
+  const auto kill = [&] {
+    // Of this launch, those tracked in the last lifespan with fewer than a batch's worth after them may be open.
+    std::size_t after = 0;
+    for (auto event = tracked.rbegin(); event != tracked.rend() && event->launch == launch; ++event, ++after) {
+      if (after < kBatch - 1 && event->time > engine::Clock::RealTime() - kLifespan) mayBeLost.insert(event->name);
+    }
+    // Nothing that the end of the work in flight does reaches the disk, as after a kill.
+    DiskSpell(engine::DiskSpell::Kind::kReadOnly, 1e9);
+    sink = nullptr;
+    Relaunch();
+    DiskSpell(engine::DiskSpell::Kind::kReadOnly, 0);
+    ++launch;
+  };
+  const auto track = [&](int count) {
+    for (; count > 0; --count) {
+      tracked.push_back({fmt::format("e{}", tracked.size()), launch, engine::Clock::RealTime()});
+      sink->TrackEvent(BatchAnalyticsEvent::Create(tracked.back().name, "test", {}));
+    }
+  };
+  const auto start = [&] { Start({.MaxEventsPerBatch = kBatch, .MaxBatchLifespan = static_cast<int>(kLifespan)}); };
+  server.AlwaysReply(replies[1]);
+  start();
+  for (int step = 0; step < 400; ++step) {
+    const int action = chance.Range(0, 20);
+    if (action < 8) {
+      track(chance.Range(1, 7));
+      Settle();
+    } else if (action < 14) {
+      RunSeconds(chance.Range(0.1f, 4.0f));
+    } else if (action < 16) {
+      server.AlwaysReply(replies[chance.Range(0, 4)]);
+    } else if (action < 17) {
+      desktop->SetOnline(chance.Range(0, 3) > 0);
+    } else if (action < 18) {
+      engine::Application::SetPaused(true);
+      engine::Application::SetPaused(false);
+    } else {
+      // At once after a batch closed, before its dispatch has begun, or after all has settled.
+      if (action == 19) track(chance.Range(1, 11));
+      kill();
+      start();
+    }
+  }
+  // The last launch is killed too, and the next sends what they all stored to a server that takes it: another one,
+  // since the silent one holds its connections for a while.
+  kill();
+  tests::LoopbackServer healthy;
+  sink = std::make_unique<EventsSink>(
+      healthy.Url(), std::make_shared<ConfigHandle<EventBatchingConfig>>(std::make_shared<EventBatchingConfig>()),
+      *factory);
+  sink->Initialize(false);
+  desktop->SetOnline(true);
+  Track({"healed"});
+  RunSeconds(10);
+
+  std::set<std::string> received;
+  for (const std::string& event : Received()) received.insert(event.substr(0, event.find('/')));
+  for (const tests::ReceivedRequest& request : healthy.Requests()) {
+    const Json body = *engine::ParseJson(request.body);
+    for (const Json& event : body["events"]) received.insert(event.value("name", ""));
+  }
+  std::vector<std::string> lost;
+  for (const Tracked& event : tracked) {
+    if (!received.contains(event.name) && !mayBeLost.contains(event.name)) lost.push_back(event.name);
+  }
+  EXPECT_THAT(lost, IsEmpty()) << tracked.size() << " events tracked in " << launch << " launches";
+  EXPECT_GT(launch, 5);
 }
 
 TEST_F(Sink, APauseStoresWhatTheReaderTookFromMemory) {

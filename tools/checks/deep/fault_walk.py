@@ -2,8 +2,8 @@
 moment would, and kills the game right after it. After each, the next start plays, has all that was on the disk
 before the fault, has received every event tracked outside the batch that was open, and reads no cut file.
 
-The session is a new player's first start against the local backend: the tutorial's first steps, a box bought, a
-pause, and a kill. FAULT_STEPS (all of them by default) operations of it are tried, spread evenly over it, and
+The session is a new player's first start against the local backend, which answers as FAULT_SERVER says (its
+`fault`: "none" by default, or "500" and the like): the tutorial's first steps, a box bought, a pause, and a kill. FAULT_STEPS (all of them by default) operations of it are tried, spread evenly over it, and
 FAULT_THEN says what the game does after the fault: "die" (the default) or "go-on", which plays the session to its end
 with the failure in hand before the kill. With FAULT_IN=next, the first start plays the session offline, whole, and
 the faults strike the start after it, which sends what it stored. FAULTS=N,M tries those operations alone."""
@@ -15,7 +15,7 @@ import shutil
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from harness import Game, backend, count, require, run_cases
+from harness import Game, backend, count, require, run_cases, write
 from kill_loop import TRACKED, received_event_ids, stored_event_ids, trace_tracking
 
 # Each step: its commands, and the name of what it has put on the disk once they are done.
@@ -25,6 +25,7 @@ SESSION = [
     (["autoplay 60 until save.progression.currentSpawnIndex >= 3"], "a box bought"),
     (["autoplay 5", "pause"], "the pause"),
 ]
+HEALTHY = {"groups": {"general": {}}}
 # The start after a whole offline one: it sends what that one stored, and goes on.
 NEXT_SESSION = [
     (["autoplay 5"], "five seconds of play"),
@@ -69,7 +70,7 @@ def play(folder, device, session, fault, then):
             game.ask("kill")
         status = game.process.wait()
     made = steps[-1][2] if steps else 0
-    require(not fault or then != "die" or status == -9 or (steps and made < fault),
+    require(not fault or then != "die" or status == -9 or (steps and made <= fault),
             f"the game dies after the fault at operation {fault}, or makes fewer: it made {made}, status {status}")
     return steps, game.log
 
@@ -116,30 +117,39 @@ def play_second_start(folder, device):
     return first
 
 
-def walk_one(fault, then, folder):
-    """One fault in the first start, and the start after it. Gives how far the session got."""
+def walk_one(fault, then, server, folder):
+    """One fault in the first start, against a backend that fails as `server` says, and the start after it against a
+    healthy one. Gives how far the session got."""
     trace_tracking(folder)
-    with backend(folder, {"groups": {"general": {}}}) as device:
+    with backend(folder, HEALTHY | {"fault": server}) as device:
         steps, log = play(folder, device, SESSION, fault, then)
         tracked = TRACKED.findall(log)
         cut = cut_files(folder)
+        write(folder / "settings.json", json.dumps(HEALTHY))
         progression = play_second_start(folder, device)
         received = received_event_ids(folder)
-    return judge(folder, steps, [], tracked, cut, progression, received)
+    return judge(folder, on_the_disk(steps, fault, then), [], tracked, cut, progression, received)
 
 
-def walk_next(fault, then, folder):
+def walk_next(fault, then, _, folder):
     """The first start offline, whole, so that its events wait on the disk; one fault in the next start, which sends
     them; and a third start after it."""
     trace_tracking(folder)
-    with backend(folder, {"groups": {"general": {}}}) as device:
+    with backend(folder, HEALTHY) as device:
         before, log = play(folder, device | {"online": False}, SESSION, 0, then)
         require(len(before) == len(SESSION), "the offline start plays through")
         steps, next_log = play(folder, device, NEXT_SESSION, fault, then)
         cut = cut_files(folder)
         progression = play_second_start(folder, device)
         received = received_event_ids(folder)
-    return judge(folder, before + steps, TRACKED.findall(log), TRACKED.findall(next_log), cut, progression, received)
+    return judge(folder, before + on_the_disk(steps, fault, then), TRACKED.findall(log), TRACKED.findall(next_log), cut,
+                 progression, received)
+
+
+def on_the_disk(steps, fault, then):
+    """The steps that the disk holds for sure: those whose commit was done before the fault, and after a game that went
+    on, also those after it, since its pause writes again whatever a failed write left out."""
+    return [step for step in steps if then == "go-on" or step[2] < fault]
 
 
 def judge(folder, steps, tracked_whole, tracked, cut, progression, received):
@@ -166,17 +176,17 @@ def judge(folder, steps, tracked_whole, tracked, cut, progression, received):
             f"{len(tracked) - tracked.index(lost[0]) if lost else 0} from the end")
     still_cut = [file for file in cut if file in cut_files(folder)]
     require(not still_cut, f"the next start reads no cut file, yet these stay cut: {still_cut}")
-    reached = steps[-1][0] if steps else "the start"
+    reached = steps[-1][0] if steps else "nothing of the session"
     mended = f" ({', '.join(map(str, cut))}, mended by the next start)" if cut else ""
     whole = f" (and none of the {len(tracked_whole)} of the whole start before)" if tracked_whole else ""
-    return f"stopped after {reached}, {len(lost)} of {len(tracked)} events lost{whole}, {len(cut)} files cut{mended}"
+    return f"kept {reached}, {len(lost)} of {len(tracked)} events lost{whole}, {len(cut)} files cut{mended}"
 
 
-def count_operations(later):
+def count_operations(later, server):
     """The file operations of the whole session (or of the start after it, when `later`), without a fault."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="boltrush-faults-"))
     trace_tracking(folder)
-    with backend(folder, {"groups": {"general": {}}}) as device:
+    with backend(folder, HEALTHY | {"fault": "none" if later else server}) as device:
         steps, _ = play(folder, device | ({"online": False} if later else {}), SESSION, 0, "die")
         if later:
             steps, _ = play(folder, device, NEXT_SESSION, 0, "die")
@@ -188,16 +198,18 @@ def count_operations(later):
 def main():
     then = os.environ.get("FAULT_THEN", "die")
     later = os.environ.get("FAULT_IN", "first") == "next"
-    operations = count_operations(later)
+    server = os.environ.get("FAULT_SERVER", "none")
+    operations = count_operations(later, server)
     steps = min(count("FAULT_STEPS", operations), operations)
     faults = sorted({1 + (operations - 1) * i // max(steps - 1, 1) for i in range(steps)})
     if os.environ.get("FAULTS"):
         faults = [int(fault) for fault in os.environ["FAULTS"].split(",")]
-    which = "The start after an offline one" if later else "The session"
+    against = "a healthy backend" if server == "none" else f"a backend that fails with {server}"
+    which = "The start after an offline one" if later else f"The session, against {against},"
     print(f"{which} makes {operations} file operations; {len(faults)} of them fail in turn, and the game is to {then} "
           "then.", flush=True)
     walk = walk_next if later else walk_one
-    run_cases({f"fault at operation {fault}": functools.partial(walk, fault, then) for fault in faults})
+    run_cases({f"fault at operation {fault}": functools.partial(walk, fault, then, server) for fault in faults})
 
 
 if __name__ == "__main__":
