@@ -1,7 +1,9 @@
 #include "tools/drive/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -31,10 +33,14 @@ void SeedIdentifiers(const app::Options& options) {
   engine::Entropy::Seed(*options.seed ^ std::hash<std::string>()(preferences));
 }
 
-/// The device's local time: what `--date` sets.
-engine::DateTime DeviceNow() {
-  const engine::DateTime utc = Clock::UtcNow();
-  return utc + Clock::UtcOffset(utc);
+/// The instant at which a zone (local time minus universal time, at a universal time) shows a local time: `--date`
+/// names it. Of the two in an hour that the end of summer time repeats, the first; in an hour that its start skips,
+/// the one an hour on.
+engine::DateTime InstantOf(engine::DateTime local, const std::function<engine::TimeSpan(engine::DateTime)>& offset) {
+  const engine::TimeSpan day = engine::TimeSpan::FromDays(1);
+  const engine::TimeSpan before = offset(local - day), after = offset(local + day);
+  const engine::DateTime first = local - std::max(before, after), second = local - std::min(before, after);
+  return first + offset(first) == local ? first : second;
 }
 
 }  // namespace
@@ -42,14 +48,14 @@ engine::DateTime DeviceNow() {
 Session::Session(const SessionOptions& options) {
   app::Options appOptions = options.app;
   if (!options.realTime) {
-    simulatedTime = std::make_shared<engine::SimulatedTime>(options.date.value_or(kDefaultDate), options.zone);
+    const engine::DateTime local = options.date.value_or(kDefaultDate);
+    simulatedTime =
+        std::make_shared<engine::SimulatedTime>(options.zone ? InstantOf(local, options.zone) : local, options.zone);
     Clock::SetSource(simulatedTime);
-    // The start is local time.
-    if (options.zone) Clock::ShiftCalendar(options.date.value_or(kDefaultDate) - DeviceNow());
     appOptions.seed = appOptions.seed.value_or(kDefaultSeed);
     SeedIdentifiers(appOptions);
   } else if (options.date) {
-    Clock::ShiftCalendar(*options.date - DeviceNow());
+    Clock::ShiftCalendar(InstantOf(*options.date, Clock::UtcOffset) - Clock::UtcNow());
   }
   engine::Screen::SetSize(appOptions.size);
   app = std::make_unique<app::App>(appOptions);

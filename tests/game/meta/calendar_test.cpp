@@ -479,9 +479,14 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
 
     const DateTime gameBefore = GameNow();
     options.zone = kWalkZones[zone].offset;
-    options.date = tests::WallFor(clock, kWalkZones[zone].offset);
+    options.date = clock + kWalkZones[zone].offset(clock);
     Start();
+    // A local time of an hour that the end of summer time repeats starts in its first pass: the clock moves on.
+    if (const TimeSpan behind = clock - engine::Clock::UtcNow(); behind > TimeSpan::FromMinutes(30)) {
+      Do(fmt::format("skip {}", behind.TotalHours()));
+    }
     ASSERT_LT(engine::Clock::UtcNow() - clock, TimeSpan::FromSeconds(10)) << "the device's clock at the start";
+    ASSERT_GT(engine::Clock::UtcNow() - clock, TimeSpan::FromSeconds(-10)) << "the device's clock at the start";
     // The tutorial asks for the permission; this save is past it.
     LocalNotificationsManager::AskForPermission();
     const DateTime gameStarted = GameNow();

@@ -56,8 +56,12 @@ class ClockCaseTest : public tests::GameTest {
   void StartAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
     driver.reset();
     options.zone = zone;
-    options.date = tests::WallFor(utc, zone);
+    options.date = utc + (zone ? zone(utc) : TimeSpan());
     Start();
+    // A local time of an hour that the end of summer time repeats starts in its first pass: the clock moves on.
+    if (const TimeSpan behind = utc - engine::Clock::UtcNow(); behind > TimeSpan::FromMinutes(30)) {
+      Do(fmt::format("skip {}", behind.TotalHours()));
+    }
     LocalNotificationsManager::AskForPermission();
   }
 
@@ -133,7 +137,7 @@ class ClockCaseTest : public tests::GameTest {
 
 // 1. The daily reward left at the latest time seen, then claimed on each of seven days before it: one reward, for
 // the game's clock moved to no later date.
-TEST_F(ClockCaseTest, DISABLED_DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll) {
+TEST_F(ClockCaseTest, DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll) {
   WritePlayer();
   StartAt(kMenuDay);
   const int gems = Progress().gems;
@@ -149,7 +153,7 @@ TEST_F(ClockCaseTest, DISABLED_DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll
 
 // 2. The long trip launched, the clock moved 8.1 hours ahead, the trip claimed, the clock moved back, five times in
 // one session: one trip, for the 8.1 hours that the game's clock moved.
-TEST_F(ClockCaseTest, DISABLED_ATripLaunchedWithTheClockSetBackWaitsForTheGamesClock) {
+TEST_F(ClockCaseTest, ATripLaunchedWithTheClockSetBackWaitsForTheGamesClock) {
   WritePlayer();
   StartAt(kMenuDay);
   int trips = 0;
@@ -164,7 +168,7 @@ TEST_F(ClockCaseTest, DISABLED_ATripLaunchedWithTheClockSetBackWaitsForTheGamesC
 
 // 3. Starts a few seconds apart, in UTC-12 and UTC+14 in turn: one day of missions, no reset of the daily XP, nothing
 // mended, and no retention day.
-TEST_F(ClockCaseTest, DISABLED_HoppingBetweenTheEndsOfTheZonesAtOneInstantRenewsMendsAndCountsNothing) {
+TEST_F(ClockCaseTest, HoppingBetweenTheEndsOfTheZonesAtOneInstantRenewsMendsAndCountsNothing) {
   WritePlayer();
   const DateTime installed = kMenuDay.AddHours(12);  // 10:40 at UTC-12
   StartAt(installed, tests::Fixed(-12));
@@ -193,7 +197,7 @@ TEST_F(ClockCaseTest, DISABLED_HoppingBetweenTheEndsOfTheZonesAtOneInstantRenews
 // game's clock, and retention counts no day that has not come.
 class ClockBeforeTheLatestTimeSeenTest : public ClockCaseTest, public testing::WithParamInterface<DateTime> {};
 
-TEST_P(ClockBeforeTheLatestTimeSeenTest, DISABLED_TheLatestMomentOfTheFilesStandsForIt) {
+TEST_P(ClockBeforeTheLatestTimeSeenTest, TheLatestMomentOfTheFilesStandsForIt) {
   WritePlayer();
   StartAt(kMenuDay);
   Do("pause\nresume\nwait 1");
@@ -222,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockBeforeTheLatestTimeSeenTest,
 // from the first start whose clock is plausible.
 class ClockImplausibleFirstStartTest : public ClockCaseTest, public testing::WithParamInterface<DateTime> {};
 
-TEST_P(ClockImplausibleFirstStartTest, DISABLED_RetentionCountsFromTheFirstPlausibleStart) {
+TEST_P(ClockImplausibleFirstStartTest, RetentionCountsFromTheFirstPlausibleStart) {
   StartAt(GetParam());
   Do("wait 2");
   StartAt(kMenuDay);
@@ -238,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockImplausibleFirstStartTest,
 // launched then, not an hour earlier: none ends within 40 seconds.
 struct RepeatedHour {
   const char* name;
-  DateTime secondPass;  // universal time
+  /// In universal time: the second pass of the hour, and the midnights that begin and end its day of 25 hours.
+  DateTime secondPass, dayStart, dayEnd;
   engine::TimeSpan (*zone)(DateTime);
 };
 
@@ -246,13 +251,11 @@ void PrintTo(const RepeatedHour& hour, std::ostream* out) { *out << hour.name; }
 
 class ClockRepeatedHourTest : public ClockCaseTest, public testing::WithParamInterface<RepeatedHour> {};
 
-TEST_P(ClockRepeatedHourTest, DISABLED_ATripLaunchedInTheSecondPassWaitsItsLength) {
+TEST_P(ClockRepeatedHourTest, ATripLaunchedInTheSecondPassWaitsItsLength) {
   WritePlayer();
   StartAt(GetParam().secondPass.AddDays(-1));
-  // A local time of the repeated hour names its first pass: the clock is set two hours before, and moved on.
-  StartAt(GetParam().secondPass.AddHours(-2), GetParam().zone);
-  Do(fmt::format("skip {}", (GetParam().secondPass - engine::Clock::UtcNow()).TotalHours()));
-  ASSERT_LT(engine::Clock::UtcNow() - GetParam().secondPass, TimeSpan::FromSeconds(1));
+  StartAt(GetParam().secondPass, GetParam().zone);
+  ASSERT_LT(engine::Clock::UtcNow() - GetParam().secondPass, TimeSpan::FromSeconds(5));
   int trips = 0;
   for (int round = 0; round < 8; ++round) {
     trips += ClaimAndLaunch("ShortExpedition");
@@ -261,14 +264,34 @@ TEST_P(ClockRepeatedHourTest, DISABLED_ATripLaunchedInTheSecondPassWaitsItsLengt
   EXPECT_EQ(trips, 0) << "30-minute trips paid within 40 seconds in " << GetParam().name;
 }
 
+// The day that the end of summer time lengthens to 25 hours ends at its midnight, not a day after the one before: a
+// day of missions and a daily reward of its first hour come again only then.
+TEST_P(ClockRepeatedHourTest, DISABLED_TheDayThatTheEndOfSummerTimeLengthensEndsAtItsMidnight) {
+  WritePlayer();
+  StartAt(GetParam().dayStart.AddMinutes(30), GetParam().zone);
+  EXPECT_TRUE(ClaimDailyReward());
+  const std::vector<std::string> missions = MissionIds();
+  StartAt(GetParam().dayEnd.AddMinutes(-30), GetParam().zone);
+  EXPECT_EQ(MissionIds(), missions) << "a new day of missions at " << tests::DeviceLocal().ToIso();
+  EXPECT_FALSE(ClaimDailyReward()) << "a daily reward at " << tests::DeviceLocal().ToIso();
+  StartAt(GetParam().dayEnd.AddMinutes(1), GetParam().zone);
+  EXPECT_NE(MissionIds(), missions) << "no new day of missions at " << tests::DeviceLocal().ToIso();
+  EXPECT_TRUE(ClaimDailyReward()) << "no daily reward at " << tests::DeviceLocal().ToIso();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ClockCaseTest, ClockRepeatedHourTest,
-    testing::Values(RepeatedHour{"Berlin, 02:10 the second time", {2026, 10, 25, 1, 10}, tests::Berlin},
-                    RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, tests::NewYork}),
+    testing::Values(
+        RepeatedHour{"Berlin, 02:10 the second time",
+                     {2026, 10, 25, 1, 10},
+                     {2026, 10, 24, 22},
+                     {2026, 10, 25, 23},
+                     tests::Berlin},
+        RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, {2026, 11, 1, 4}, {2026, 11, 2, 5}, tests::NewYork}),
     [](const auto& info) { return info.index == 0 ? "Berlin" : "NewYork"; });
 
 // 7. The daily reward offered at 23:59:52 and claimed 15 seconds later is that date's, so the next date's is due.
-TEST_F(ClockCaseTest, DISABLED_ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextDatesReward) {
+TEST_F(ClockCaseTest, ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextDatesReward) {
   WritePlayer();
   StartAt(DateTime(2026, 1, 4, 23, 59, 52));
   Do("wait 12");
@@ -280,7 +303,7 @@ TEST_F(ClockCaseTest, DISABLED_ARewardOfferedBeforeMidnightAndClaimedAfterItKeep
 
 // 8. Starts just after midnight at UTC+14 and then at UTC-12, two hours later, every day for four days: a reward and
 // a VIP gift a day, as a player who stays in one zone has.
-TEST_F(ClockCaseTest, DISABLED_HoppingZonesAtMidnightsPaysOnceADay) {
+TEST_F(ClockCaseTest, HoppingZonesAtMidnightsPaysOnceADay) {
   data.Write("store.json", R"({"zar.uvevarozid.studio.boltrush.m_sub": "2099-01-01T00:00:00"})");
   WritePlayer();
   int rewards = 0, gifts = 0;
@@ -298,7 +321,7 @@ TEST_F(ClockCaseTest, DISABLED_HoppingZonesAtMidnightsPaysOnceADay) {
 
 // 9. A trip launched with the clock a day ahead rings when it ends by the game's clock; and with the clock set back
 // in the menu, the missions panel counts down to the next midnight of the game's clock.
-TEST_F(ClockCaseTest, DISABLED_TheTripsNotificationRingsAtItsEnd) {
+TEST_F(ClockCaseTest, TheTripsNotificationRingsAtItsEnd) {
   WritePlayer();
   StartAt(kMenuDay);
   StartAt(kMenuDay.AddDays(1));
@@ -315,7 +338,7 @@ TEST_F(ClockCaseTest, DISABLED_TheTripsNotificationRingsAtItsEnd) {
   EXPECT_GE(rings[0] - kMenuDay.AddDays(1).AddHours(8), TimeSpan::FromMinutes(-1));
 }
 
-TEST_F(ClockCaseTest, DISABLED_TheMissionsPanelCountsDownToTheNextMidnightOfTheGamesClock) {
+TEST_F(ClockCaseTest, TheMissionsPanelCountsDownToTheNextMidnightOfTheGamesClock) {
   WritePlayer();
   StartAt(kMenuDay);
   Do("skip -50\nwait 2");
