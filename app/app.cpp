@@ -13,6 +13,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
 #include "engine/data/data_files.h"
 #include "engine/data/stored_files.h"
 #include "engine/scene/scene.h"
@@ -40,7 +41,7 @@ void KeepLatestTimeSeen() {
   const std::optional<engine::Instant> seen = engine::Instant::ParseIso(kept);
   if (!seen && !kept.empty()) {
     engine::Log::Warning("{} is {}, which is no time: the latest time seen is taken from the stored moments",
-                         kLatestTimeSeenKey, kept);
+                         kLatestTimeSeenKey, engine::ForLog(kept));
   }
   engine::Calendar::RestoreLatestSeen(seen);
   for (const std::string_view key : kStoredMomentKeys) {

@@ -159,7 +159,7 @@ bool Calendar::IsNewDate(LocalTime lastPaid) { return Now() >= NextDate(lastPaid
 
 int Calendar::DaysSince(LocalTime moment) {
   const Instant now = Now();
-  if (moment.At() >= now) return 0;
+  if (moment == LocalTime::Min() || moment.At() >= now) return 0;
   const int days =
       std::min(DaysBetween(moment.At(), now, moment.Offset()), DaysBetween(moment.At(), now, OffsetAt(now)));
   return std::max(days, 0);

@@ -85,7 +85,7 @@ class Calendar {
   /// The instant at which a grant paid at `lastPaid` becomes due.
   static Instant NextDate(LocalTime lastPaid);
   /// The whole days from `moment` to now, a day counted once it has come both in the zone of `moment` and in the zone
-  /// of now; none when it lies after now.
+  /// of now; none when it lies after now, or is the minimum (no moment yet).
   static int DaysSince(LocalTime moment);
 
   /// Brings a stored moment later than the latest time seen to now, with a warning that names it; true when it did.

@@ -154,7 +154,8 @@ class Transfer {
   /// credentials. Every target meets the rule of every address, and https never leads to http.
   bool FollowRedirect() {
     const std::optional<Uri> target = address.Resolve(*location);
-    if (!target) throw HttpTransportException("The server redirected the request to an address that is neither http nor https.");
+    if (!target)
+      throw HttpTransportException("The server redirected the request to an address that is neither http nor https.");
     if (++redirects > kMaxRedirects) throw HttpTransportException("The server redirected the request too often.");
     RequirePermittedAddress(*target);
     if (address.IsHttps() && !target->IsHttps()) RefuseAddress(*target, "a redirect from https never leads to http");
