@@ -61,11 +61,14 @@ int DaysBetween(Instant from, Instant to, TimeSpan offset) {
 
 Instant Calendar::Now() {
   if (const std::optional<Instant> device = DeviceNow()) Raise(*device);
-  if (Seen().keeper) Seen().keeper();
   return Latest();
 }
 
-LocalTime Calendar::LocalNow() { return InZone(Now()); }
+LocalTime Calendar::LocalNow() {
+  const Instant now = Now();
+  if (Seen().keeper) Seen().keeper();
+  return InZone(now);
+}
 
 Instant Calendar::LatestSeen() {
   if (const std::optional<Instant> device = DeviceNow()) Raise(*device);

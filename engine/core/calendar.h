@@ -30,10 +30,11 @@ class Calendar {
   /// The widest span between two zones' offsets, from UTC-12 to UTC+14.
   static constexpr TimeSpan kWidestZoneSpan = TimeSpan::FromHours(26);
 
-  /// The game's time now: never before `kReleaseDate`, where it stands while no plausible time has been seen. It raises
-  /// the latest time seen and hands it to the keeper, so that what is stored from it is never taken for damage.
+  /// The game's time now: never before `kReleaseDate`, where it stands while no plausible time has been seen. It
+  /// raises the latest time seen.
   static Instant Now();
-  /// Now, as the device's zone shows it: what a feature stores.
+  /// Now, as the device's zone shows it: what a feature stores. It hands the latest time seen to the keeper, so that
+  /// what is stored from it is never taken for damage.
   static LocalTime LocalNow();
   /// The latest instant that the game has seen: now, or a later one seen before, here or in an earlier start that
   /// `Witness` was given.
@@ -45,7 +46,8 @@ class Calendar {
   static void RestoreLatestSeen(std::optional<Instant> kept);
   /// Raises the latest time seen to a moment of the game's own files, when no latest time seen was kept.
   static void WitnessStored(Instant stored);
-  /// What keeps the latest time seen for the next start, with the moments that features store: `Now` calls it.
+  /// What keeps the latest time seen for the next start, with the moments that features store: `LocalNow` and
+  /// `ToStoredWall` call it.
   static void SetKeeper(std::function<void()> keeper);
   /// Whether a reading of the device's clock can be a time at all.
   static bool IsPlausible(Instant device) { return device.Utc() >= kReleaseDate; }
