@@ -1,12 +1,11 @@
 #include "tools/drive/session.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <thread>
 
 #include "engine/core/application.h"
+#include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/data/files.h"
@@ -33,29 +32,20 @@ void SeedIdentifiers(const app::Options& options) {
   engine::Entropy::Seed(*options.seed ^ std::hash<std::string>()(preferences));
 }
 
-/// The instant at which a zone (local time minus universal time, at a universal time) shows a local time: `--date`
-/// names it. Of the two in an hour that the end of summer time repeats, the first; in an hour that its start skips,
-/// the one an hour on.
-engine::DateTime InstantOf(engine::DateTime local, const std::function<engine::TimeSpan(engine::DateTime)>& offset) {
-  const engine::TimeSpan day = engine::TimeSpan::FromDays(1);
-  const engine::TimeSpan before = offset(local - day), after = offset(local + day);
-  const engine::DateTime first = local - std::max(before, after), second = local - std::min(before, after);
-  return first + offset(first) == local ? first : second;
-}
-
 }  // namespace
 
 Session::Session(const SessionOptions& options) {
   app::Options appOptions = options.app;
   if (!options.realTime) {
     const engine::DateTime local = options.date.value_or(kDefaultDate);
-    simulatedTime =
-        std::make_shared<engine::SimulatedTime>(options.zone ? InstantOf(local, options.zone) : local, options.zone);
+    simulatedTime = std::make_shared<engine::SimulatedTime>(local, options.zone);
     Clock::SetSource(simulatedTime);
+    // The start is local time: the instant that shows it, as the game reads a wall time.
+    if (options.zone) Clock::ShiftCalendar(engine::Calendar::FromWall(local).Utc() - Clock::UtcNow());
     appOptions.seed = appOptions.seed.value_or(kDefaultSeed);
     SeedIdentifiers(appOptions);
   } else if (options.date) {
-    Clock::ShiftCalendar(InstantOf(*options.date, Clock::UtcOffset) - Clock::UtcNow());
+    Clock::ShiftCalendar(engine::Calendar::FromWall(*options.date).Utc() - Clock::UtcNow());
   }
   engine::Screen::SetSize(appOptions.size);
   app = std::make_unique<app::App>(appOptions);
