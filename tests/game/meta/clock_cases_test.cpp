@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -348,6 +351,52 @@ TEST_F(ClockCaseTest, TheMissionsPanelCountsDownToTheNextMidnightOfTheGamesClock
     // The game's clock stands at 10:40 and some seconds: 13 h 19 min to its next midnight.
     EXPECT_EQ(*shown, TimeSpan::FromHours(13) + TimeSpan::FromMinutes(19)) << "after a skip of -50 h";
     Do("skip 24\nwait 2");
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The offset of a named zone of the system's zone rules at a universal time.
+TimeSpan SystemOffset(const char* name, DateTime utc) {
+  const char* before = std::getenv("TZ");
+  const std::string kept = before ? before : "";
+  setenv("TZ", name, 1);
+  tzset();
+  const std::time_t seconds = utc.UnixSeconds();
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  if (before) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+// The zones that the replays and the calendar walk simulate keep the system's rules around every change of summer
+// time, from 2007, when New York's rules became today's, to 2089.
+TEST(SimulatedZoneTest, KeepTheSystemsRulesAroundEveryChangeOfSummerTime) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin")) GTEST_SKIP() << "no zone rules on this system";
+  struct Zone {
+    const char* name;
+    engine::SimulatedTime::Zone offset;
+  };
+  for (const Zone& zone : {Zone{"Europe/Berlin", tests::Berlin}, Zone{"America/New_York", tests::NewYork},
+                           Zone{"Etc/GMT+12", tests::Fixed(-12)}, Zone{"Etc/GMT-14", tests::Fixed(14)}}) {
+    for (int year = 2007; year < 2090; ++year) {
+      for (const DateTime change : {tests::Sunday(year, 3, -1).AddHours(1), tests::Sunday(year, 10, -1).AddHours(1),
+                                    tests::Sunday(year, 3, 2).AddHours(7), tests::Sunday(year, 11, 1).AddHours(6)}) {
+        for (const double minutes : {-61.0, -1.0, 0.0, 1.0, 61.0}) {
+          const DateTime utc = change.AddMinutes(minutes);
+          ASSERT_EQ(zone.offset(utc), SystemOffset(zone.name, utc)) << zone.name << " at " << utc.ToIso() << "Z";
+        }
+      }
+    }
   }
 }
 
