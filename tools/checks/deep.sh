@@ -38,11 +38,14 @@ check_remote() { run remote_values build; }
 # The seeded walk of the calendar that the tests take a few steps of, long and on several seeds, and the cases that
 # it generalises.
 check_clock() {
+  say "Replays of the ways to farm the clock"
+  timeout --verbose "${TIME_LIMIT:-4h}" build/bin/game_meta_tests --gtest_filter='ClockCaseTest*:*/ClockCaseTest*' \
+    --gtest_also_run_disabled_tests --gtest_brief=1 || return 1
   for ((seed = ${CLOCK_FIRST_SEED:-1}; seed < ${CLOCK_FIRST_SEED:-1} + ${CLOCK_SEEDS:-8}; ++seed)); do
     say "Calendar walk, seed $seed"
     CLOCK_WALK_SEED=$seed CLOCK_WALK_STEPS=${CLOCK_WALK_STEPS:-500} timeout --verbose "${TIME_LIMIT:-4h}" \
-      build/bin/game_meta_tests --gtest_filter='CalendarRandomWalkTest.*:ClockCaseTest*:*/ClockCaseTest*' \
-      --gtest_also_run_disabled_tests --gtest_brief=1 || return 1
+      build/bin/game_meta_tests --gtest_filter='CalendarRandomWalkTest.*' --gtest_also_run_disabled_tests \
+      --gtest_brief=1 || return 1
   done
 }
 check_tables() { run world_tables build; }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/application.h"
+#include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/data/files.h"
@@ -31,25 +32,20 @@ void SeedIdentifiers(const app::Options& options) {
   engine::Entropy::Seed(*options.seed ^ std::hash<std::string>()(preferences));
 }
 
-/// The device's local time: what `--date` sets.
-engine::DateTime DeviceNow() {
-  const engine::DateTime utc = Clock::UtcNow();
-  return utc + Clock::UtcOffset(utc);
-}
-
 }  // namespace
 
 Session::Session(const SessionOptions& options) {
   app::Options appOptions = options.app;
   if (!options.realTime) {
-    simulatedTime = std::make_shared<engine::SimulatedTime>(options.date.value_or(kDefaultDate), options.zone);
+    const engine::DateTime local = options.date.value_or(kDefaultDate);
+    simulatedTime = std::make_shared<engine::SimulatedTime>(local, options.zone);
     Clock::SetSource(simulatedTime);
-    // The start is local time.
-    if (options.zone) Clock::ShiftCalendar(options.date.value_or(kDefaultDate) - DeviceNow());
+    // The start is local time: the instant that shows it, as the game reads a wall time.
+    if (options.zone) Clock::ShiftCalendar(engine::Calendar::FromWall(local).Utc() - Clock::UtcNow());
     appOptions.seed = appOptions.seed.value_or(kDefaultSeed);
     SeedIdentifiers(appOptions);
   } else if (options.date) {
-    Clock::ShiftCalendar(*options.date - DeviceNow());
+    Clock::ShiftCalendar(engine::Calendar::FromWall(*options.date).Utc() - Clock::UtcNow());
   }
   engine::Screen::SetSize(appOptions.size);
   app = std::make_unique<app::App>(appOptions);

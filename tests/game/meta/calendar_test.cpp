@@ -211,6 +211,17 @@ int DatesBetween(DateTime from, DateTime to, std::size_t zone) {
   return std::max((LocalDate(to, zone) - LocalDate(from, zone)).Days(), 0);
 }
 
+/// The instant of the first midnight after an instant, in a zone of the walk: a day that a change of summer time
+/// shortens or lengthens ends at the offset that follows it.
+DateTime MidnightAfter(DateTime utc, std::size_t zone) {
+  const DateTime midnight = LocalDate(utc, zone).AddDays(1);
+  for (const TimeSpan shift : {TimeSpan::FromDays(-1), TimeSpan::FromDays(1)}) {
+    const DateTime instant = midnight - kWalkZones[zone].offset(midnight + shift);
+    if (LocalDate(instant, zone) == midnight && instant + kWalkZones[zone].offset(instant) == midnight) return instant;
+  }
+  return midnight - kWalkZones[zone].offset(midnight);
+}
+
 /// Once the game's clock has moved this far, the date has changed in every zone: a day of one zone lasts at most 25
 /// hours.
 constexpr TimeSpan kDayInEveryZone = TimeSpan::FromHours(25);
@@ -479,9 +490,14 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
 
     const DateTime gameBefore = GameNow();
     options.zone = kWalkZones[zone].offset;
-    options.date = tests::WallFor(clock, kWalkZones[zone].offset);
+    options.date = clock + kWalkZones[zone].offset(clock);
     Start();
+    // A local time of an hour that the end of summer time repeats starts in its first pass: the clock moves on.
+    if (const TimeSpan behind = clock - engine::Clock::UtcNow(); behind > TimeSpan::FromMinutes(30)) {
+      Do(fmt::format("skip {}", behind.TotalHours()));
+    }
     ASSERT_LT(engine::Clock::UtcNow() - clock, TimeSpan::FromSeconds(10)) << "the device's clock at the start";
+    ASSERT_GT(engine::Clock::UtcNow() - clock, TimeSpan::FromSeconds(-10)) << "the device's clock at the start";
     // The tutorial asks for the permission; this save is past it.
     LocalNotificationsManager::AskForPermission();
     const DateTime gameStarted = GameNow();
@@ -679,8 +695,7 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
         const OnceADate::Payment& made = missions.Payments().back();
         EXPECT_LE(now + *shown, made.paid + kDayInEveryZone) << "the missions panel's time left, " << when;
         if (LocalDate(now, zone) == LocalDate(made.offered, zone)) {
-          EXPECT_GE(now + *shown + TimeSpan::FromMinutes(1) + kMargin,
-                    LocalDate(now, zone).AddDays(1) - kWalkZones[zone].offset(now))
+          EXPECT_GE(now + *shown + TimeSpan::FromMinutes(1) + kMargin, MidnightAfter(now, zone))
               << "the missions panel's time left ends before the next midnight, " << when;
         }
       }

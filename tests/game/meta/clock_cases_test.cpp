@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,8 +59,12 @@ class ClockCaseTest : public tests::GameTest {
   void StartAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
     driver.reset();
     options.zone = zone;
-    options.date = tests::WallFor(utc, zone);
+    options.date = utc + (zone ? zone(utc) : TimeSpan());
     Start();
+    // A local time of an hour that the end of summer time repeats starts in its first pass: the clock moves on.
+    if (const TimeSpan behind = utc - engine::Clock::UtcNow(); behind > TimeSpan::FromMinutes(30)) {
+      Do(fmt::format("skip {}", behind.TotalHours()));
+    }
     LocalNotificationsManager::AskForPermission();
   }
 
@@ -133,7 +140,7 @@ class ClockCaseTest : public tests::GameTest {
 
 // 1. The daily reward left at the latest time seen, then claimed on each of seven days before it: one reward, for
 // the game's clock moved to no later date.
-TEST_F(ClockCaseTest, DISABLED_DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll) {
+TEST_F(ClockCaseTest, DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll) {
   WritePlayer();
   StartAt(kMenuDay);
   const int gems = Progress().gems;
@@ -149,7 +156,7 @@ TEST_F(ClockCaseTest, DISABLED_DaysBeforeTheLatestTimeSeenPayOneDailyRewardInAll
 
 // 2. The long trip launched, the clock moved 8.1 hours ahead, the trip claimed, the clock moved back, five times in
 // one session: one trip, for the 8.1 hours that the game's clock moved.
-TEST_F(ClockCaseTest, DISABLED_ATripLaunchedWithTheClockSetBackWaitsForTheGamesClock) {
+TEST_F(ClockCaseTest, ATripLaunchedWithTheClockSetBackWaitsForTheGamesClock) {
   WritePlayer();
   StartAt(kMenuDay);
   int trips = 0;
@@ -164,7 +171,7 @@ TEST_F(ClockCaseTest, DISABLED_ATripLaunchedWithTheClockSetBackWaitsForTheGamesC
 
 // 3. Starts a few seconds apart, in UTC-12 and UTC+14 in turn: one day of missions, no reset of the daily XP, nothing
 // mended, and no retention day.
-TEST_F(ClockCaseTest, DISABLED_HoppingBetweenTheEndsOfTheZonesAtOneInstantRenewsMendsAndCountsNothing) {
+TEST_F(ClockCaseTest, HoppingBetweenTheEndsOfTheZonesAtOneInstantRenewsMendsAndCountsNothing) {
   WritePlayer();
   const DateTime installed = kMenuDay.AddHours(12);  // 10:40 at UTC-12
   StartAt(installed, tests::Fixed(-12));
@@ -193,7 +200,7 @@ TEST_F(ClockCaseTest, DISABLED_HoppingBetweenTheEndsOfTheZonesAtOneInstantRenews
 // game's clock, and retention counts no day that has not come.
 class ClockBeforeTheLatestTimeSeenTest : public ClockCaseTest, public testing::WithParamInterface<DateTime> {};
 
-TEST_P(ClockBeforeTheLatestTimeSeenTest, DISABLED_TheLatestMomentOfTheFilesStandsForIt) {
+TEST_P(ClockBeforeTheLatestTimeSeenTest, TheLatestMomentOfTheFilesStandsForIt) {
   WritePlayer();
   StartAt(kMenuDay);
   Do("pause\nresume\nwait 1");
@@ -222,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockBeforeTheLatestTimeSeenTest,
 // from the first start whose clock is plausible.
 class ClockImplausibleFirstStartTest : public ClockCaseTest, public testing::WithParamInterface<DateTime> {};
 
-TEST_P(ClockImplausibleFirstStartTest, DISABLED_RetentionCountsFromTheFirstPlausibleStart) {
+TEST_P(ClockImplausibleFirstStartTest, RetentionCountsFromTheFirstPlausibleStart) {
   StartAt(GetParam());
   Do("wait 2");
   StartAt(kMenuDay);
@@ -238,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockImplausibleFirstStartTest,
 // launched then, not an hour earlier: none ends within 40 seconds.
 struct RepeatedHour {
   const char* name;
-  DateTime secondPass;  // universal time
+  /// In universal time: the second pass of the hour, and the midnights that begin and end its day of 25 hours.
+  DateTime secondPass, dayStart, dayEnd;
   engine::TimeSpan (*zone)(DateTime);
 };
 
@@ -246,13 +254,11 @@ void PrintTo(const RepeatedHour& hour, std::ostream* out) { *out << hour.name; }
 
 class ClockRepeatedHourTest : public ClockCaseTest, public testing::WithParamInterface<RepeatedHour> {};
 
-TEST_P(ClockRepeatedHourTest, DISABLED_ATripLaunchedInTheSecondPassWaitsItsLength) {
+TEST_P(ClockRepeatedHourTest, ATripLaunchedInTheSecondPassWaitsItsLength) {
   WritePlayer();
   StartAt(GetParam().secondPass.AddDays(-1));
-  // A local time of the repeated hour names its first pass: the clock is set two hours before, and moved on.
-  StartAt(GetParam().secondPass.AddHours(-2), GetParam().zone);
-  Do(fmt::format("skip {}", (GetParam().secondPass - engine::Clock::UtcNow()).TotalHours()));
-  ASSERT_LT(engine::Clock::UtcNow() - GetParam().secondPass, TimeSpan::FromSeconds(1));
+  StartAt(GetParam().secondPass, GetParam().zone);
+  ASSERT_LT(engine::Clock::UtcNow() - GetParam().secondPass, TimeSpan::FromSeconds(5));
   int trips = 0;
   for (int round = 0; round < 8; ++round) {
     trips += ClaimAndLaunch("ShortExpedition");
@@ -261,14 +267,34 @@ TEST_P(ClockRepeatedHourTest, DISABLED_ATripLaunchedInTheSecondPassWaitsItsLengt
   EXPECT_EQ(trips, 0) << "30-minute trips paid within 40 seconds in " << GetParam().name;
 }
 
+// The day that the end of summer time lengthens to 25 hours ends at its midnight, not a day after the one before: a
+// day of missions and a daily reward of its first hour come again only then.
+TEST_P(ClockRepeatedHourTest, DISABLED_TheDayThatTheEndOfSummerTimeLengthensEndsAtItsMidnight) {
+  WritePlayer();
+  StartAt(GetParam().dayStart.AddMinutes(30), GetParam().zone);
+  EXPECT_TRUE(ClaimDailyReward());
+  const std::vector<std::string> missions = MissionIds();
+  StartAt(GetParam().dayEnd.AddMinutes(-30), GetParam().zone);
+  EXPECT_EQ(MissionIds(), missions) << "a new day of missions at " << tests::DeviceLocal().ToIso();
+  EXPECT_FALSE(ClaimDailyReward()) << "a daily reward at " << tests::DeviceLocal().ToIso();
+  StartAt(GetParam().dayEnd.AddMinutes(1), GetParam().zone);
+  EXPECT_NE(MissionIds(), missions) << "no new day of missions at " << tests::DeviceLocal().ToIso();
+  EXPECT_TRUE(ClaimDailyReward()) << "no daily reward at " << tests::DeviceLocal().ToIso();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ClockCaseTest, ClockRepeatedHourTest,
-    testing::Values(RepeatedHour{"Berlin, 02:10 the second time", {2026, 10, 25, 1, 10}, tests::Berlin},
-                    RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, tests::NewYork}),
+    testing::Values(
+        RepeatedHour{"Berlin, 02:10 the second time",
+                     {2026, 10, 25, 1, 10},
+                     {2026, 10, 24, 22},
+                     {2026, 10, 25, 23},
+                     tests::Berlin},
+        RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, {2026, 11, 1, 4}, {2026, 11, 2, 5}, tests::NewYork}),
     [](const auto& info) { return info.index == 0 ? "Berlin" : "NewYork"; });
 
 // 7. The daily reward offered at 23:59:52 and claimed 15 seconds later is that date's, so the next date's is due.
-TEST_F(ClockCaseTest, DISABLED_ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextDatesReward) {
+TEST_F(ClockCaseTest, ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextDatesReward) {
   WritePlayer();
   StartAt(DateTime(2026, 1, 4, 23, 59, 52));
   Do("wait 12");
@@ -280,7 +306,7 @@ TEST_F(ClockCaseTest, DISABLED_ARewardOfferedBeforeMidnightAndClaimedAfterItKeep
 
 // 8. Starts just after midnight at UTC+14 and then at UTC-12, two hours later, every day for four days: a reward and
 // a VIP gift a day, as a player who stays in one zone has.
-TEST_F(ClockCaseTest, DISABLED_HoppingZonesAtMidnightsPaysOnceADay) {
+TEST_F(ClockCaseTest, HoppingZonesAtMidnightsPaysOnceADay) {
   data.Write("store.json", R"({"zar.uvevarozid.studio.boltrush.m_sub": "2099-01-01T00:00:00"})");
   WritePlayer();
   int rewards = 0, gifts = 0;
@@ -298,7 +324,7 @@ TEST_F(ClockCaseTest, DISABLED_HoppingZonesAtMidnightsPaysOnceADay) {
 
 // 9. A trip launched with the clock a day ahead rings when it ends by the game's clock; and with the clock set back
 // in the menu, the missions panel counts down to the next midnight of the game's clock.
-TEST_F(ClockCaseTest, DISABLED_TheTripsNotificationRingsAtItsEnd) {
+TEST_F(ClockCaseTest, TheTripsNotificationRingsAtItsEnd) {
   WritePlayer();
   StartAt(kMenuDay);
   StartAt(kMenuDay.AddDays(1));
@@ -315,7 +341,7 @@ TEST_F(ClockCaseTest, DISABLED_TheTripsNotificationRingsAtItsEnd) {
   EXPECT_GE(rings[0] - kMenuDay.AddDays(1).AddHours(8), TimeSpan::FromMinutes(-1));
 }
 
-TEST_F(ClockCaseTest, DISABLED_TheMissionsPanelCountsDownToTheNextMidnightOfTheGamesClock) {
+TEST_F(ClockCaseTest, TheMissionsPanelCountsDownToTheNextMidnightOfTheGamesClock) {
   WritePlayer();
   StartAt(kMenuDay);
   Do("skip -50\nwait 2");
@@ -325,6 +351,52 @@ TEST_F(ClockCaseTest, DISABLED_TheMissionsPanelCountsDownToTheNextMidnightOfTheG
     // The game's clock stands at 10:40 and some seconds: 13 h 19 min to its next midnight.
     EXPECT_EQ(*shown, TimeSpan::FromHours(13) + TimeSpan::FromMinutes(19)) << "after a skip of -50 h";
     Do("skip 24\nwait 2");
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The offset of a named zone of the system's zone rules at a universal time.
+TimeSpan SystemOffset(const char* name, DateTime utc) {
+  const char* before = std::getenv("TZ");
+  const std::string kept = before ? before : "";
+  setenv("TZ", name, 1);
+  tzset();
+  const std::time_t seconds = utc.UnixSeconds();
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  if (before) {
+    setenv("TZ", kept.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+// The zones that the replays and the calendar walk simulate keep the system's rules around every change of summer
+// time, from 2007, when New York's rules became today's, to 2089.
+TEST(SimulatedZoneTest, KeepTheSystemsRulesAroundEveryChangeOfSummerTime) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin")) GTEST_SKIP() << "no zone rules on this system";
+  struct Zone {
+    const char* name;
+    engine::SimulatedTime::Zone offset;
+  };
+  for (const Zone& zone : {Zone{"Europe/Berlin", tests::Berlin}, Zone{"America/New_York", tests::NewYork},
+                           Zone{"Etc/GMT+12", tests::Fixed(-12)}, Zone{"Etc/GMT-14", tests::Fixed(14)}}) {
+    for (int year = 2007; year < 2090; ++year) {
+      for (const DateTime change : {tests::Sunday(year, 3, -1).AddHours(1), tests::Sunday(year, 10, -1).AddHours(1),
+                                    tests::Sunday(year, 3, 2).AddHours(7), tests::Sunday(year, 11, 1).AddHours(6)}) {
+        for (const double minutes : {-61.0, -1.0, 0.0, 1.0, 61.0}) {
+          const DateTime utc = change.AddMinutes(minutes);
+          ASSERT_EQ(zone.offset(utc), SystemOffset(zone.name, utc)) << zone.name << " at " << utc.ToIso() << "Z";
+        }
+      }
+    }
   }
 }
 

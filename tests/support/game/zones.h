@@ -40,18 +40,6 @@ inline engine::SimulatedTime::Zone Fixed(double hours) {
   return [hours](engine::DateTime) { return engine::TimeSpan::FromHours(hours); };
 }
 
-/// The local time to start a simulated clock at, so that it stands at the universal time `utc`: the driver takes a
-/// local time `wall` as the instant `wall` minus the offset of the zone at `wall`, which in an hour that the end of
-/// summer time repeats is not the instant that the wall time had.
-inline engine::DateTime WallFor(engine::DateTime utc, const engine::SimulatedTime::Zone& zone) {
-  if (!zone) return utc;
-  for (const double hours : {0.0, 1.0, -1.0}) {
-    const engine::DateTime wall = utc + zone(utc) + engine::TimeSpan::FromHours(hours);
-    if (wall - zone(wall) == utc) return wall;
-  }
-  return utc + zone(utc);
-}
-
 /// The local time that the device's clock shows.
 inline engine::DateTime DeviceLocal() {
   const engine::DateTime utc = engine::Clock::UtcNow();
