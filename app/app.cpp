@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,8 +10,10 @@
 #include "engine/core/application.h"
 #include "engine/core/calendar.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/tasks/tasks.h"
+#include "engine/core/text.h"
 #include "engine/data/data_files.h"
 #include "engine/data/stored_files.h"
 #include "engine/scene/scene.h"
@@ -22,20 +25,39 @@ namespace {
 
 /// The latest time that the game has seen, in universal time, kept with the moments that features store.
 constexpr std::string_view kLatestTimeSeenKey = "LatestTimeSeen";
+/// The zones that the moments stored as bare wall times were written in.
+constexpr std::string_view kZonesKey = "LatestTimeSeenZones";
+/// The moments of pauses and resumes that the SDK keeps, as texts of Unix seconds: where a data folder from before the
+/// latest time seen has none, they stand for it, with the save's.
+constexpr std::array<std::string_view, 2> kStoredMomentKeys = {
+    "dar.urezuzivod.oreroruzari.last_application_pause_timestamp",
+    "dar.urezuzivod.oreroruzari.last_application_resume_timestamp"};
 
 /// Takes the latest time seen from the earlier starts, and keeps it with every moment that a feature stores from now,
 /// so that a stored moment is never later than the stamp beside it.
 void KeepLatestTimeSeen() {
   platform::Preferences& preferences = platform::GetPreferences();
   const std::string kept = preferences.GetString(kLatestTimeSeenKey);
-  if (const std::optional<engine::DateTime> seen = engine::DateTime::ParseIso(kept)) {
-    engine::Calendar::Witness(*seen);
-  } else if (!kept.empty()) {
-    engine::Log::Warning("{} is {}, which is no time: the latest time seen is now", kLatestTimeSeenKey, kept);
+  const std::optional<engine::Instant> seen = engine::Instant::ParseIso(kept);
+  if (!seen && !kept.empty()) {
+    engine::Log::Warning("{} is {}, which is no time: the latest time seen is taken from the stored moments",
+                         kLatestTimeSeenKey, engine::ForLog(kept));
   }
+  engine::Calendar::RestoreLatestSeen(seen);
+  for (const std::string_view key : kStoredMomentKeys) {
+    if (const auto seconds = engine::ParseNumber<std::int64_t>(preferences.GetString(key))) {
+      engine::Calendar::WitnessStored(engine::Instant::FromUnixSeconds(*seconds));
+    }
+  }
+  engine::Calendar::RestoreKeptZones(preferences.GetString(kZonesKey));
   const auto text =
-      std::make_shared<const std::function<std::string()>>([] { return engine::Calendar::LatestSeen().ToIso() + "Z"; });
-  engine::Calendar::SetKeeper([text] { platform::GetPreferences().SetLazyString(kLatestTimeSeenKey, text); });
+      std::make_shared<const std::function<std::string()>>([] { return engine::Calendar::LatestSeen().ToIso(); });
+  const auto zones = std::make_shared<const std::function<std::string()>>([] { return engine::Calendar::KeptZones(); });
+  engine::Calendar::SetKeeper([text, zones] {
+    platform::Preferences& preferences = platform::GetPreferences();
+    preferences.SetLazyString(kLatestTimeSeenKey, text);
+    if (!engine::Calendar::KeptZones().empty()) preferences.SetLazyString(kZonesKey, zones);
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -146,8 +147,9 @@ void ShowHeaviest(const Costs& costs) {
   }
 }
 
-/// The budgets: a sync a second is the player's files committed as the game goes, and the rest is little; the
-/// analytics write each event they keep about once, and their file's housekeeping at most twice more.
+/// The budgets. The player's two files change every second of play (its play time), and each commit of both is one
+/// sync of the journal that holds them, and their bytes twice: about 27 KB. The rest is little. The analytics write
+/// each event that they keep about once, and their housekeeping at most twice more.
 bool Report(const std::string& how, const Costs& costs) {
   const double minutes = costs.minutes;
   fmt::print("{}: {:.1f} simulated minutes; the analytics kept {:.1f} KB of events a minute. Where the writes go:\n",
@@ -155,10 +157,11 @@ bool Report(const std::string& how, const Costs& costs) {
   ShowHeaviest(costs);
   const auto perMinute = [minutes](std::uint64_t figure) { return double(figure) / minutes; };
   bool fits = ReportAtMost(how + ": syncs a minute, whole app", perMinute(costs.app.syncs), 80);
-  fits &= ReportAtMost(how + ": KB written a minute, whole app", perMinute(costs.app.bytes) / 1e3, 400);
-  fits &= ReportAtMost(how + ": syncs a minute, analytics", perMinute(costs.analytics.syncs), 25);
+  fits &= ReportAtMost(how + ": KB written a minute, whole app", perMinute(costs.app.bytes) / 1e3, 1800);
+  fits &= ReportAtMost(how + ": syncs a minute, analytics", perMinute(costs.analytics.syncs), 5);
   fits &= ReportAtMost(how + ": KB written a minute, analytics", perMinute(costs.analytics.bytes) / 1e3, 150);
-  const double ratio = costs.keptBytes > 0 ? double(costs.analytics.bytes) / double(costs.keptBytes) : 0;
+  if (costs.keptBytes == 0) throw std::runtime_error(how + ", the analytics kept no event");
+  const double ratio = double(costs.analytics.bytes) / double(costs.keptBytes);
   fits &= ReportAtMost(how + ": bytes written per byte of events kept, analytics", ratio, 3);
   return fits;
 }

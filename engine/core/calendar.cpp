@@ -2,95 +2,198 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <mutex>
+
+#include <fmt/format.h>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
 
 struct SeenState {
   /// The ticks of the latest instant seen; any thread may raise it.
-  std::atomic<std::int64_t> latest = 0;
+  std::atomic<std::int64_t> latest = Calendar::kReleaseDate.Ticks();
+  /// Whether an earlier start kept the latest time seen.
+  std::atomic<bool> isKept = false;
   std::function<void()> keeper;
+  std::mutex zonesMutex;
+  /// The offset, in minutes, of the zone that each stored wall time was written in.
+  std::map<std::string, std::int64_t, std::less<>> zones;
 };
 
 SeenState& Seen() { return Global<SeenState>(); }
 
-void Raise(DateTime utc) {
+void Raise(Instant instant) {
   std::atomic<std::int64_t>& latest = Seen().latest;
   std::int64_t seen = latest.load();
-  while (seen < utc.Ticks() && !latest.compare_exchange_weak(seen, utc.Ticks())) {
+  const std::int64_t ticks = instant.Utc().Ticks();
+  while (seen < ticks && !latest.compare_exchange_weak(seen, ticks)) {
   }
+}
+
+/// The device's clock, when it reads a time at all.
+std::optional<Instant> DeviceNow() {
+  const Instant device = Instant::FromUtc(Clock::UtcNow());
+  if (!Calendar::IsPlausible(device)) return std::nullopt;
+  return device;
+}
+
+Instant Latest() { return Instant::FromUtc(DateTime::FromTicks(Seen().latest.load())); }
+
+TimeSpan OffsetAt(Instant instant) { return Clock::UtcOffset(instant.Utc()); }
+
+/// The instant at which the date of `instant`, as a zone of `offset` shows it, ends.
+Instant MidnightAfter(Instant instant, TimeSpan offset) {
+  return Instant::FromUtc((instant.Utc() + offset).Date().AddDays(1) - offset);
+}
+
+/// Whole days from the date of `from` to the date of `to`, both in a zone of `offset`.
+int DaysBetween(Instant from, Instant to, TimeSpan offset) {
+  return ((to.Utc() + offset).Date() - (from.Utc() + offset).Date()).Days();
 }
 
 }  // namespace
 
-DateTime Calendar::Now() {
-  const DateTime utc = Clock::UtcNow();
-  Raise(utc);
+Instant Calendar::Now() {
+  if (const std::optional<Instant> device = DeviceNow()) Raise(*device);
   if (Seen().keeper) Seen().keeper();
-  return utc + Clock::UtcOffset(utc);
+  return Latest();
 }
 
-DateTime Calendar::LatestSeen() {
-  Raise(Clock::UtcNow());
-  return DateTime::FromTicks(Seen().latest.load());
+LocalTime Calendar::LocalNow() { return InZone(Now()); }
+
+Instant Calendar::LatestSeen() {
+  if (const std::optional<Instant> device = DeviceNow()) Raise(*device);
+  return Latest();
 }
 
-void Calendar::Witness(DateTime utc) { Raise(utc); }
+void Calendar::Witness(Instant instant) { Raise(instant); }
+
+void Calendar::RestoreLatestSeen(std::optional<Instant> kept) {
+  Seen().isKept = kept.has_value();
+  if (kept) Raise(*kept);
+}
+
+void Calendar::WitnessStored(Instant stored) {
+  if (!Seen().isKept) Raise(stored);
+}
 
 void Calendar::SetKeeper(std::function<void()> keeper) { Seen().keeper = std::move(keeper); }
 
-DateTime Calendar::ToUtc(DateTime local) {
+bool Calendar::IsDeviceClockPlausible() { return DeviceNow().has_value(); }
+
+LocalTime Calendar::InZone(Instant instant) { return {instant, OffsetAt(instant)}; }
+
+Instant Calendar::FromWall(DateTime wall) {
   // The offset is a function of universal time. Of the instants that the offsets a day before and after give, the
-  // earlier that reads back as this local time; in an hour that the clock skipped, the later one.
+  // earlier that reads back as this wall time; in an hour that the clock skipped, the later one.
   const TimeSpan day = TimeSpan::FromDays(1);
-  const TimeSpan before = Clock::UtcOffset(local - day), after = Clock::UtcOffset(local + day);
-  const DateTime first = local - std::max(before, after), second = local - std::min(before, after);
-  return first + Clock::UtcOffset(first) == local ? first : second;
+  const TimeSpan before = Clock::UtcOffset(wall - day), after = Clock::UtcOffset(wall + day);
+  const DateTime first = wall - std::max(before, after), second = wall - std::min(before, after);
+  return Instant::FromUtc(first + Clock::UtcOffset(first) == wall ? first : second);
 }
 
-DateTime Calendar::Past(DateTime moment, DateTime now) { return std::min(moment, now); }
+TimeSpan Calendar::OffsetOfWall(DateTime wall) { return wall - FromWall(wall).Utc(); }
 
-TimeSpan Calendar::Between(DateTime startUtc, DateTime endUtc) { return std::max(endUtc - startUtc, TimeSpan()); }
-
-TimeSpan Calendar::Since(DateTime moment) { return Between(ToUtc(moment), Clock::UtcNow()); }
-
-TimeSpan Calendar::Since(DateTime moment, DateTime now) { return Between(moment, now); }
-
-DateTime Calendar::LocalIn(TimeSpan length) {
-  const DateTime end = Clock::UtcNow() + length;
-  return end + Clock::UtcOffset(end);
+LocalTime Calendar::FromStoredWall(DateTime wall, std::string_view name) {
+  if (wall == DateTime::Min()) return LocalTime::Min();
+  SeenState& seen = Seen();
+  const std::lock_guard lock(seen.zonesMutex);
+  const auto kept = seen.zones.find(name);
+  const TimeSpan offset =
+      kept != seen.zones.end() ? TimeSpan::FromMinutes(static_cast<double>(kept->second)) : OffsetOfWall(wall);
+  return {Instant::FromUtc(wall - offset), offset};
 }
 
-TimeSpan Calendar::Until(DateTime moment) { return Between(Clock::UtcNow(), ToUtc(moment)); }
+DateTime Calendar::ToStoredWall(LocalTime moment, std::string_view name) {
+  SeenState& seen = Seen();
+  {
+    const std::lock_guard lock(seen.zonesMutex);
+    seen.zones.insert_or_assign(std::string(name), static_cast<std::int64_t>(moment.Offset().TotalMinutes()));
+  }
+  if (seen.keeper) seen.keeper();
+  return moment.Wall();
+}
 
-int Calendar::DaysSince(DateTime moment, DateTime now) { return std::max((now.Date() - moment.Date()).Days(), 0); }
+std::string Calendar::KeptZones() {
+  SeenState& seen = Seen();
+  const std::lock_guard lock(seen.zonesMutex);
+  std::string text;
+  for (const auto& [name, minutes] : seen.zones) text += fmt::format("{}{}={}", text.empty() ? "" : ";", name, minutes);
+  return text;
+}
 
-bool Calendar::Mend(DateTime& moment, std::string_view name, DateTime now) {
-  const DateTime latest = LatestSeen();
-  if (ToUtc(moment) <= latest) return false;
-  Log::Warning("{} is {}, after the latest time seen, {}: it is now {}", name, moment.ToIso(),
-               (latest + Clock::UtcOffset(latest)).ToIso(), now.ToIso());
+void Calendar::RestoreKeptZones(std::string_view text) {
+  SeenState& seen = Seen();
+  const std::lock_guard lock(seen.zonesMutex);
+  for (const std::string_view entry : Split(text, ';')) {
+    const std::size_t equals = entry.rfind('=');
+    if (equals == std::string_view::npos) continue;
+    const std::optional<std::int64_t> minutes = ParseNumber<std::int64_t>(entry.substr(equals + 1));
+    // Offsets lie within a day of universal time; anything else is no zone.
+    if (!minutes || *minutes < -24 * 60 || *minutes > 24 * 60) continue;
+    seen.zones.insert_or_assign(std::string(entry.substr(0, equals)), *minutes);
+  }
+}
+
+TimeSpan Calendar::Since(Instant moment) { return std::max(Now() - moment, TimeSpan()); }
+
+TimeSpan Calendar::Until(Instant moment) { return std::max(moment - Now(), TimeSpan()); }
+
+TimeSpan Calendar::TimeLeft(Instant start, TimeSpan length) {
+  return std::clamp(length - Since(start), TimeSpan(), std::max(length, TimeSpan()));
+}
+
+Instant Calendar::NextDate(LocalTime lastPaid) {
+  if (lastPaid == LocalTime::Min()) return Instant::Min();
+  const Instant paid = lastPaid.At();
+  return std::max(MidnightAfter(paid, lastPaid.Offset()), MidnightAfter(paid, OffsetAt(Now())));
+}
+
+bool Calendar::IsNewDate(LocalTime lastPaid) { return Now() >= NextDate(lastPaid); }
+
+int Calendar::DaysSince(LocalTime moment) {
+  const Instant now = Now();
+  if (moment == LocalTime::Min() || moment.At() >= now) return 0;
+  const int days =
+      std::min(DaysBetween(moment.At(), now, moment.Offset()), DaysBetween(moment.At(), now, OffsetAt(now)));
+  return std::max(days, 0);
+}
+
+bool Calendar::Mend(LocalTime& moment, std::string_view name) {
+  const Instant latest = LatestSeen();
+  if (moment.At() <= latest) return false;
+  const LocalTime now = LocalNow();
+  Log::Warning("{} is {}, after the latest time seen, {}: it is now {}", name, moment.ToIso(), InZone(latest).ToIso(),
+               now.ToIso());
   moment = now;
   return true;
 }
 
-void Calendar::Stamp(DateTime& stamp, DateTime now) { stamp = std::max(stamp, now); }
-
-void Calendar::StampPayment(DateTime& stamp, DateTime offeredAt) { Stamp(stamp, std::max(Now(), offeredAt)); }
-
-bool Calendar::IsNewDay(DateTime lastPaid, DateTime now) { return now.Date() > lastPaid.Date(); }
-
-TimeSpan Calendar::TimeLeft(DateTime start, TimeSpan length) {
-  return std::clamp(length - Since(start), TimeSpan(), std::max(length, TimeSpan()));
+bool Calendar::MendStoredWall(DateTime& wall, std::string_view name) {
+  const Instant latest = LatestSeen();
+  const DateTime latestWall = InZone(latest).Wall();
+  if (wall <= latestWall + kWidestZoneSpan) return false;
+  const LocalTime now = LocalNow();
+  Log::Warning("{} is {}, after the latest time seen, {}: it is now {}", name, wall.ToIso(), latestWall.ToIso(),
+               now.Wall().ToIso());
+  wall = ToStoredWall(now, name);
+  return true;
 }
 
-TimeSpan Calendar::TimeLeft(DateTime start, TimeSpan length, DateTime now) {
-  return std::clamp(length - Since(start, now), TimeSpan(), std::max(length, TimeSpan()));
+void Calendar::Stamp(LocalTime& stamp) {
+  const LocalTime now = LocalNow();
+  if (now > stamp) stamp = now;
 }
 
-TimeSpan Calendar::UntilMidnight(DateTime now) { return Between(now, now.Date() + TimeSpan::FromDays(1)); }
+void Calendar::StampPayment(LocalTime& stamp, LocalTime offeredAt) {
+  const LocalTime at = offeredAt == LocalTime::Min() ? LocalNow() : offeredAt;
+  if (at > stamp) stamp = at;
+}
 
 }  // namespace engine

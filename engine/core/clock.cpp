@@ -64,11 +64,6 @@ double Clock::RealTime() { return Source()->RealTime(); }
 
 DateTime Clock::UtcNow() { return Source()->UtcNow() + TimeSpan::FromTicks(State().calendarShift); }
 
-DateTime Clock::Now() {
-  const DateTime utc = UtcNow();
-  return utc + UtcOffset(utc);
-}
-
 TimeSpan Clock::UtcOffset(DateTime utc) { return Source()->UtcOffset(utc); }
 
 bool Clock::IsSimulated() { return Source()->IsSimulated(); }

@@ -67,8 +67,8 @@ class Clock {
 
   /// Seconds since start-up, now. It runs on in the background.
   static double RealTime();
-  /// The local calendar time.
-  static DateTime Now();
+  /// The device's calendar clock, in universal time, as its owner set it: it may run back or stand anywhere. Only the
+  /// game's clock (`Calendar::Now`) and the stand-ins of the device read it; everything else reads the game's.
   static DateTime UtcNow();
   /// Local time minus universal time, at the given universal time.
   static TimeSpan UtcOffset(DateTime utc);

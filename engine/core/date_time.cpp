@@ -160,4 +160,29 @@ std::string DateTime::Format(std::string_view pattern) const {
   return text;
 }
 
+std::optional<Instant> Instant::ParseIso(std::string_view text) {
+  const std::optional<DateTime> utc = DateTime::ParseIso(text);
+  if (!utc) return std::nullopt;
+  return FromUtc(*utc);
+}
+
+std::optional<LocalTime> LocalTime::ParseIso(std::string_view text, TimeSpan (*zoneOf)(DateTime wall)) {
+  const std::optional<DateTime> utc = DateTime::ParseIso(text);
+  if (!utc) return std::nullopt;
+  // A text with an offset reads differently with another target offset; one without reads the same.
+  const std::optional<DateTime> shifted = DateTime::ParseIso(text, TimeSpan::FromHours(1));
+  if (shifted && *shifted != *utc) {
+    const std::optional<DateTime> wall = DateTime::ParseIso(text.substr(0, text.find_last_of("Z+-")));
+    return LocalTime(Instant::FromUtc(*utc), wall ? *wall - *utc : TimeSpan());
+  }
+  if (*utc == DateTime::Min()) return LocalTime();
+  const TimeSpan offset = zoneOf ? zoneOf(*utc) : TimeSpan();
+  return LocalTime(Instant::FromUtc(*utc - offset), offset);
+}
+
+std::string LocalTime::ToIso() const {
+  if (*this == Min() && offset == TimeSpan()) return Wall().ToIso();
+  return Wall().ToIso(offset);
+}
+
 }  // namespace engine

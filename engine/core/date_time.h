@@ -175,4 +175,68 @@ class DateTime {
   std::int64_t ticks = 0;
 };
 
+/// An instant: a moment of universal time, whatever zone a clock shows it in. Waits and ages are spans between
+/// instants. It is a type of its own so that no wall time (a `DateTime`) is taken for one by mistake.
+class Instant {
+ public:
+  constexpr Instant() = default;
+  /// The instant of a universal time.
+  static constexpr Instant FromUtc(DateTime utc) { return Instant(utc); }
+  static constexpr Instant FromUnixSeconds(std::int64_t seconds) { return Instant(DateTime::FromUnixSeconds(seconds)); }
+  static constexpr Instant Min() { return {}; }
+  static constexpr Instant Max() { return Instant(DateTime::Max()); }
+
+  /// Reads an ISO text; one that names no offset is taken as universal time.
+  static std::optional<Instant> ParseIso(std::string_view text);
+  /// "2026-01-05T10:00:00Z"
+  std::string ToIso() const { return utc.ToIso() + "Z"; }
+
+  constexpr DateTime Utc() const { return utc; }
+  constexpr std::int64_t UnixSeconds() const { return utc.UnixSeconds(); }
+  constexpr std::int64_t UnixMilliseconds() const { return utc.UnixMilliseconds(); }
+
+  constexpr auto operator<=>(const Instant&) const = default;
+  constexpr Instant operator+(TimeSpan span) const { return Instant(utc + span); }
+  constexpr Instant operator-(TimeSpan span) const { return Instant(utc - span); }
+  constexpr TimeSpan operator-(Instant other) const { return utc - other.utc; }
+  constexpr Instant& operator+=(TimeSpan span) { return *this = *this + span; }
+  constexpr Instant& operator-=(TimeSpan span) { return *this = *this - span; }
+
+ private:
+  constexpr explicit Instant(DateTime utc) : utc(utc) {}
+
+  DateTime utc;
+};
+
+/// A local time as a zone showed it: an instant, and the offset from universal time of the zone it was read in. This
+/// is what the player's files store ("2026-10-25T02:10:00+01:00"), so that the second pass of an hour that the end of
+/// daylight saving repeats reads back as itself, and so that a date can be judged in the zone it was written in.
+class LocalTime {
+ public:
+  constexpr LocalTime() = default;
+  constexpr LocalTime(Instant instant, TimeSpan offset) : instant(instant), offset(offset) {}
+  static constexpr LocalTime Min() { return {}; }
+
+  /// Reads "yyyy-MM-ddTHH:mm:ss[.f]+HH:mm" (or "Z") exactly. A text without an offset is a wall time of some zone:
+  /// `zoneOf` gives the offset that it is to be taken in.
+  static std::optional<LocalTime> ParseIso(std::string_view text, TimeSpan (*zoneOf)(DateTime wall) = nullptr);
+  /// The wall time with its offset; the minimum without one, as the files have always written it.
+  std::string ToIso() const;
+
+  constexpr Instant At() const { return instant; }
+  constexpr TimeSpan Offset() const { return offset; }
+  /// The wall time that the zone showed.
+  constexpr DateTime Wall() const { return instant.Utc() + offset; }
+  /// The midnight that starts its local date, as a wall time.
+  constexpr DateTime Date() const { return Wall().Date(); }
+
+  /// Ordered and equal as instants: the zone only says how the instant was shown.
+  constexpr auto operator<=>(const LocalTime& other) const { return instant <=> other.instant; }
+  constexpr bool operator==(const LocalTime& other) const { return instant == other.instant; }
+
+ private:
+  Instant instant;
+  TimeSpan offset;
+};
+
 }  // namespace engine

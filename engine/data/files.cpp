@@ -285,7 +285,7 @@ bool CreateFolders(const fs::path& folder, std::error_code* error) {
   return Report(true, error);
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error) {
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* error, Durability durability) {
   if (!CreateFolders(path.parent_path(), error)) return false;
   const fs::path temporary = TemporaryOf(path);
   std::error_code ignored;
@@ -294,7 +294,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* 
   if (!Allowed(temporary)) return Report(false, error);
   const Place place(temporary);
   const File file(temporary, OpenAt(place, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK));
-  const bool written = file.IsOpen() && file.WriteAll(bytes) && file.Flush();
+  const bool written = file.IsOpen() && file.WriteAll(bytes) && (durability == Durability::kSystem || file.Flush());
   if (Report(written && RenameFile(temporary, path), error)) return true;
   if (file.IsOpen()) (void)RemoveFile(temporary, &ignored);
   return false;
@@ -312,7 +312,8 @@ bool RemoveFile(const fs::path& path, std::error_code* error) {
 }
 
 bool RenameFile(const fs::path& from, const fs::path& to, std::error_code* error) {
-  if (!Allowed(from) || !Allowed(to)) return Report(false, error);
+  // One call, within one folder but for a move between two.
+  if (!Allowed(to) || (from.parent_path() != to.parent_path() && !Allowed(from))) return Report(false, error);
   const Place source(from);
   const Place target(to);
   return Report(source.Reached() && target.Reached() &&
@@ -346,7 +347,7 @@ std::vector<ListedFile> ListFiles(const fs::path& folder, bool deep) {
   const Place place(folder);
   const int descriptor = OpenAt(place, O_RDONLY | O_DIRECTORY);
   if (descriptor >= 0) ListInto(descriptor, folder, deep, files);
-  std::ranges::sort(files, {}, &ListedFile::path);
+  std::ranges::sort(files, {}, [](const ListedFile& file) -> const std::string& { return file.path.native(); });
   return files;
 }
 

@@ -33,11 +33,20 @@ void KeepWithinDataFolder(const std::filesystem::path& folder);
 /// or a device, which would never end or never begin, is not read, nor is a larger file, which the game did not write.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code* error = nullptr);
 
-/// Writes "<path>.tmp", always a new file (what stood under that name goes first), flushes it to the disk and renames
-/// it over `path`, so that the file holds the old bytes or the new ones whenever the process dies. Creates missing
-/// folders. Two threads must not replace one file at once.
+/// How far `ReplaceFile` takes the new bytes before they replace the old ones.
+enum class Durability {
+  /// To the disk, so that the file is whole after a power cut too: the player's own files.
+  kDisk,
+  /// To the system, which keeps them when the process dies: the rename alone keeps the file whole then. For what can
+  /// be made again, and for what a journal that went to the disk first holds already.
+  kSystem,
+};
+
+/// Writes "<path>.tmp", always a new file (what stood under that name goes first), flushes it as far as `durability`
+/// says and renames it over `path`, so that the file holds the old bytes or the new ones whenever the process dies.
+/// Creates missing folders. Two threads must not replace one file at once.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
-                               std::error_code* error = nullptr);
+                               std::error_code* error = nullptr, Durability durability = Durability::kDisk);
 
 /// Adds to the end of a file, creating it and its folders if need be.
 [[nodiscard]] bool AppendToFile(const std::filesystem::path& path, std::string_view bytes,
@@ -67,8 +76,8 @@ struct ListedFile {
   std::uintmax_t size = 0;
 };
 
-/// The plain files of `folder`, and of the folders below it with `deep`, sorted by path. Empty for a folder that is
-/// missing, or that cannot be reached without a link below the data folder.
+/// The plain files of `folder`, and of the folders below it with `deep`, sorted by the text of their paths. Empty for a
+/// folder that is missing, or that cannot be reached without a link below the data folder.
 std::vector<ListedFile> ListFiles(const std::filesystem::path& folder, bool deep = false);
 
 /// Removes the temporaries that writes cut short by the end of the process left (files whose names end in `ending`,

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/calendar.h"
 #include "engine/core/date_time.h"
 #include "engine/core/saturating.h"
 
@@ -61,6 +62,14 @@ bool Parse(const Json& json, DateTime& moment) {
   return parsed.has_value();
 }
 
+bool Parse(const Json& json, LocalTime& moment) {
+  const auto parsed = json.is_string()
+                          ? LocalTime::ParseIso(json.get_ref<const std::string&>(), &Calendar::OffsetOfWall)
+                          : std::nullopt;
+  moment = parsed.value_or(LocalTime());
+  return parsed.has_value();
+}
+
 bool Parse(const Json& json, Json& copy) {
   copy = json;
   return true;
@@ -83,6 +92,7 @@ Json Format(Quat rotation) { return Format(ToEuler(rotation)); }
 Json Format(Color color) { return Format(Vec4(color.r, color.g, color.b, color.a)); }
 Json Format(Rect rect) { return Format(Vec4(rect.Min(), rect.Size())); }
 Json Format(DateTime moment) { return moment.ToIso(); }
+Json Format(LocalTime moment) { return moment.ToIso(); }
 Json Format(const Json& json) { return json; }
 
 }  // namespace
@@ -109,6 +119,7 @@ template struct BuiltInJsonForm<Quat>;
 template struct BuiltInJsonForm<Color>;
 template struct BuiltInJsonForm<Rect>;
 template struct BuiltInJsonForm<DateTime>;
+template struct BuiltInJsonForm<LocalTime>;
 template struct BuiltInJsonForm<Json>;
 
 }  // namespace engine

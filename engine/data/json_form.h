@@ -6,6 +6,7 @@
 namespace engine {
 
 class DateTime;
+class LocalTime;
 
 /// Specialise for a value whose JSON is not an object of described fields. `Read` returns false, and changes nothing,
 /// when the JSON has another form.
@@ -52,6 +53,9 @@ struct JsonForm<Rect> : BuiltInJsonForm<Rect> {};
 /// ISO 8601 text.
 template <>
 struct JsonForm<DateTime> : BuiltInJsonForm<DateTime> {};
+/// ISO 8601 text with the offset of its zone; one without is a wall time of the device's zone.
+template <>
+struct JsonForm<LocalTime> : BuiltInJsonForm<LocalTime> {};
 /// Any JSON, as it stands.
 template <>
 struct JsonForm<Json> : BuiltInJsonForm<Json> {};

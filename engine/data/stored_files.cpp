@@ -110,10 +110,11 @@ bool SetAsideNoFile(const std::filesystem::path& path, std::error_code& error, s
 
 /// Replaces a file of the folder once nothing that is no file takes its place or that of its temporary. When that
 /// fails, `failed` names what could not be written or moved, and `error` says why.
-bool Replace(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, std::string& failed) {
+bool Replace(const std::filesystem::path& path, std::string_view bytes, std::error_code& error, std::string& failed,
+             Durability durability = Durability::kDisk) {
   const std::filesystem::path temporary = path.native() + ".tmp";
   if (!SetAsideNoFile(path, error, failed) || !SetAsideNoFile(temporary, error, failed)) return false;
-  if (ReplaceFile(path, bytes, &error)) return true;
+  if (ReplaceFile(path, bytes, &error, durability)) return true;
   failed = path.filename().string();
   return false;
 }
@@ -129,9 +130,8 @@ bool DropJournal(const std::filesystem::path& journal, std::error_code& error, s
 void Recover(const std::filesystem::path& folder) {
   const std::filesystem::path journal = folder / StoredFiles::kJournalName;
   std::error_code error;
-  // A write of the journal that the end of the process cut short. A journal whose removal failed stays whole, and
-  // completing it again changes nothing.
-  // A folder there is set aside below, as one in the place of any file that is written.
+  // What a write of the journal that the end of the process cut short left. A folder there is set aside below, as
+  // one in the place of any file that is written.
   if (!IsFolder(TemporaryOf(journal)) && !RemoveFile(TemporaryOf(journal), &error) &&
       error != std::errc::no_such_file_or_directory) {
     Log::Warning("{} cannot be removed: {}", TemporaryOf(journal).string(), error.message());
@@ -219,8 +219,12 @@ struct StoredFiles::State : std::enable_shared_from_this<State> {
     const std::filesystem::path journal = folder / kJournalName;
     bool written =
         commit.size() < 2 ? DropJournal(journal, error, failed) : Replace(journal, Encode(commit), error, failed);
+    // The journal went to the disk, and a start completes the commit from it; the files need only the system's copy
+    // of their bytes, which outlives the process, and a journaling file system writes it out before the renames that
+    // point to it. One sync a commit, rather than one for each file besides.
+    const Durability files = commit.size() < 2 ? Durability::kDisk : Durability::kSystem;
     for (std::size_t i = 0; written && i < commit.size(); ++i) {
-      written = Replace(folder / commit[i].name, commit[i].bytes, error, failed);
+      written = Replace(folder / commit[i].name, commit[i].bytes, error, failed, files);
     }
     // A journal that stays holds what is on the disk now, and completing it at the next start changes nothing; the
     // next commit goes only once it is gone or replaced.

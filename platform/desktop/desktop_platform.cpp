@@ -18,8 +18,12 @@
 namespace platform::desktop {
 namespace {
 
-/// The data folder, which the file calls keep within from now on.
-std::filesystem::path KeptWithin(const std::filesystem::path& folder) {
+/// The data folder, which the file calls keep within from now on. A fault of one operation is set first, so that it
+/// can strike the completion of a commit that a kill cut short too.
+std::filesystem::path KeptWithin(const std::filesystem::path& folder, const DeviceProfile& profile) {
+  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->operation > 0) {
+    engine::DiskSpell::FailOperation(fault->operation, fault->then);
+  }
   std::filesystem::path absolute = std::filesystem::absolute(folder);
   engine::KeepWithinDataFolder(absolute);
   return absolute;
@@ -29,15 +33,12 @@ std::filesystem::path KeptWithin(const std::filesystem::path& folder) {
 
 DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, DeviceProfile deviceProfile,
                                  std::string browserProgram)
-    : dataFolder(KeptWithin(folder)),
+    : dataFolder(KeptWithin(folder, deviceProfile)),
       profile(std::move(deviceProfile)),
       journal(profile.journal ? std::optional(dataFolder / Journal::kFileName) : std::nullopt),
       playerFiles(dataFolder),
       playerFilesInstallation(playerFiles),
       endpoints(profile.endpoints) {
-  if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->operation > 0) {
-    engine::DiskSpell::FailOperation(fault->operation, fault->then);
-  }
   if (const std::optional<DeviceProfile::DiskFault>& fault = profile.disk; fault && fault->kind) {
     const double now = engine::Clock::RealTime();
     engine::DiskSpell::Begin({.kind = *fault->kind,

@@ -110,8 +110,11 @@ std::optional<StoredId> EventsSink::CloseCurrentBatch() {
     return std::nullopt;
   }
   std::optional<StoredId> stored;
-  if (!_currentBatch.Events.empty())
+  if (!_currentBatch.Events.empty()) {
     stored = courier->Add(Request{SharedEventData(_currentBatch), std::exchange(_currentBatch.Events, {})});
+  } else {
+    courier->WriteUnwritten();
+  }
   // A request that started now might never end; it waits on the disk instead.
   if (!IsAboutToStop()) courier->RunDispatch();
   return stored;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "sdk/configuration/catalog_provider.h"
 #include "sdk/configuration/config_exceptions.h"
 #include "sdk/configuration/serialization/config_serializer.h"
@@ -62,9 +63,17 @@ ConfigObject ConfigCatalog::GetConfig(const engine::TypeInfo& type) const {
   if (entry && entry->is_object()) {
     ConfigReader reader(serializer);
     reader.ReadRecord(*entry, type, config.get());
+    std::vector<std::string> warnings;
     for (const std::string& outside : reader.OutOfRange()) {
-      std::string warning = fmt::format("Configuration \"{}\": {}.", attribute.Id, outside);
-      const std::lock_guard lock(warnedMutex);
+      warnings.push_back(fmt::format("Configuration \"{}\": {}.", attribute.Id, engine::ForLog(outside)));
+    }
+    // A member of the wrong JSON type, or of the wrong form, is left out of the reading.
+    for (const std::string& problem : reader.Problems()) {
+      warnings.push_back(
+          fmt::format("Configuration \"{}\": {}; it keeps its default.", attribute.Id, engine::ForLog(problem)));
+    }
+    const std::lock_guard lock(warnedMutex);
+    for (std::string& warning : warnings) {
       if (warned.insert(warning).second) engine::Log::Warning(warning);
     }
   }

@@ -1,5 +1,6 @@
 // Each offer that is off by default, switched on by the backend, found on the screen and taken by touch.
 
+#include "engine/core/calendar.h"
 #include "game/game_references.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/run/combat/waves/enemy_generator.h"
@@ -50,7 +51,7 @@ constexpr ServedOffer kOffers[] = {
      "DamageBoost/Pivot/Offer", [] { return game::PowerUpManager::Instance()->RVDamageBoost == 2; }},
     {"IdleTokens", "RV_COMEBACK_TOKENS",
      [](SaveContainer& save) {
-       save.progression.lastRecordedTime = {2026, 1, 1};
+       save.progression.lastRecordedTime = engine::Calendar::AtWall({2026, 1, 1});
      },
      false, nullptr, "wait 1", "", "IdleReward/Panel/Content/Accept", [] { return Progress().tokenHealth > 0; }},
     {"HalfExpedition", "RV_REDUCE_EXPEDITION_TIME_BY_HALF", [](SaveContainer&) {}, false, nullptr,

@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/tasks/tasks.h"
 #include "engine/core/text.h"
+#include "engine/data/disk_spell.h"
 #include "engine/data/files.h"
 #include "engine/data/stored_files.h"
 #include "platform/browser.h"
@@ -229,6 +230,30 @@ TEST_F(DesktopDevice, TheProfileMakesTheDataFolderFullOrReadOnlyForAWhile) {
   EXPECT_EQ(refusal, std::errc::read_only_file_system);
   EXPECT_EQ(File("file"), "after");
   EXPECT_TRUE(engine::ReadFile(file));
+}
+
+// One operation a while after the start fails, and the app goes on: the file that it replaced is old or new.
+TEST_F(DesktopDevice, TheProfileFailsOneFileOperation) {
+  const std::uint64_t fault = engine::DiskSpell::Counted().operations + 200;
+  std::string error;
+  const auto profile = DeviceProfile::Parse(
+      fmt::format(R"({{"disk": {{"fault": "operation", "operation": {}, "then": "go-on"}}}})", fault), error);
+  ASSERT_TRUE(profile) << error;
+  Launch(*profile);
+  const std::filesystem::path file = folder.Path() / "file";
+  ASSERT_TRUE(engine::ReplaceFile(file, "old"));
+  int failures = 0;
+  while (engine::DiskSpell::Counted().operations < fault) {
+    std::error_code refusal;
+    if (!engine::ReplaceFile(file, "new", &refusal)) {
+      EXPECT_EQ(refusal, std::errc::io_error);
+      ++failures;
+    }
+    ASSERT_THAT(File("file"), testing::AnyOf("old", "new"));
+  }
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(engine::ReplaceFile(file, "newer"));
+  EXPECT_EQ(File("file"), "newer");
 }
 
 TEST_F(DesktopDevice, OnlyWebAddressesAreOpenedAndNoShellSeesThem) {

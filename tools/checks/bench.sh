@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench.sh [PART...]: prints each benchmark figure beside its budget, and fails when one is missed or not measured.
-# The parts are: engine draw ui heavy run tutorial steady sdk start memory window worlds build. Without any, it runs them all.
+# The parts are: engine draw ui heavy run tutorial steady sdk start memory disk window worlds build. Without any, it
+# runs them all.
 # build-full, which builds everything from nothing and loads the machine for minutes, runs only when it is named.
 set -uo pipefail
 checks=$(cd "$(dirname "$0")" && pwd)
@@ -61,7 +62,7 @@ measure() {
   esac
 }
 
-(($#)) || set -- engine draw ui heavy run tutorial steady sdk start memory window worlds build
+(($#)) || set -- engine draw ui heavy run tutorial steady sdk start memory disk window worlds build
 failed=()
 for part; do
   printf '\n== %s\n' "$part"

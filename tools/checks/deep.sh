@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
 
-checks=(play kill disk fuzz threads tutorial remote tables clock window arm tidy)
+checks=(play kill disk faults fuzz threads tutorial remote tables clock window arm tidy)
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -19,6 +19,8 @@ build_checked() { build "$1" "build-$1" "${@:2}"; }
 check_play() { build_checked address boltrush-drive && run long_play build-address; }
 check_kill() { run kill_loop build; }
 check_disk() { run bad_disk build; }
+# Each file operation of a short session fails in turn: the game dies at once, or goes on with the failure in hand.
+check_faults() { run fault_walk build && FAULT_THEN=go-on run fault_walk build; }
 # A hundred thousand stored-files folders take hours.
 check_fuzz() { build_checked address boltrush-drive fuzzers && TIME_LIMIT=${TIME_LIMIT:-12h} run fuzz build-address; }
 check_threads() { build_checked thread boltrush-drive && run flaky_backend build-thread; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
@@ -56,7 +57,8 @@ Json DescribeState() {
   return {{"scene", engine::Scenes::Active().Name()},
           {"state", CurrentGameState()},
           {"timeScale", engine::JsonFromFloat(engine::Clock::TimeScale())},
-          {"date", engine::Clock::Now().ToIso()},
+          {"date", (engine::Clock::UtcNow() + engine::Clock::UtcOffset(engine::Clock::UtcNow())).ToIso()},
+          {"gameTime", engine::Calendar::Now().ToIso()},
           {"sdkInitialized", IsSdkInitialized()},
           {"enemies", CountEnemies()},
           {"errors", engine::Log::ErrorCount()},

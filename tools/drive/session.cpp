@@ -31,6 +31,12 @@ void SeedIdentifiers(const app::Options& options) {
   engine::Entropy::Seed(*options.seed ^ std::hash<std::string>()(preferences));
 }
 
+/// The device's local time: what `--date` sets.
+engine::DateTime DeviceNow() {
+  const engine::DateTime utc = Clock::UtcNow();
+  return utc + Clock::UtcOffset(utc);
+}
+
 }  // namespace
 
 Session::Session(const SessionOptions& options) {
@@ -39,11 +45,11 @@ Session::Session(const SessionOptions& options) {
     simulatedTime = std::make_shared<engine::SimulatedTime>(options.date.value_or(kDefaultDate), options.zone);
     Clock::SetSource(simulatedTime);
     // The start is local time.
-    if (options.zone) Clock::ShiftCalendar(options.date.value_or(kDefaultDate) - Clock::Now());
+    if (options.zone) Clock::ShiftCalendar(options.date.value_or(kDefaultDate) - DeviceNow());
     appOptions.seed = appOptions.seed.value_or(kDefaultSeed);
     SeedIdentifiers(appOptions);
   } else if (options.date) {
-    Clock::ShiftCalendar(*options.date - Clock::Now());
+    Clock::ShiftCalendar(*options.date - DeviceNow());
   }
   engine::Screen::SetSize(appOptions.size);
   app = std::make_unique<app::App>(appOptions);

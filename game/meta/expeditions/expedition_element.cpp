@@ -88,7 +88,7 @@ std::string ExpeditionElement::PlacementName() const { return fmt::format("EXPED
 ExpeditionData& ExpeditionElement::Data() const { return Progress().expeditionDatas[expeditionSlot]; }
 
 TimeSpan ExpeditionElement::TimeRemaining() const {
-  return engine::Calendar::TimeLeft(Data().startTime, TimeSpan::FromMinutes(std::trunc(durationInHours * 60)));
+  return engine::Calendar::TimeLeft(Data().startTime.At(), TimeSpan::FromMinutes(std::trunc(durationInHours * 60)));
 }
 
 bool ExpeditionElement::IsRunning() const { return Data().expeditionLaunched && TimeRemaining() > TimeSpan(); }
@@ -97,7 +97,7 @@ bool ExpeditionElement::Completed() const { return Data().expeditionLaunched && 
 
 void ExpeditionElement::OnClick_Launch() {
   Data().expeditionLaunched = true;
-  Data().startTime = engine::Calendar::Now();
+  Data().startTime = engine::Calendar::LocalNow();
   SaveManager::Commit();
   onNumberOfOngoingExpeditionsChanged().Raise();
   RefreshTimeRemaining();
@@ -117,7 +117,7 @@ void ExpeditionElement::OnClick_ClaimRewards() {
 }
 
 void ExpeditionElement::HalveTimeRemaining() {
-  Data().startTime -= TimeRemaining() * 0.5;
+  Data().startTime = {Data().startTime.At() - TimeRemaining() * 0.5, Data().startTime.Offset()};
   RefreshTimeRemaining();
   SaveManager::Save(/*forceSave=*/true, /*saveTime=*/false);
 }

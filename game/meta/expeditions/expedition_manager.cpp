@@ -67,7 +67,7 @@ void ExpeditionManager::OnClick_OpenPopup() {
   UpdateExpeditionsCount();
   popup->SetActive(true);
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:Expeditions");
-  openedExpeditionsDateTime = engine::Clock::Now();
+  openedExpeditionsDateTime = engine::Calendar::Now();
   if (Progress().onboardingStep == NewOnboardingManager::AskToOpenExpeditionMenu)
     References().newOnboarding->NextStep();
 }

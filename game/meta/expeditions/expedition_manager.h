@@ -45,7 +45,7 @@ class ExpeditionManager final : public engine::SingleInstance<ExpeditionManager>
   /// How many runs must have been started.
   int StartingRunNumber = 0;
 
-  engine::DateTime openedExpeditionsDateTime;
+  engine::Instant openedExpeditionsDateTime;
 };
 
 }  // namespace game

@@ -111,7 +111,7 @@ void InventoryManager::OnClick_OpenInventoryTab() {
   Tab_TurretsScroll->SetActive(true);
   SetBoostersTabLockStatus();
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:InventoryTab");
-  openedInventoryTabDateTime = engine::Clock::Now();
+  openedInventoryTabDateTime = engine::Calendar::Now();
   onTabOpened.Raise();
 }
 

@@ -85,7 +85,7 @@ class InventoryManager final : public engine::Component {
   std::vector<engine::Ref<InventoryWorldDisplay>> worldDisplays;
   std::vector<engine::Ref<InventoryWeaponButton>> OwnedCategoryWeaponButtons;
   /// Set while the tab is open.
-  std::optional<engine::DateTime> openedInventoryTabDateTime;
+  std::optional<engine::Instant> openedInventoryTabDateTime;
 };
 
 }  // namespace game

@@ -43,7 +43,8 @@ bool Lists(const std::vector<std::string>& ids, const MissionBase& mission) {
   return std::ranges::find(ids, mission.Id) != ids.end();
 }
 
-DateTime MidnightAfter(DateTime moment) { return moment.Date().AddDays(1); }
+/// The name that the day of missions is kept under, without its zone.
+constexpr std::string_view kMadeOnName = "DailyMissionsSave.todayMissionsDateTicks";
 
 }  // namespace
 
@@ -64,17 +65,19 @@ void DailyMissionManager::Init() {
   LoadFromDisk();
   MendToday();
   RestoreTodayMissions();
-  if (missions.empty() || engine::Calendar::IsNewDay(MadeOn())) EndOfDay();
-  NextDay = MidnightAfter(MadeOn());
+  if (missions.empty() || engine::Calendar::IsNewDate(MadeOn())) EndOfDay();
+  NextDay = engine::Calendar::NextDate(MadeOn());
   StartRoutine(UpdateRemainingTime());
   MetaServices::PackageAnalyticsEnabled(kDailyMissionsPackage, true);
 }
 
-DateTime DailyMissionManager::MadeOn() const { return DateTime::FromTicks(MissionsSave.todayMissionsDateTicks); }
+engine::LocalTime DailyMissionManager::MadeOn() const {
+  return engine::Calendar::FromStoredWall(DateTime::FromTicks(MissionsSave.todayMissionsDateTicks), kMadeOnName);
+}
 
 void DailyMissionManager::MendToday() {
-  DateTime made = MadeOn();
-  if (!engine::Calendar::Mend(made, "DailyMissionsSave.todayMissionsDateTicks")) return;
+  DateTime made = DateTime::FromTicks(MissionsSave.todayMissionsDateTicks);
+  if (!engine::Calendar::MendStoredWall(made, kMadeOnName)) return;
   MissionsSave.todayMissionsDateTicks = made.Ticks();
   SaveToDisk();
 }
@@ -99,7 +102,8 @@ void DailyMissionManager::EndOfDay() {
     mission->Reset();
     Listen(*mission);
   }
-  MissionsSave.todayMissionsDateTicks = engine::Calendar::Now().Ticks();
+  MissionsSave.todayMissionsDateTicks =
+      engine::Calendar::ToStoredWall(engine::Calendar::LocalNow(), kMadeOnName).Ticks();
   Publish();
   References().DailyXPManager->ResetXP();
 }
@@ -127,9 +131,7 @@ int DailyMissionManager::ClaimedMissionsCount() const {
       missions, [](const auto& mission) { return mission->IsCompleted() && mission->HasBeenClaimed(); }));
 }
 
-engine::TimeSpan DailyMissionManager::TimeUntilTomorrow() const {
-  return std::min(engine::Calendar::Until(NextDay), engine::TimeSpan::FromDays(1));
-}
+engine::TimeSpan DailyMissionManager::TimeUntilTomorrow() const { return engine::Calendar::Until(NextDay); }
 
 void DailyMissionManager::LoadFromDisk() {
   const std::optional<engine::Json> stored = engine::ParseJson(platform::GetPreferences().GetString(SaveKeyName));
@@ -227,10 +229,10 @@ void DailyMissionManager::OnMissionClaimed(MissionBase* mission) {
 engine::Routine DailyMissionManager::UpdateRemainingTime() {
   for (;;) {
     co_await engine::Seconds(1);
-    // A clock set back leaves the day's missions as they are, until a date after their own.
-    if (engine::Calendar::IsNewDay(MadeOn())) {
+    // A clock set back leaves the day's missions as they are, until a date after their own in every zone.
+    if (engine::Calendar::IsNewDate(MadeOn())) {
       EndOfDay();
-      NextDay = MidnightAfter(MadeOn());
+      NextDay = engine::Calendar::NextDate(MadeOn());
     }
     TimeLeftUpdated.Raise();
   }

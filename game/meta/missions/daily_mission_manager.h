@@ -62,7 +62,7 @@ class DailyMissionManager final : public sdk::Singleton<DailyMissionManager> {
  private:
   void LoadFromDisk();
   /// The date of the day's missions. One made after now stays today's set until a date after its own.
-  engine::DateTime MadeOn() const;
+  engine::LocalTime MadeOn() const;
   /// Takes a day of missions made after the latest time seen, which the game cannot have made, as made now.
   void MendToday();
   void SaveToDisk() const;
@@ -84,7 +84,8 @@ class DailyMissionManager final : public sdk::Singleton<DailyMissionManager> {
 
   DailyMissionsSave MissionsSave;
   MissionList missions;
-  engine::DateTime NextDay;
+  /// When the day's missions are renewed.
+  engine::Instant NextDay;
 };
 
 }  // namespace game

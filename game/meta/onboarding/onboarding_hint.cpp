@@ -38,7 +38,11 @@ engine::Routine OnboardingHint::Guide() {
     if (stop) {
       hand->SetTarget(stop->control);
       const bool low = engine::ui::FindTouchPoint(*stop->control)->y < engine::Screen::Height() * kLowShare;
-      hand->GetObject().Get<HandInView>()->SetFromAbove(low);
+      if (auto* view = hand->GetObject().Get<HandInView>()) {
+        view->SetFromAbove(low);
+      } else {
+        hand->GetObject().SetLocalRotation(engine::FromEuler({0, 0, low ? 180.0f : 0.0f}));
+      }
       instruction->SetText(stop->text);
     }
     co_await engine::RealSeconds(kLookInterval);

@@ -48,7 +48,7 @@ void DailyRewardButton::SetRemoteDailyRewardQuantity(int quantity) {
 
 void DailyRewardButton::SetRewardCollectable(int currentDayToClaim, bool todayAlreadyClaimed) {
   ShowQuantities();
-  offeredAt = engine::Calendar::Now();
+  offeredAt = engine::Calendar::LocalNow();
   const bool isToday = DayNumber == currentDayToClaim;
   if (DayNumber < currentDayToClaim || (isToday && todayAlreadyClaimed)) return SetRewardCollected();
   ShowState(/*isCollectable=*/isToday, /*isCollected=*/false);

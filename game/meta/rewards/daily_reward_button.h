@@ -63,7 +63,7 @@ class DailyRewardButton final : public engine::Component {
 
   bool rewardCollected = false;
   /// When the day was judged due, which its payment is dated no earlier than.
-  engine::DateTime offeredAt;
+  engine::LocalTime offeredAt;
 };
 
 }  // namespace game

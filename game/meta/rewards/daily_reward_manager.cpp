@@ -15,8 +15,8 @@ void DailyRewardManager::Describe(engine::Type<DailyRewardManager>& type) {
 }
 
 void DailyRewardManager::OnStart() {
-  // A last claim dated after today was today's, or setting the clock back would pay a day again.
-  const bool isNewDay = engine::Calendar::IsNewDay(Progress().lastClaimDate);
+  // Once a date, in the zone of the last claim and in the zone of now.
+  const bool isNewDay = engine::Calendar::IsNewDate(Progress().lastClaimDate);
   int& day = Progress().dailyRewardDayNumber;
   if (isNewDay) day = engine::SaturatingAdd(Progress().lastDailyRewardNumberClaimed, 1);
   if (day < 1 || day > std::ssize(days)) day = 1;

@@ -32,7 +32,7 @@ int IdleRewardPopup::IdleTokensGenerated() {
 }
 
 void IdleRewardPopup::Open() {
-  offeredAt = engine::Calendar::Now();
+  offeredAt = engine::Calendar::LocalNow();
   ticketButton->Initialize(PlacementName, [this] { ClaimIdleRewards(); });
   for (const auto& text : {tokenDamageText, tokenFireRateText, tokenHealthText}) {
     text->SetText(std::to_string(IdleTokensGenerated()));

@@ -34,7 +34,7 @@ class IdleRewardPopup final : public engine::Component {
   engine::Ref<engine::ui::Text> tokenFireRateText;
   engine::Ref<engine::ui::Text> tokenHealthText;
   /// When the chest was judged due, which its payment is dated no earlier than.
-  engine::DateTime offeredAt;
+  engine::LocalTime offeredAt;
 };
 
 }  // namespace game

@@ -21,9 +21,9 @@ void IdleRewardsManager::Describe(engine::Type<IdleRewardsManager>& type) {
 }
 
 bool IdleRewardsManager::CannotOpenPopup() {
-  const engine::DateTime left = Progress().lastRecordedTime;
-  return std::min(engine::Calendar::Since(left).TotalHours(), kMostHoursAway) <= kHoursAway ||
-         !DVR::RV_COMEBACK_TOKENS() || Progress().IsInGame() || left == engine::DateTime::Min() ||
+  const engine::LocalTime left = Progress().lastRecordedTime;
+  return std::min(engine::Calendar::Since(left.At()).TotalHours(), kMostHoursAway) <= kHoursAway ||
+         !DVR::RV_COMEBACK_TOKENS() || Progress().IsInGame() || left == engine::LocalTime::Min() ||
          !IsPastBasicTutorial();
 }
 

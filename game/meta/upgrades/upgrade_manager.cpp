@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
+#include "engine/core/text.h"
 #include "engine/render/drawables/particle_system.h"
 #include "game/game_references.h"
 #include "game/meta/currencies/token_manager.h"
@@ -92,7 +93,7 @@ void UpgradeManager::OnCreateInstance() {
   if (const auto table = tables.find(choice); table != tables.end()) {
     PricesConfig = table->second;
   } else {
-    engine::Log::Error("Invalid parameter sent for Zarvo value: {}", choice);
+    engine::Log::Error("Invalid parameter sent for Zarvo value: {}", engine::ForLog(choice));
   }
 }
 

@@ -81,7 +81,7 @@ void VIPManager::SetUpFeatures(ProductState productState) {
   if (productState == ProductState::Purchased) VIPPopup->Close();
   References().turretManager->AddTurret(kVIPTurret, 0, 0, 0, false);
   onTurretInventoryStatusChanged().Raise(kVIPTurret);
-  if (engine::Calendar::IsNewDay(Purchases().lastVIPDailyClaimed)) GiveDailyGift();
+  if (engine::Calendar::IsNewDate(Purchases().lastVIPDailyClaimed)) GiveDailyGift();
   sdk::PelkoKorvel::Bridge().HideBanner();
   PurchaseManager::Instance()->SetRemoveAdsButtonsAvailability();
 }

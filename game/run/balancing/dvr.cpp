@@ -14,6 +14,7 @@
 #include "engine/data/json.h"
 #include "game/run/balancing/balancing_text.h"
 #include "sdk/services/variables/dynamic_variable.h"
+#include "sdk/services/variables/tarvik_config.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,8 @@ std::string Shown(const T& value) {
     for (char& c : shown) c = c >= ' ' && c <= '~' ? c : '?';
     if (value.size() <= kLongest) return fmt::format("\"{}\"", shown);
     return fmt::format("\"{}...\" ({} bytes)", shown, value.size());
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
   } else {
     return engine::NumberText(value);
   }
@@ -92,6 +95,41 @@ void WarnOfRefusal(std::string_view key, const T& value, const std::string& acce
   if (engine::Global<RefusedValues>().told.insert(HashOf(key, value)).second) {
     engine::Log::Warning("The remote value {} is {}, which is not {}: its default {} is used instead.", key,
                          Shown(value), accepted, Shown(defaultValue));
+  }
+}
+
+/// What the store keeps of a JSON value for a variable of type `T`: a server's 1 is an integer, not a double.
+template <class T>
+bool IsOfType(const engine::Json& value) {
+  if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
+  if constexpr (std::is_same_v<T, int>) return value.is_number_integer();
+  if constexpr (std::is_same_v<T, double>) return value.is_number_float();
+  if constexpr (std::is_same_v<T, std::string>) return value.is_string() || value.is_object() || value.is_array();
+}
+
+std::string_view KindOf(const engine::Json& value) {
+  if (value.is_boolean()) return "true or false";
+  if (value.is_number_integer()) return "a whole number";
+  if (value.is_number_float()) return "a number with a decimal point";
+  if (value.is_string()) return "a text";
+  return value.is_object() ? "a JSON object" : "a JSON list";
+}
+
+template <class T>
+std::string_view KindOf() {
+  if constexpr (std::is_same_v<T, bool>) return "true or false";
+  if constexpr (std::is_same_v<T, int>) return "a whole number";
+  if constexpr (std::is_same_v<T, double>) return "a number with a decimal point";
+  if constexpr (std::is_same_v<T, std::string>) return "a text";
+}
+
+/// Once for each key and kind in the app's run, since some variables are read every frame.
+template <class T>
+void WarnOfWrongType(std::string_view key, const engine::Json& sent, std::string_view expected, const T& defaultValue) {
+  const std::string_view kind = KindOf(sent);
+  if (engine::Global<RefusedValues>().told.insert(HashOf(key, kind)).second) {
+    engine::Log::Warning("The remote value {} is {}, where {} is expected: its default {} is used instead.", key, kind,
+                         expected, Shown(defaultValue));
   }
 }
 
@@ -154,7 +192,11 @@ std::vector<int> RemoteVariable<T>::Numbers() const requires std::is_same_v<T, s
 
 template <class T>
 auto RemoteVariable<T>::Served() const -> Value {
-  return sdk::DynamicVariable<T>::Get(key, defaultValue);
+  const Value value = sdk::DynamicVariable<T>::Get(key, defaultValue);
+  if (const auto* sent = sdk::Tarvik::Config::DvrDatabase().Raw.TryGet(key); sent && !IsOfType<T>(*sent->Value())) {
+    WarnOfWrongType(key, *sent->Value(), KindOf<T>(), defaultValue);
+  }
+  return value;
 }
 
 template <class T>

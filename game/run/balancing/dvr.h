@@ -95,6 +95,7 @@ struct RemoteVariable {
   template <class Read>
   auto Parsed(Read read, std::string_view accepted) const requires std::is_same_v<T, std::string> {
     const Value value = Served();
+    if (value == defaultValue) return read(defaultValue);
     if (rule.Accepts(value)) {
       if (auto parsed = read(value)) return parsed;
     }
@@ -160,7 +161,9 @@ inline constexpr WorldTableRanges kWorldTable{};
 // Every remote variable, with its type, its default and the values that it accepts. A number's rule is {min, max}.
 #define GAME_REMOTE_VARIABLES(X)                                                                             \
   /* The run and the device. */                                                                              \
-  X(int, ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES, 0, {0, 1000})                                                  \
+  /* Added to every drop: at most twice world 1's smallest (2), so that world 1 pays within three */         \
+  /* times its built-in tokens, as a world table must. 1000 made a run of it pay 500 times as much. */       \
+  X(int, ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES, 0, {0, 4})                                                     \
   X(double, BOOSTER_COOLDOWN_MULTIPLIER, 1, {0.1, 10})                                                       \
   X(bool, ENABLE_0_14_WORLD1_EASY_BEHAVIOR, false)                                                           \
   X(bool, HAPTIC_MOVE_BOX, false)                                                                            \

@@ -38,7 +38,7 @@ void BoosterScreen::OnClick_OpenBoosterTab() {
     tutorial->askToEquipBoosterClass->StartStep();
   }
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:BoostersTab");
-  openedBoosterScreenDateTime = engine::Clock::Now();
+  openedBoosterScreenDateTime = engine::Calendar::Now();
 }
 
 void BoosterScreen::OnClick_CloseBoosterTab() {

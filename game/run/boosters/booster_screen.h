@@ -40,7 +40,7 @@ class BoosterScreen final : public engine::Component {
   engine::Ref<engine::Object> gridLayoutRoot;
 
   /// Set while the tab is open.
-  std::optional<engine::DateTime> openedBoosterScreenDateTime;
+  std::optional<engine::Instant> openedBoosterScreenDateTime;
 };
 
 }  // namespace game

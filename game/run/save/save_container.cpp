@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/data/files.h"
 #include "engine/data/json_mapping.h"
@@ -43,7 +43,6 @@ std::optional<SaveContainer> Parse(std::string_view text, const std::string& nam
   std::optional<SaveContainer> container;
   try {
     container.emplace();
-    container->progression.firstLaunchDate = engine::Clock::Now();
     ReadXml(text, engine::TypeOf<SaveContainer>(), &*container, problems);
     CheckLoadedSave(*container, problems);
   } catch (const std::runtime_error& error) {
@@ -56,6 +55,10 @@ std::optional<SaveContainer> Parse(std::string_view text, const std::string& nam
 }
 
 }  // namespace
+
+engine::LocalTime SaveContainer::FirstLaunchNow() {
+  return engine::Calendar::IsDeviceClockPlausible() ? engine::Calendar::LocalNow() : engine::LocalTime::Min();
+}
 
 std::optional<SaveContainer> SaveContainer::Load(const std::filesystem::path& path, bool* isForeign) {
   if (isForeign) *isForeign = false;

@@ -124,14 +124,14 @@ struct SaveContainer {
     int gems = 0;
     int freeGemsToday = 0;
     int tickets = 0;
-    engine::DateTime lastClaimDate;
+    engine::LocalTime lastClaimDate;
     int dailyRewardDayNumber = 1;
     int lastDailyRewardNumberClaimed = 0;
     bool reviveAllRVUsedThisRun = false;
     bool firstNaturalDeath = false;
     /// When the game was last saved with a time stamp.
-    engine::DateTime lastRecordedTime;
-    engine::DateTime firstLaunchDate;
+    engine::LocalTime lastRecordedTime;
+    engine::LocalTime firstLaunchDate;
     int totalISwatched = 0;
     int totalRVwatched = 0;
 
@@ -164,7 +164,7 @@ struct SaveContainer {
     bool worldPack_9_ProductRewardGiven = false;
     bool worldPack_10_ProductRewardGiven = false;
     bool VIPActive = false;
-    engine::DateTime lastVIPDailyClaimed;
+    engine::LocalTime lastVIPDailyClaimed;
   };
 
   static void Describe(engine::Type<SaveContainer>& type);
@@ -172,6 +172,9 @@ struct SaveContainer {
   /// Nothing, with the reason in the log, when the file is missing, empty or no save at all. A value that it cannot
   /// read, or that the game could not have written, is mended, with a warning that names the field; the rest loads.
   /// `isForeign` tells that the file holds something other than a save of this form, which a later version may read.
+  /// The moment of a first launch: now, unless the device's clock reads no time at all, when it waits for the first
+  /// start whose clock does (the minimum).
+  static engine::LocalTime FirstLaunchNow();
   static std::optional<SaveContainer> Load(const std::filesystem::path& path, bool* isForeign = nullptr);
   /// Replaces the file in one step. On failure it stays as it was, and the reason is in the log.
   bool Save(const std::filesystem::path& path) const;

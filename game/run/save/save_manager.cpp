@@ -54,8 +54,8 @@ void KeepWithinRanges() {
 /// mended to now. Any other stays as it is, however far after now: what counts from it waits for the clock.
 void MendMoments(SaveContainer& container, std::string_view name) {
   SaveContainer::Progression& progression = container.progression;
-  const auto mend = [name](engine::DateTime& moment, std::string_view field) {
-    if (moment != engine::DateTime::Min()) engine::Calendar::Mend(moment, fmt::format("{}: {}", name, field));
+  const auto mend = [name](engine::LocalTime& moment, std::string_view field) {
+    if (moment != engine::LocalTime::Min()) engine::Calendar::Mend(moment, fmt::format("{}: {}", name, field));
   };
   mend(progression.firstLaunchDate, "progression.firstLaunchDate");
   mend(progression.lastRecordedTime, "progression.lastRecordedTime");
@@ -64,6 +64,9 @@ void MendMoments(SaveContainer& container, std::string_view name) {
     mend(progression.expeditionDatas[slot].startTime, fmt::format("progression.expeditionDatas[{}].startTime", slot));
   }
   mend(container.iAP.lastVIPDailyClaimed, "iAP.lastVIPDailyClaimed");
+  // A game first launched while the device's clock read no time is installed at the first start whose clock does.
+  if (progression.firstLaunchDate == engine::LocalTime::Min())
+    progression.firstLaunchDate = SaveContainer::FirstLaunchNow();
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ void SaveManager::OnUpdate() {
 SaveContainer SaveManager::NewContainer() {
   SaveContainer container;
   container.appVersion = platform::GetDevice().App().version;
-  container.progression.firstLaunchDate = engine::Calendar::Now();
+  container.progression.firstLaunchDate = SaveContainer::FirstLaunchNow();
   return container;
 }
 
@@ -138,6 +141,11 @@ bool SaveManager::TryLoad(std::string_view name) {
   SaveContainer& container = saveContainer();
   container = std::move(*loaded);
   PatchLoadedSave(container);
+  // A data folder from before the latest time seen: the time last recorded and the trips' starts stand for it.
+  engine::Calendar::WitnessStored(container.progression.lastRecordedTime.At());
+  for (const ExpeditionData& trip : container.progression.expeditionDatas) {
+    if (trip.expeditionLaunched) engine::Calendar::WitnessStored(trip.startTime.At());
+  }
   MendMoments(container, name);
   container.appVersion = platform::GetDevice().App().version;
   container.isFirstLaunch = false;

@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "engine/core/calendar.h"
-#include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "game/run/save/save_range.h"
@@ -19,7 +18,7 @@
 namespace game {
 namespace {
 
-using engine::DateTime;
+using engine::LocalTime;
 using engine::ValueType;
 using Kind = ValueType::Kind;
 
@@ -53,15 +52,10 @@ std::optional<double> ParseReal(std::string_view text) {
   return engine::ParseNumber<double>(text);
 }
 
-std::string DateText(DateTime local) {
-  if (local == DateTime::Min()) return local.ToIso();
-  // The offset of the instant that the calendar's rules take the local time for, so that the file reads back as such.
-  return local.ToIso(engine::Clock::UtcOffset(engine::Calendar::ToUtc(local)));
-}
-
-std::optional<DateTime> ParseDate(std::string_view text) {
-  const std::optional<DateTime> utc = DateTime::ParseIso(text);
-  return utc ? DateTime::ParseIso(text, engine::Clock::UtcOffset(*utc)) : std::nullopt;
+/// A moment is written as the wall time of its own instant with that instant's offset, and read back to that instant;
+/// one that an older file wrote without an offset is a wall time of the device's zone.
+std::optional<LocalTime> ParseDate(std::string_view text) {
+  return LocalTime::ParseIso(text, &engine::Calendar::OffsetOfWall);
 }
 
 std::optional<bool> ParseBoolean(std::string_view text) {
@@ -74,7 +68,7 @@ std::string LeafText(const ValueType& type, const void* value) {
   if (type.Is<bool>()) return *static_cast<const bool*>(value) ? "true" : "false";
   if (type.Is<float>()) return FloatText(*static_cast<const float*>(value));
   if (type.Is<std::string>()) return *static_cast<const std::string*>(value);
-  if (type.Is<DateTime>()) return DateText(*static_cast<const DateTime*>(value));
+  if (type.Is<LocalTime>()) return static_cast<const LocalTime*>(value)->ToIso();
   if (type.GetKind() == Kind::kInteger) return engine::NumberText(type.As<engine::IntegerType>().Get(value));
   if (type.GetKind() != Kind::kEnum) throw std::logic_error("The save file has no form for such a value.");
 
@@ -360,10 +354,10 @@ class Reader {
         return Unreadable(text, type, value, path, range);
       }
       *static_cast<float*>(value) = static_cast<float>(Clamp(*parsed, path, range));
-    } else if (type.Is<DateTime>()) {
-      const std::optional<DateTime> parsed = ParseDate(text);
+    } else if (type.Is<LocalTime>()) {
+      const std::optional<LocalTime> parsed = ParseDate(text);
       if (!parsed) return Unreadable(text, type, value, path, range);
-      *static_cast<DateTime*>(value) = *parsed;
+      *static_cast<LocalTime*>(value) = *parsed;
     } else if (type.GetKind() == Kind::kEnum) {
       const std::optional<std::int64_t> member = type.As<engine::EnumType>().Info().ValueOf(text);
       if (!member || !type.As<engine::IntegerType>().Set(value, *member)) {

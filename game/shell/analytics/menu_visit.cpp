@@ -8,12 +8,12 @@
 
 namespace game {
 
-engine::DateTime TrackMenuOpened(std::string_view menu) {
+engine::Instant TrackMenuOpened(std::string_view menu) {
   StudioAnalytics::TrackDesignEventWithPlaytime(fmt::format("MenuOpened:{}", menu));
-  return engine::Clock::Now();
+  return engine::Calendar::Now();
 }
 
-void TrackMenuClosed(std::string_view menu, engine::DateTime opened) {
+void TrackMenuClosed(std::string_view menu, engine::Instant opened) {
   const double seconds = engine::Calendar::Since(opened).TotalSeconds();
   StudioAnalytics::TrackDesignEvent(fmt::format("MenuClosed:{}", menu), static_cast<float>(seconds));
 }

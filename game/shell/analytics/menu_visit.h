@@ -7,8 +7,8 @@
 namespace game {
 
 /// Sends "MenuOpened:<menu>", and returns the moment for `TrackMenuClosed`.
-engine::DateTime TrackMenuOpened(std::string_view menu);
+engine::Instant TrackMenuOpened(std::string_view menu);
 /// Sends "MenuClosed:<menu>" with the seconds for which it was open.
-void TrackMenuClosed(std::string_view menu, engine::DateTime opened);
+void TrackMenuClosed(std::string_view menu, engine::Instant opened);
 
 }  // namespace game

@@ -103,17 +103,18 @@ void StudioAnalytics::OnCreateInstance() {
 }
 
 void StudioAnalytics::CountSession() {
-  const engine::DateTime now = engine::Calendar::Now();
-  // The day's sessions count on until a date after the last connection's: a clock set back since leaves it today.
-  engine::DateTime last = trackedDatas().lastDateConnection.dateTime();
-  engine::Calendar::Mend(last, fmt::format("{}.lastDateConnection", TrackedDatas::playerPrefKey), now);
-  if (engine::Calendar::IsNewDay(last, now)) {
+  // The day's sessions count on until the date has changed both in the zone of the last connection and in now's.
+  const std::string name = fmt::format("{}.lastDateConnection", TrackedDatas::playerPrefKey);
+  engine::DateTime wall = trackedDatas().lastDateConnection.dateTime();
+  engine::Calendar::MendStoredWall(wall, name);
+  engine::LocalTime last = engine::Calendar::FromStoredWall(wall, name);
+  if (engine::Calendar::IsNewDate(last)) {
     trackedDatas().totalDailySession = 0;
   } else {
     Increment(trackedDatas().totalDailySession);
   }
-  engine::Calendar::Stamp(last, now);
-  trackedDatas().lastDateConnection = last;
+  engine::Calendar::Stamp(last);
+  trackedDatas().lastDateConnection = engine::Calendar::ToStoredWall(last, name);
   trackedDatas().timeSessionPlayed = 0;
 }
 

@@ -65,7 +65,7 @@ void PauseUIManager::OnClick_OpenPauseMenu() {
       fmt::format("<size=130%>{}</size> waves left before the end", References().enemyGenerator->WavesLeft()));
 
   StudioAnalytics::TrackDesignEventWithPlaytime("PauseMenu:Open");
-  openedMenuDateTime = engine::Clock::Now();
+  openedMenuDateTime = engine::Calendar::Now();
   PauseScreen->SetActive(true);
   PauseButton->SetActive(false);
 }

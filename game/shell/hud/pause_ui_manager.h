@@ -47,7 +47,7 @@ class PauseUIManager final : public engine::Component {
   engine::Ref<engine::Object> noPowerUpsHint;
 
   std::vector<engine::Ref<PowerUpIcon>> powerUpIcons;
-  engine::DateTime openedMenuDateTime;
+  engine::Instant openedMenuDateTime;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "engine/data/json.h"
@@ -64,7 +64,7 @@ CoralogixLogEntry CoralogixHelper::CreateLogEntry(std::optional<std::string> mes
   const auto app = sdk::ApplicationInfo::Active();
   CoralogixLogEntry entry;
   entry.ApplicationName = app->ApplicationIdentifier;
-  entry.Timestamp = engine::Clock::UtcNow().UnixSeconds();
+  entry.Timestamp = engine::Calendar::Now().UnixSeconds();
   entry.Severity = ToSeverityLevel(type);
   entry.Text.Message = std::move(message);
   entry.Text.Stacktrace = std::move(stackTrace);

@@ -80,7 +80,7 @@ bool OffersPrivacySettings() {
 }
 
 /// Hides a screen, and reports how long it was open if it was.
-void CloseTimed(engine::Object& screen, std::string_view eventName, engine::DateTime opened) {
+void CloseTimed(engine::Object& screen, std::string_view eventName, engine::Instant opened) {
   if (screen.IsActiveSelf()) {
     StudioAnalytics::TrackDesignEvent(eventName, static_cast<float>(engine::Calendar::Since(opened).TotalSeconds()));
   }
@@ -188,7 +188,7 @@ void MenuUiManager::OpenInventoryScreen() {
   CoinDisplay->SetBackgroundVisible(true);
   InventoryScreen->SetActive(true);
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:TurretUpgradeMenu");
-  openedInventoryDateTime = engine::Clock::Now();
+  openedInventoryDateTime = engine::Calendar::Now();
   References().Turret3DPreviewManager->SetLit(true);
   References().InventoryManager->OpenInventoryScreen();
   if (IsAt(Tutorial::AskToOpenUpgradeTab)) {
@@ -209,7 +209,7 @@ void MenuUiManager::OpenShopScreen() {
   // The invitation to the shop is about its boosters.
   if (IsAt(Tutorial::AskToOpenStore)) References().ShopScreen->ScrollToBoosters();
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:Shop");
-  openedShopDateTime = engine::Clock::Now();
+  openedShopDateTime = engine::Calendar::Now();
 }
 
 void MenuUiManager::CloseShopScreen() { CloseTimed(*ShopScreen, "MenuClosed:Shop", openedShopDateTime); }

@@ -137,8 +137,8 @@ class MenuUiManager final : public engine::Component {
   engine::Ref<engine::Object> ratingsPopup;
 
   bool initialized = false;
-  engine::DateTime openedInventoryDateTime;
-  engine::DateTime openedShopDateTime;
+  engine::Instant openedInventoryDateTime;
+  engine::Instant openedShopDateTime;
   std::string _lastPlacement;
 };
 

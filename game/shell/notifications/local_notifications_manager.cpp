@@ -2,7 +2,6 @@
 
 #include "engine/core/application.h"
 #include "engine/core/calendar.h"
-#include "engine/core/clock.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/run/balancing/dvr.h"
 #include "game/run/save/save_manager.h"
@@ -60,27 +59,31 @@ void LocalNotificationsManager::ClearAllNotifications() {
 void LocalNotificationsManager::QueueExpeditionNotifications() {
   const ExpeditionManager* expeditions = ExpeditionManager::Instance();
   if (!expeditions) return;
+  // A trip ends when the game's clock has moved its time left on, which is when the device's clock reaches that.
+  const engine::Instant now = engine::Calendar::Now();
   for (const engine::TimeSpan remaining : expeditions->GetExpeditionsRemainingTime()) {
     localNotificationsQueue.push_back(
-        {"Your expedition reward is ready.", "Claim it now!", engine::Calendar::LocalIn(remaining)});
+        {"Your expedition reward is ready.", "Claim it now!", engine::Calendar::InZone(now + remaining).Wall()});
   }
 }
 
 void LocalNotificationsManager::QueueRetentionNotifications() {
   for (const int days : kRetentionDays) {
-    const engine::DateTime fireTime = Progress().firstLaunchDate.AddDays(days);
-    if (engine::Clock::Now() < fireTime) QueueReminder(fireTime);
+    if (Progress().firstLaunchDate == engine::LocalTime::Min()) return;
+    const engine::Instant fireAt = Progress().firstLaunchDate.At() + engine::TimeSpan::FromDays(days);
+    if (engine::Calendar::Now() < fireAt) QueueReminder(fireAt);
   }
 }
 
 void LocalNotificationsManager::QueueNextDayNotifications() {
   if (localNotificationsQueue.empty())
-    QueueReminder(engine::Calendar::LocalIn(engine::TimeSpan::FromHours(kNextDayHours)));
+    QueueReminder(engine::Calendar::Now() + engine::TimeSpan::FromHours(kNextDayHours));
 }
 
-void LocalNotificationsManager::QueueReminder(engine::DateTime fireTime) {
+void LocalNotificationsManager::QueueReminder(engine::Instant fireAt) {
   const auto [title, description] = localNotificationsSo->GetRandomRetentionNotification();
-  localNotificationsQueue.push_back({title, description, fireTime});
+  // The system fires at a wall time of the device's zone.
+  localNotificationsQueue.push_back({title, description, engine::Calendar::InZone(fireAt).Wall()});
 }
 
 void LocalNotificationsManager::SendLocalNotificationsInQueue() {

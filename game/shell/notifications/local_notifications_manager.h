@@ -31,7 +31,7 @@ class LocalNotificationsManager final : public engine::SingleInstance<LocalNotif
   void QueueExpeditionNotifications();
   void QueueRetentionNotifications();
   void QueueNextDayNotifications();
-  void QueueReminder(engine::DateTime fireTime);
+  void QueueReminder(engine::Instant fireAt);
   void SendLocalNotificationsInQueue();
 
   engine::Ref<LocalNotificationsSO> localNotificationsSo;

@@ -35,7 +35,7 @@ class BetterBoxRVPopup final : public RunOfferPopup {
   /// By tier.
   std::map<int, engine::Ref<engine::Sprite>> boxSprites;
 
-  engine::DateTime lastBetterBoxTakenTime;
+  engine::Instant lastBetterBoxTakenTime;
 };
 
 }  // namespace game

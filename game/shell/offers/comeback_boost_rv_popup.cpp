@@ -28,7 +28,8 @@ void ComebackBoostRVPopup::Describe(engine::Type<ComebackBoostRVPopup>& type) {
 
 bool ComebackBoostRVPopup::CannotOpenPopup() {
   return !DVR::RV_COMEBACK_BOOST() || !IsRunUnguided() ||
-         engine::Calendar::Since(Progress().lastRecordedTime).TotalMinutes() < kMinutesAway || !Progress().IsInGame();
+         engine::Calendar::Since(Progress().lastRecordedTime.At()).TotalMinutes() < kMinutesAway ||
+         !Progress().IsInGame();
 }
 
 void ComebackBoostRVPopup::OnStart() {

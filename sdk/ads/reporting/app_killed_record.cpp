@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "platform/preferences.h"
@@ -54,7 +54,7 @@ void StoreAppKilledDuringAdData(AdType adType, const std::string& adUnitId) {
   const engine::Json record = {{"AdType", static_cast<int>(adType)},
                                {"PlacementId", adUnitId},
                                {"WasClicked", false},
-                               {"Timestamp", engine::Clock::UtcNow().ToIso() + "Z"}};
+                               {"Timestamp", engine::Calendar::Now().ToIso()}};
   platform::GetPreferences().SetString(kKey, engine::DumpJson(record));
   platform::GetPreferences().Flush();
 }

@@ -1,6 +1,6 @@
 #include "sdk/analytics/delivery/backend_request.h"
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -26,7 +26,7 @@ void BatchAnalyticsEvent::Describe(engine::Type<BatchAnalyticsEvent>& type) {
 BatchAnalyticsEvent BatchAnalyticsEvent::Create(std::string name, std::string category, engine::Json values) {
   BatchAnalyticsEvent event{.Id = engine::NewGuid(), .Name = std::move(name), .Category = std::move(category)};
   event.Values = std::move(values);
-  event.Timestamp = TimestampText(engine::Clock::UtcNow());
+  event.Timestamp = TimestampText(engine::Calendar::Now().Utc());
   return event;
 }
 

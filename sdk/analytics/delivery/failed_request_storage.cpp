@@ -86,6 +86,13 @@ std::pair<std::size_t, std::size_t> FailedRequestStorage::WriteManySync() {
   return held;
 }
 
+void FailedRequestStorage::WriteWaitingAgain() {
+  if (waitingCount == 0) return;
+  const std::lock_guard lock(mutex);
+  WriteWaiting();
+  waitingCount = waiting.size();
+}
+
 bool FailedRequestStorage::WriteWaiting() {
   while (!waiting.empty()) {
     const std::string path = WriterPath();
@@ -106,7 +113,9 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
       RecordLines::Append(*_fileSystem, path, added);
     }
   } catch (const std::exception&) {
-    _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
+    // Once for each spell of refusals: a batch is written every few seconds.
+    if (!std::exchange(refusing, true))
+      _logger->LogError("Exception while writing request to disk. " + CurrentFailure());
     file.mayBeCut = true;
     // A file that holds nothing else need not be left with a cut line.
     if (file.lines.empty()) _fileSystem->DeleteFile(path);
@@ -119,6 +128,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
     located[request.id] = path;
   }
   file.written += static_cast<int>(count);
+  refusing = false;
   return true;
 }
 
@@ -236,10 +246,9 @@ void FailedRequestStorage::ListFiles() {
 std::vector<StoredRequest> FailedRequestStorage::Take() {
   const std::lock_guard lock(mutex);
   ListFiles();
-  for (auto file = files.begin(); file != files.end();) {
-    const auto next = std::next(file);
-    if (std::vector<StoredRequest> taken = TakeFrom(file); !taken.empty()) return taken;
-    file = next;
+  // Each turn takes the file's free lines, or settles them as damaged, or forgets a file that is gone.
+  while (const auto file = GetStorageFilePathForReading()) {
+    if (std::vector<StoredRequest> taken = TakeFrom(*file); !taken.empty()) return taken;
   }
   std::vector<StoredRequest> taken;
   for (Waiting& request : waiting) {
@@ -250,10 +259,18 @@ std::vector<StoredRequest> FailedRequestStorage::Take() {
   return taken;
 }
 
+std::optional<std::map<std::string, FailedRequestStorage::StoredFile>::iterator>
+FailedRequestStorage::GetStorageFilePathForReading() {
+  const auto file = std::ranges::find_if(files, [](const auto& entry) {
+    return !entry.second.read ||
+           std::ranges::any_of(entry.second.lines, [](const Line& line) { return line.state == State::Free; });
+  });
+  if (file == files.end()) return std::nullopt;
+  return file;
+}
+
 std::vector<StoredRequest> FailedRequestStorage::TakeFrom(std::map<std::string, StoredFile>::iterator file) {
   StoredFile& stored = file->second;
-  const auto isFree = [](const Line& line) { return line.state == State::Free; };
-  if (stored.read && std::ranges::none_of(stored.lines, isFree)) return {};
   const std::string path = file->first;
   std::optional<std::vector<std::string>> lines;
   try {

@@ -50,6 +50,8 @@ class FailedRequestStorage {
   /// At a pause or an exit, on the calling thread: writes what waits in memory. Gives the events and the requests
   /// that are held, by a sender or a reader, and now stand on the disk.
   std::pair<std::size_t, std::size_t> WriteManySync();
+  /// Tries again to write what the disk refused, if anything waits: a disk that was full may have room now.
+  void WriteWaitingAgain();
 
   /// The server has taken it, or refused it for good.
   void Remove(StoredId id);
@@ -98,6 +100,8 @@ class FailedRequestStorage {
   void Forget(std::map<std::string, StoredFile>::iterator file);
   void CompactIfWorthIt(std::map<std::string, StoredFile>::iterator file);
   void ListFiles();
+  /// The first file that a reader has not read yet, or that has lines that nobody holds.
+  std::optional<std::map<std::string, StoredFile>::iterator> GetStorageFilePathForReading();
   /// The requests of its lines that nobody holds; they are held from now on.
   std::vector<StoredRequest> TakeFrom(std::map<std::string, StoredFile>::iterator file);
   void Report(const std::string& path, const RecordLines::Parsed<Request>& parsed) const;
@@ -119,6 +123,8 @@ class FailedRequestStorage {
   /// What the disk refused, oldest first.
   std::deque<Waiting> waiting;
   std::atomic<std::size_t> waitingCount = 0;
+  /// Whether the last write was refused.
+  bool refusing = false;
 };
 
 /// Hands out stored requests one by one, which the storage holds for it: the taker removes or releases each one

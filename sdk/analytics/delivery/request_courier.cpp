@@ -86,16 +86,16 @@ void RequestCourier::UpdateCooldown(const Result& result) {
     _failedRequests = 0;
   } else if (!wasActive && ++_failedRequests >= config->FailureThreshold) {
     _failedRequests = 0;
-    _cooldownStartedTimestamp = engine::Clock::UtcNow();
+    _cooldownStartedTimestamp = engine::Clock::RealTime();
   }
 }
 
 bool RequestCourier::IsCooldownActive() const {
   const auto length = engine::TimeSpan::FromSeconds(_configHandle->Config()->FailureCooldownSeconds);
-  const engine::DateTime now = engine::Clock::UtcNow();
+  // A span within one start: the steady clock, which no setting of the calendar moves.
+  const double now = engine::Clock::RealTime();
   const std::lock_guard lock(mutex);
-  // A clock that is set back ends the cooldown rather than stretching it.
-  return _cooldownStartedTimestamp && now >= *_cooldownStartedTimestamp && now - *_cooldownStartedTimestamp < length;
+  return _cooldownStartedTimestamp && now - *_cooldownStartedTimestamp < length.TotalSeconds();
 }
 
 void RequestCourier::Report(const Result& result) const {

@@ -31,6 +31,8 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
   /// Writes what the disk refused before, so that an end of the app in the background costs nothing that is queued,
   /// in flight or in the hands of the reader of stored requests. One that is answered later may then arrive twice.
   void SerializePendingBatches();
+  /// Writes what the disk refused before, if it takes it now.
+  void WriteUnwritten() { _failedRequestStorage.WriteWaitingAgain(); }
   engine::Task<> StartDispatchingLegacyEvents();
 
  private:
@@ -65,7 +67,8 @@ class RequestCourier final : public std::enable_shared_from_this<RequestCourier>
   std::deque<StoredRequest> _pendingBatches;
   int freeDispatches;
   int _failedRequests = 0;
-  std::optional<engine::DateTime> _cooldownStartedTimestamp;
+  /// On the steady clock.
+  std::optional<double> _cooldownStartedTimestamp;
 };
 
 }  // namespace sdk::analytics

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/application.h"
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "sdk/foundation/app/application_info.h"
@@ -35,8 +35,8 @@ void AppLifeCycleTool::StartSession() {
 void AppLifeCycleTool::OnPause(bool paused) {
   track(BatchAnalyticsEvent::Create("application_paused", EventCategory::system_event, {{"paused", paused}}));
   if (paused) {
-    pausedAt = engine::Clock::UtcNow();
-  } else if (engine::Clock::UtcNow() - pausedAt > kLongestPauseInASession) {
+    pausedAt = engine::Calendar::Now().Utc();
+  } else if (engine::Calendar::Now().Utc() - pausedAt > kLongestPauseInASession) {
     StartSession();
   }
 }

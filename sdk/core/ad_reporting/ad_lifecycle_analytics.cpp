@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/saturating.h"
 #include "platform/preferences.h"
 #include "sdk/ads/contracts/ad_providers.h"
@@ -68,12 +68,12 @@ bool ClaimFirstTime(const std::string& key) {
 void RecordImpression(AdType adType, int AdsHistory::*watched) {
   AdsHistory& history = Analytics::Database().AdsHistory;
   history.*watched = engine::SaturatingAdd(history.*watched, 1);
-  history.AdImpressions.push_back({adType, engine::Clock::UtcNow()});
+  history.AdImpressions.push_back({adType, engine::Calendar::Now().Utc()});
   Analytics::Database().Save();
 }
 
 void ForgetOldImpressions() {
-  const engine::DateTime oldest = engine::Clock::UtcNow().AddDays(-kDaysToKeepImpressions);
+  const engine::DateTime oldest = engine::Calendar::Now().Utc().AddDays(-kDaysToKeepImpressions);
   std::erase_if(Analytics::Database().AdsHistory.AdImpressions,
                 [&](const AdImpression& impression) { return impression.ImpressionTimeUtc < oldest; });
   Analytics::Database().Save();

@@ -16,7 +16,7 @@
 namespace sdk {
 namespace {
 
-engine::DateTime TodayDate() { return engine::Clock::UtcNow().Date(); }
+engine::DateTime TodayDate() { return engine::Calendar::Now().Utc().Date(); }
 
 constexpr char kFile[] = "PlayerMonetizationData.json";
 
@@ -54,7 +54,7 @@ void LtvTracker::Initialize(const std::vector<DayRevenue>& records) {
     } else {
       // A day ahead was earned before the calendar was set back: it is today's, and ages from today on.
       if (record.Date > today) ++ahead;
-      AddToDay(engine::Calendar::Past(record.Date, today), record.AdRevenue);
+      AddToDay(std::min(record.Date, today), record.AdRevenue);
     }
   }
   if (faulty > 0) {

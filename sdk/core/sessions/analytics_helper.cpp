@@ -23,14 +23,10 @@ constexpr char SESSION_NUMBER_KEY[] = "dar.urezuzivod.oreroruzari.session_number
 constexpr char LAST_APPLICATION_PAUSE_TIMESTAMP_KEY[] = "dar.urezuzivod.oreroruzari.last_application_pause_timestamp";
 constexpr char LAST_APPLICATION_RESUME_TIMESTAMP_KEY[] = "dar.urezuzivod.oreroruzari.last_application_resume_timestamp";
 
-std::int64_t Now() { return engine::Clock::UtcNow().UnixSeconds(); }
+std::int64_t Now() { return engine::Calendar::Now().UnixSeconds(); }
 
 /// The whole seconds from `start` to `end`; none when a clock set back meanwhile puts `end` before `start`.
-std::int64_t SecondsBetween(std::int64_t start, std::int64_t end) {
-  const engine::TimeSpan length =
-      engine::Calendar::Since(engine::DateTime::FromUnixSeconds(start), engine::DateTime::FromUnixSeconds(end));
-  return length.Ticks() / engine::TimeSpan::kTicksPerSecond;
-}
+std::int64_t SecondsBetween(std::int64_t start, std::int64_t end) { return std::max<std::int64_t>(end - start, 0); }
 
 void StoreInt(std::string_view key, int value) {
   platform::GetPreferences().SetInt(key, value);

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "engine/core/date_time.h"
 
 namespace sdk {
 
-/// The calendar, for classes that are handed their clock. Any thread.
+/// The game's clock, in universal time, for classes that are handed their clock. Any thread.
 class ITime {
  public:
   virtual ~ITime() = default;
@@ -19,7 +19,7 @@ class ITime {
 
 class SystemTime final : public ITime {
  public:
-  engine::DateTime UtcNow() const override { return engine::Clock::UtcNow(); }
+  engine::DateTime UtcNow() const override { return engine::Calendar::Now().Utc(); }
 };
 
 inline std::shared_ptr<ITime> ITime::Default() { return std::make_shared<SystemTime>(); }

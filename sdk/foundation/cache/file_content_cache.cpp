@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "engine/core/text.h"
@@ -131,7 +130,7 @@ bool FileContentCache::HasExpired(const std::string& contentFile) const {
     }
   }
   const FileRetentionPolicy& policy = _options.RetentionPolicy;
-  return engine::Calendar::Since(metadata->LastReadUtc, now) > policy.Duration &&
+  return now - metadata->LastReadUtc > policy.Duration &&
          engine::SaturatingSubtract(_sessionNumber.load(), metadata->LastReadSessionNumber) > policy.NumberOfSessions;
 }
 

@@ -157,15 +157,14 @@ void DefaultFileSystem::WriteTextFile(std::string_view path, TargetDirectory dir
   static std::mutex saving;
   std::lock_guard lock(saving);
   std::error_code error;
-  if (useTwoStepSave) {
-    if (!engine::ReplaceFile(file, contents, &error)) throw FileOperationException(file, error);
-  } else {
-    OpenWritingStream(file, FileMode::Create)->Write(contents);
-    const fs::path temporary = engine::TemporaryOf(file);
-    const bool stands = engine::IsPlainFile(temporary) || engine::IsNoPlainFile(temporary);
-    if (stands && !engine::RemoveFile(temporary, &error)) {
-      _logger->LogWarning("{} stays: {}.", temporary.string(), error.message());
-    }
+  // Without the two steps too the file is replaced in one, so that a write that the end of the process or the disk
+  // cuts short leaves the old bytes rather than a part of the new; only a file that another writer holds is refused.
+  const std::unique_ptr<IFileWriterStream> held =
+      !useTwoStepSave && engine::IsPlainFile(file) ? OpenWriter(file, FileMode::OpenOrCreate) : nullptr;
+  // The SDK's files are caches, records and queues that a kill must not cut, and none of them is worth the wait for
+  // the disk that a sync costs: the rename keeps them whole across the death of the process.
+  if (!engine::ReplaceFile(file, contents, &error, engine::Durability::kSystem)) {
+    throw FileOperationException(file, error);
   }
 }
 

@@ -32,9 +32,12 @@ void AppendControl(std::string& escaped, char32_t code) {
 
 }  // namespace
 
-std::string EscapeForLog(std::string_view text) {
+std::string EscapeForLog(std::string_view whole) {
+  // As much as a log line quotes of a value from outside, and how long it was.
+  std::string_view text = engine::CutToBytes(whole, engine::kLoggedBytes);
+  const std::string rest = text.size() < whole.size() ? engine::ForLog(whole).substr(text.size()) : "";
   std::string escaped;
-  escaped.reserve(text.size());
+  escaped.reserve(text.size() + rest.size());
   while (!text.empty()) {
     const std::string_view before = text;
     const char32_t code = engine::TakeCodePoint(text);
@@ -50,7 +53,7 @@ std::string EscapeForLog(std::string_view text) {
       escaped += bytes;
     }
   }
-  return escaped;
+  return escaped + rest;
 }
 
 }  // namespace sdk

@@ -81,18 +81,22 @@ engine::Task<> CountSessionMinutes() {
 }
 
 int DaysSinceInstall() {
-  const engine::DateTime today = engine::Calendar::Now().Date();
   auto installed = engine::DateTime::ParseIso(platform::GetPreferences().GetString(INSTALL_DATE_STORAGE_KEY));
   if (!installed) {
-    Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
+    // A device clock that reads no time installs nothing: the days count from the first start whose clock does.
+    if (!engine::Calendar::IsDeviceClockPlausible()) return 0;
+    const engine::LocalTime now = engine::Calendar::LocalNow();
+    Store(INSTALL_DATE_STORAGE_KEY,
+          engine::Calendar::ToStoredWall({now.At() - now.Wall().TimeOfDay(), now.Offset()}, INSTALL_DATE_STORAGE_KEY)
+              .Format("yyyy-MM-dd"));
     return 0;
   }
-  // An install after today stays as it is, and its days count from it once it has come; one after every time seen
-  // cannot have been stored by the app, and is today.
-  if (engine::Calendar::Mend(*installed, INSTALL_DATE_STORAGE_KEY, today)) {
-    Store(INSTALL_DATE_STORAGE_KEY, today.Format("yyyy-MM-dd"));
+  // The date is kept without its zone: it is damage only beyond the widest span of zones after every time seen.
+  if (engine::Calendar::MendStoredWall(*installed, INSTALL_DATE_STORAGE_KEY)) {
+    *installed = installed->Date();
+    Store(INSTALL_DATE_STORAGE_KEY, installed->Format("yyyy-MM-dd"));
   }
-  return engine::Calendar::DaysSince(*installed, today);
+  return engine::Calendar::DaysSince(engine::Calendar::FromStoredWall(installed->Date(), INSTALL_DATE_STORAGE_KEY));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "sdk/services/ad_records.h"
 #include "sdk/services/tracking/analytics_database.h"
 #include "sdk/services/tracking/analytics_event_tracker.h"
@@ -33,7 +33,7 @@ void AdsAnalytics::RewardedAdSuggested(std::string_view placementName) const {
 }
 
 int AdsAnalytics::GetRewardedImpressionsCountLast24Hours() const {
-  const engine::DateTime dayAgo = engine::Clock::UtcNow().AddHours(-24);
+  const engine::DateTime dayAgo = engine::Calendar::Now().Utc().AddHours(-24);
   return static_cast<int>(std::ranges::count_if(database.AdsHistory.AdImpressions, [&](const AdImpression& impression) {
     return impression.AdType == AdType::RewardedVideo && impression.ImpressionTimeUtc > dayAgo;
   }));

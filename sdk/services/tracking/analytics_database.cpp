@@ -12,7 +12,6 @@
 
 #include "engine/core/application.h"
 #include "engine/core/calendar.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
@@ -117,7 +116,7 @@ void Bound(AnalyticsRecords& records, std::int64_t installedNow) {
           ads.AdImpressions, [&](const AdImpression& impression) { return impression.ImpressionTimeUtc > now; });
       later > 0) {
     for (AdImpression& impression : ads.AdImpressions) {
-      impression.ImpressionTimeUtc = engine::Calendar::Past(impression.ImpressionTimeUtc, now);
+      impression.ImpressionTimeUtc = std::min(impression.ImpressionTimeUtc, now);
     }
     Warn("AdsHistory.AdImpressions",
          fmt::format("has {} shown after the clock's {}: they are taken as shown now", later, now.ToIso()));
@@ -162,7 +161,7 @@ AnalyticsDatabase::AnalyticsDatabase(std::shared_ptr<IFileSystem> files)
           return false;
         }
       }) {
-  const std::int64_t now = engine::Clock::UtcNow().UnixSeconds();
+  const std::int64_t now = engine::Calendar::Now().UnixSeconds();
   InstallHistory.InstallTimestamp = now;
   if (const std::optional<std::string> text = ReadStoredText()) {
     // A file that holds no database is kept for a version that can read it; the empty one is saved in its place.

@@ -14,8 +14,8 @@ constexpr char kSecondsKey[] = "dar.urezuzivod.oreroruzari.current_gameplay_seco
 }  // namespace
 
 std::int64_t GameplayClock::TotalGameplaySeconds() const {
-  // The user can set the calendar back.
-  const std::int64_t sinceResume = std::max<std::int64_t>(engine::Clock::UtcNow().UnixSeconds() - resumedAt, 0);
+  // Play within one start is measured on the steady clock, which no setting of the calendar moves.
+  const auto sinceResume = static_cast<std::int64_t>(engine::Clock::RealTime() - resumedAt);
   return engine::SaturatingAdd(storedSeconds, sinceResume);
 }
 
@@ -27,7 +27,7 @@ void GameplayClock::OnApplicationPause(bool paused) {
 
 void GameplayClock::Resume() {
   storedSeconds = HeldTo<std::int64_t>(kSecondsKey, ReadStoredNumber(kSecondsKey).value_or(0), 0, kMostPlaySeconds);
-  resumedAt = engine::Clock::UtcNow().UnixSeconds();
+  resumedAt = engine::Clock::RealTime();
 }
 
 }  // namespace sdk

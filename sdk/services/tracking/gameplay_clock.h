@@ -17,7 +17,8 @@ class GameplayClock {
   void Resume();
 
   std::int64_t storedSeconds = 0;
-  std::int64_t resumedAt = 0;
+  /// The steady clock's seconds at the last resume.
+  double resumedAt = 0;
 };
 
 }  // namespace sdk

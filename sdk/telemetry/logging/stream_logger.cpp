@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 
 namespace sdk {
 namespace {
@@ -29,7 +29,7 @@ void StreamLogger::Log(LogLevel level, std::string_view message, const engine::T
                .SourceCategories = categories,
                .Context = context,
                .Exception = std::move(exception),
-               .Timestamp = engine::Clock::UtcNow()});
+               .Timestamp = engine::Calendar::Now().Utc()});
 }
 
 }  // namespace sdk

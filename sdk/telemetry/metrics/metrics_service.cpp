@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/clock.h"
+#include "engine/core/calendar.h"
 #include "sdk/foundation/logging/logger.h"
 #include "sdk/foundation/types/reflection_utility.h"
 #include "sdk/telemetry/metrics/filter_ruleset.h"
@@ -123,7 +123,7 @@ void MetricsService::RecordRecorderCreation(const Metric& metric, Announcement a
 
 void MetricsService::RecordMetricEvent(std::shared_ptr<const Metric> metric, double value,
                                        std::shared_ptr<const MetricLabels> labels) {
-  const MetricEvent metricEvent{std::move(metric), value, std::move(labels), engine::Clock::UtcNow()};
+  const MetricEvent metricEvent{std::move(metric), value, std::move(labels), engine::Calendar::Now().Utc()};
   const auto outputs = _outputs.Get();
   for (const auto& output : *outputs) {
     try {

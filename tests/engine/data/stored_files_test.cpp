@@ -88,6 +88,30 @@ TEST_F(StoredFilesTest, TheNextStartCompletesACommitThatWasCutShort) {
   EXPECT_FALSE(std::filesystem::exists(Journal()));
 }
 
+// A journal that its commit could not remove holds that commit: a later commit of one file must not leave it to be
+// completed at the next start over what that commit wrote.
+TEST_F(StoredFilesTest, AJournalThatStayedGoesBeforeTheNextCommit) {
+  files.Write("save", "old save");
+  files.Write("preferences", "old preferences");
+  LeaveAJournal("journal save", "journal preferences");
+  const std::string stale = engine::ReadFile(Journal()).value();
+  std::string save = "journal save";
+  {
+    engine::StoredFiles stored(files.Path());
+    stored.Add("preferences", [] { return std::optional<std::string>("journal preferences"); });
+    stored.Add("save", [&] { return std::optional(save); });
+    stored.Changed();
+    ASSERT_TRUE(stored.CommitAndWait());
+    files.Write(std::string(engine::StoredFiles::kJournalName), stale);
+    save = "newest save";
+    stored.Changed();
+    ASSERT_TRUE(stored.CommitAndWait());
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+  }
+  const engine::StoredFiles restarted(files.Path());
+  EXPECT_EQ(Read("save"), "newest save");
+}
+
 TEST_F(StoredFilesTest, AJournalThatIsNotWholeOrLeavesTheFolderChangesNothing) {
   files.Write("save", "old save");
   files.Write("preferences", "old preferences");

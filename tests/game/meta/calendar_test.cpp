@@ -49,105 +49,6 @@ TimeSpan NewYork(DateTime utc) {
   return TimeSpan::FromHours(summer ? -4 : -5);
 }
 
-/// A simulated clock at a universal time, in a zone.
-std::shared_ptr<engine::SimulatedTime> ClockAt(DateTime utc, const engine::SimulatedTime::Zone& zone = {}) {
-  auto time = std::make_shared<engine::SimulatedTime>(utc, zone);
-  engine::Clock::SetSource(time);
-  return time;
-}
-
-TEST(CalendarTest, StoredMomentsAfterNowWaitAndTimesLeftStayInTheirLength) {
-  const DateTime now{2026, 1, 5, 10};
-  EXPECT_EQ(Calendar::Since(now.AddHours(-3), now), TimeSpan::FromHours(3));
-  EXPECT_EQ(Calendar::Since(now.AddDays(365), now), TimeSpan());
-
-  DateTime stamp = now;
-  Calendar::Stamp(stamp, now.AddHours(-7));
-  EXPECT_EQ(stamp, now) << "a stamp of the latest time seen never moves back";
-  Calendar::Stamp(stamp, now.AddHours(1));
-  EXPECT_EQ(stamp, now.AddHours(1));
-
-  struct Grant {
-    DateTime lastPaid;
-    bool isDue;
-  };
-  for (const Grant grant :
-       {Grant{now.AddDays(-1), true}, Grant{now.Date(), false}, Grant{now.AddHours(5), false},
-        Grant{now.AddDays(1), false}, Grant{DateTime::Max(), false}, Grant{DateTime::Min(), true}}) {
-    EXPECT_EQ(Calendar::IsNewDay(grant.lastPaid, now), grant.isDue) << grant.lastPaid.ToIso();
-  }
-  EXPECT_EQ(Calendar::DaysSince(now.AddDays(-3).Date().AddHours(23), now), 3);
-  EXPECT_EQ(Calendar::DaysSince(now.AddDays(30 * 365), now), 0) << "no count of days is negative";
-
-  const TimeSpan halfHour = TimeSpan::FromMinutes(30);
-  for (const DateTime start : {now.AddDays(-1), now.AddMinutes(-10), now, now.AddDays(1), DateTime::Max()}) {
-    const TimeSpan left = Calendar::TimeLeft(start, halfHour, now);
-    EXPECT_GE(left, TimeSpan()) << start.ToIso();
-    EXPECT_LE(left, halfHour) << start.ToIso();
-  }
-  EXPECT_EQ(Calendar::TimeLeft(now.AddMinutes(-10), halfHour, now), TimeSpan::FromMinutes(20));
-  EXPECT_EQ(Calendar::TimeLeft(now.AddDays(1), halfHour, now), halfHour) << "a wait that has not begun is whole";
-  EXPECT_EQ(Calendar::UntilMidnight(now), TimeSpan::FromHours(14));
-}
-
-TEST(CalendarTest, OnlyAMomentAfterTheLatestTimeSeenIsMended) {
-  const engine::GlobalScope globals;
-  const tests::LogCapture log;
-  const auto time = ClockAt(kFirstDay);
-  const DateTime launched = Calendar::Now();
-  engine::Clock::ShiftCalendar(TimeSpan::FromDays(-2));
-  EXPECT_EQ(Calendar::LatestSeen(), launched) << "the latest time seen never moves back";
-
-  DateTime trip = launched;
-  EXPECT_FALSE(Calendar::Mend(trip, "trip"));
-  EXPECT_EQ(trip, launched) << "a moment after now that the game has seen waits for the clock";
-  EXPECT_EQ(Calendar::Since(trip), TimeSpan());
-  EXPECT_EQ(Calendar::TimeLeft(trip, kLongTrip), kLongTrip);
-
-  for (const DateTime damage : {DateTime(2100, 1, 1), DateTime::Max(), launched.AddSeconds(1)}) {
-    DateTime moment = damage;
-    EXPECT_TRUE(Calendar::Mend(moment, "Save.s: progression.expeditionDatas[2].startTime")) << damage.ToIso();
-    EXPECT_EQ(moment, engine::Clock::Now());
-    EXPECT_FALSE(Calendar::Mend(moment, "trip"));
-  }
-  EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr(
-                                  "Save.s: progression.expeditionDatas[2].startTime is 2100-01-01T00:00:00, after the "
-                                  "latest time seen, 2026-01-05T10:00:00: it is now 2026-01-03T10:00:00")));
-
-  Calendar::Witness(DateTime(2030, 1, 1));
-  DateTime ahead(2029, 6, 1);
-  EXPECT_FALSE(Calendar::Mend(ahead, "trip")) << "a time seen in an earlier start counts too";
-}
-
-TEST(CalendarTest, WaitsCountRealTimeAcrossDaylightSavingWhileDatesStayLocal) {
-  const engine::GlobalScope globals;
-  {
-    // Berlin, at the end of summer time: 02:59 summer time is followed by 02:00 winter time.
-    const auto time = ClockAt({2026, 10, 25, 0, 59}, Berlin);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 59));
-    const DateTime launched = Calendar::Now();
-    EXPECT_EQ(Calendar::ToUtc(launched), DateTime(2026, 10, 25, 0, 59));
-    time->Advance(60);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 2, 0));
-    EXPECT_EQ(Calendar::Since(launched), TimeSpan::FromMinutes(1));
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromMinutes(179));
-    time->Advance(179 * 60);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 10, 25, 4, 59)) << "three hours after 02:59 summer time";
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan());
-    EXPECT_FALSE(Calendar::IsNewDay(launched)) << "the day of a once-a-day grant is the local date";
-  }
-  {
-    // New York, at the start of summer time: 01:59 standard time is followed by 03:00 summer time.
-    const auto time = ClockAt({2026, 3, 8, 6, 30}, NewYork);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 1, 30));
-    const DateTime launched = Calendar::Now();
-    time->Advance(3 * 3600 - 1);
-    EXPECT_EQ(engine::Clock::Now(), DateTime(2026, 3, 8, 5, 29, 59));
-    EXPECT_EQ(Calendar::TimeLeft(launched, TimeSpan::FromHours(3)), TimeSpan::FromSeconds(1));
-    EXPECT_EQ(Calendar::UntilMidnight(), TimeSpan::FromHours(18.5) + TimeSpan::FromSeconds(1));
-  }
-}
-
 /// One player whose device clock goes back and forth, a launch at each setting.
 class CalendarWalkTest : public tests::GameTest {
  protected:
@@ -160,7 +61,7 @@ class CalendarWalkTest : public tests::GameTest {
       save.progression.bestChapterWave = {2, 1};
       save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
       // Installed with the clock a year ahead.
-      save.progression.firstLaunchDate = kFirstDay.AddDays(365);
+      save.progression.firstLaunchDate = Calendar::AtWall(kFirstDay.AddDays(365));
     });
   }
 
@@ -175,7 +76,7 @@ class CalendarWalkTest : public tests::GameTest {
     options.date = clock;
     Start();
     Step step;
-    EXPECT_LE(Progress().firstLaunchDate, clock) << "the game was installed no later than today";
+    EXPECT_LE(Progress().firstLaunchDate.Wall(), clock) << "the game was installed no later than today";
     step.vipGift = Purchases().lastVIPDailyClaimed != vipPaid;
     vipPaid = Purchases().lastVIPDailyClaimed;
     if (Can("tap VipGift/Panel/Content/Collect")) Do("wait 1");
@@ -213,14 +114,14 @@ class CalendarWalkTest : public tests::GameTest {
     if (!Progress().expeditionDatas[2].expeditionLaunched) Do("tap LongExpedition/Actions/Launch\nwait 1.1");
     Do("tap Expeditions/ExpeditionsPopup/Panel/Close\nwait 0.5");
 
-    const DateTime claimBefore = Progress().lastClaimDate;
+    const engine::LocalTime claimBefore = Progress().lastClaimDate;
     Do("tap DailyRewardButton\nwait 1");
     if (Can(fmt::format("tap Day{}", Progress().dailyRewardDayNumber))) Do("wait 0.5");
     step.dailyReward = Progress().lastClaimDate != claimBefore;
     return step;
   }
 
-  DateTime vipPaid;
+  engine::LocalTime vipPaid;
 
   static std::vector<std::string> MissionIds() {
     std::vector<std::string> ids;
@@ -264,9 +165,9 @@ TEST_F(CalendarWalkTest, MomentsLaterThanAnyTheGameHasSeenAreMendedToNowOnceAndW
   WriteSave([](SaveContainer& save) {
     save.progression.onboardingStep = 19;
     save.progression.worldAttemptsDictionary.SetAttempt(0, 9);
-    save.progression.expeditionDatas[2] = {true, DateTime(2100, 1, 1)};
-    save.progression.lastClaimDate = DateTime::Max();
-    save.progression.firstLaunchDate = kFirstDay.AddDays(365);
+    save.progression.expeditionDatas[2] = {true, Calendar::AtWall(DateTime(2100, 1, 1))};
+    save.progression.lastClaimDate = {engine::Instant::Max(), {}};
+    save.progression.firstLaunchDate = Calendar::AtWall(kFirstDay.AddDays(365));
   });
   data.Write("preferences.json", R"({"LatestTimeSeen": "2026-01-06T00:00:00Z"})");
   options.date = kFirstDay;
@@ -281,9 +182,11 @@ TEST_F(CalendarWalkTest, MomentsLaterThanAnyTheGameHasSeenAreMendedToNowOnceAndW
     EXPECT_EQ(mends(field), 1) << field;
   }
   EXPECT_TRUE(Progress().expeditionDatas[2].expeditionLaunched);
-  EXPECT_LE(kFirstDay.AddHours(8) - Progress().expeditionDatas[2].startTime, kLongTrip)
+  // The game's clock stands at the latest time seen, the 6th's midnight, while the device reads the 5th.
+  const engine::Instant latest = engine::Instant::FromUtc({2026, 1, 6});
+  EXPECT_LE(latest + kLongTrip - Progress().expeditionDatas[2].startTime.At(), kLongTrip)
       << "it ends its length after now";
-  EXPECT_EQ(Progress().firstLaunchDate.Date(), kFirstDay.Date());
+  EXPECT_EQ(Progress().firstLaunchDate.At(), latest);
   Do("wait 2\nquit");
   Start();
   EXPECT_EQ(mends(""), 3) << "a mended moment is no damage the next time";
@@ -366,7 +269,15 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
   static DateTime LocalDate(DateTime utc) { return (utc + engine::Clock::UtcOffset(utc)).Date(); }
 
   /// Whether a local time of the zone is the second of two that an hour repeated by the end of summer time gives.
-  static bool IsRepeated(DateTime utc) { return engine::Calendar::ToUtc(utc + engine::Clock::UtcOffset(utc)) != utc; }
+  static bool IsRepeated(DateTime utc) {
+    return engine::Calendar::FromWall(utc + engine::Clock::UtcOffset(utc)).Utc() != utc;
+  }
+
+  /// The device's local time.
+  static DateTime DeviceLocal() { return engine::Clock::UtcNow() + engine::Clock::UtcOffset(engine::Clock::UtcNow()); }
+
+  /// The whole calendar days between two wall dates; none when the second is earlier.
+  static int DaysBetween(DateTime from, DateTime to) { return std::max((to.Date() - from.Date()).Days(), 0); }
 
   void Walk(int steps, unsigned seed) {
     std::mt19937 random(seed);
@@ -404,20 +315,22 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
       options.zone = kZones[zone].second;
       options.date = clock + (options.zone ? options.zone(clock) : TimeSpan());
       Start();
-      const DateTime now = engine::Clock::UtcNow(), today = engine::Clock::Now().Date();
-      SCOPED_TRACE(fmt::format("step {} at {} in {}", index, engine::Clock::Now().ToIso(), kZones[zone].first));
-      const auto damaged = [&](DateTime local) { return engine::Calendar::ToUtc(local) > std::max(seenBefore, now); };
+      const DateTime now = engine::Clock::UtcNow(), today = DeviceLocal().Date();
+      SCOPED_TRACE(fmt::format("step {} at {} in {}", index, DeviceLocal().ToIso(), kZones[zone].first));
+      const auto damaged = [&](DateTime local) {
+        return engine::Calendar::FromWall(local).Utc() > std::max(seenBefore, now);
+      };
 
       // Retention: the install date, once stored, stays; the count of days is that of the latest date seen since.
       const std::string installText = Text(Read(), "dar.urezuzivod.oreroruzari.attribution_event_counter_install_date");
       const DateTime installed = DateTime::ParseIso(installText).value_or(DateTime());
       if (index == 0) install = installed;
       EXPECT_EQ(installed, install) << "the install date stays";
-      retention = std::max(retention, engine::Calendar::DaysSince(install, today));
+      retention = std::max(retention, DaysBetween(install, today));
       const std::string counts = Text(Read(), "dar.urezuzivod.oreroruzari.attribution_event_counter_data");
       EXPECT_EQ(counts.empty() ? "0" : counts.substr(0, counts.find('|')), std::to_string(retention))
           << "the days since install";
-      EXPECT_LE(engine::Calendar::DaysSince(Progress().firstLaunchDate, today), retention + 1);
+      EXPECT_LE(DaysBetween(Progress().firstLaunchDate.Wall(), today), retention + 1);
 
       // The day's session count goes on until a date after the last connection's.
       const engine::Json trackedBefore = TrackedDatas(before), trackedNow = TrackedDatas(Read());
@@ -494,7 +407,7 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
       for (const platform::Notification& notification :
            dynamic_cast<platform::desktop::DesktopNotifications&>(platform::GetNotifications()).Scheduled()) {
         if (notification.title.starts_with("Your expedition")) {
-          EXPECT_GE(engine::Calendar::ToUtc(notification.fireTime) + kMargin, tripOut + kLongTrip);
+          EXPECT_GE(engine::Calendar::FromWall(notification.fireTime).Utc() + kMargin, tripOut + kLongTrip);
         }
       }
       Do("resume\nwait 1.5");
@@ -505,7 +418,7 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
         const double hours = static_cast<double>(pick(-48 * 60, 48 * 60)) / 60;
         const DateTime set = MissionsDate(Read());
         Do(fmt::format("skip {}\nwait 2.5", hours));
-        const DateTime local = engine::Clock::Now();
+        const DateTime local = DeviceLocal();
         EXPECT_EQ(MissionsDate(Read()) != set, local.Date() > set.Date()) << "after a skip of " << hours << " h";
         Do("tap ExpeditionsButton\nwait 1.2");
         for (const TimeSpan left : ExpeditionManager::Instance()->GetExpeditionsRemainingTime()) {
@@ -513,7 +426,7 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
         }
         EXPECT_EQ(Progress().expeditionDatas[2].expeditionLaunched, isTripOut);
         if (isTripOut) {
-          const TimeSpan left = engine::Calendar::TimeLeft(Progress().expeditionDatas[2].startTime, kLongTrip);
+          const TimeSpan left = engine::Calendar::TimeLeft(Progress().expeditionDatas[2].startTime.At(), kLongTrip);
           const TimeSpan gone = engine::Clock::UtcNow() - tripOut;
           EXPECT_GE(left + kMargin, std::min(kLongTrip, kLongTrip - gone)) << "a trip shortened by a skip";
           EXPECT_LE(left, std::max(TimeSpan(), kLongTrip - gone) + kMargin) << "a trip lengthened by a skip";
@@ -533,7 +446,7 @@ class CalendarRandomWalkTest : public CalendarWalkTest {
       // It is judged at the launch, and its payment is dated no earlier than that, whatever the clock says since.
       const DateTime claimed = std::max(now, engine::Clock::UtcNow());
       const bool isRewardDue = index == 0 || today > LocalDate(dailyPaid);
-      const DateTime claimBefore = Progress().lastClaimDate;
+      const engine::LocalTime claimBefore = Progress().lastClaimDate;
       Do("tap DailyRewardButton\nwait 1");
       if (Can(fmt::format("tap Day{}", Progress().dailyRewardDayNumber))) Do("wait 0.5");
       if (Can("tap CollectBoosters")) Do("wait 1");

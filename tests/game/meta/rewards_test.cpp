@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "game/meta/expeditions/expedition_manager.h"
 #include "game/meta/upgrades/upgrade_manager.h"
@@ -25,7 +26,7 @@ class RewardsTest : public tests::GameTest {
 
   void WriteAwaySince(engine::DateTime lastSeen) {
     WriteSave([lastSeen](SaveContainer& save) {
-      save.progression.lastRecordedTime = lastSeen;
+      save.progression.lastRecordedTime = engine::Calendar::AtWall(lastSeen);
       save.progression.bestChapterWave = {3, 1};
       save.progression.tickets = 1;
     });
@@ -61,13 +62,13 @@ TEST_F(RewardsTest, NothingIsClaimableAgainOnTheSameDate) {
   OpenCalendar();
   for (int day = 1; day <= 7; ++day) Can(fmt::format("tap Day{}", day));
   EXPECT_EQ(Progress().gems, 20);
-  EXPECT_EQ(Progress().lastClaimDate.Hour(), kToday.Hour());
+  EXPECT_EQ(Progress().lastClaimDate.Wall().Hour(), kToday.Hour());
 }
 
 TEST_F(RewardsTest, ABadSavedDayAndBadRemoteValuesFallBackToTheFirstBuiltInDay) {
   SetRemoteVariables(R"({"DAILY_REWARD_VALUES": "999,lots"})");
   StartInMenu([](SaveContainer& save) {
-    save.progression.lastClaimDate = kToday;
+    save.progression.lastClaimDate = engine::Calendar::AtWall(kToday);
     save.progression.dailyRewardDayNumber = 12;
   });
   EXPECT_TRUE(log.Contains("The remote value DAILY_REWARD_VALUES is \"999,lots\""));
@@ -146,7 +147,7 @@ TEST_F(RewardsTest, HalvingAnExpeditionIsSavedAtOnce) {
   EXPECT_TRUE(Shows("01h 29min"));
   const auto saved = SaveContainer::Load(data.Path() / SaveManager::filename);
   ASSERT_TRUE(saved);
-  EXPECT_NEAR((engine::Clock::Now() - saved->progression.expeditionDatas[1].startTime).TotalHours(), 1.5, 0.01);
+  EXPECT_NEAR((engine::Calendar::Now() - saved->progression.expeditionDatas[1].startTime.At()).TotalHours(), 1.5, 0.01);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(FlowTest, TheRemoteOffsetRotatesThemesButNotBalancing) {
 
 TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
   SetRemoteVariables(R"({"TURRETS_UNLOCK_CONDITIONS": "1,5,2,3", "BOOSTER_COOLDOWN_MULTIPLIER": 2.0,
-                         "ENABLE_0_14_WORLD1_EASY_BEHAVIOR": true, "ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES": 1000})");
+                         "ENABLE_0_14_WORLD1_EASY_BEHAVIOR": true, "ADDITIONAL_TOKEN_DROPPED_BY_ENEMIES": 4})");
   StartInRun([](SaveContainer& save) {
     save.progression.currentChapterNumber = save.progression.bestChapterWave.chapter = 2;
   });
@@ -107,7 +107,8 @@ TEST_F(FlowTest, TheServersTuningOfTheRunTakesEffect) {
   Do("wait 8");
   const auto enemies = engine::FindComponents<Enemy>();
   ASSERT_FALSE(enemies.empty());
-  for (const Enemy* enemy : enemies) EXPECT_GE(enemy->tokenDropQuantity, 1000);
+  // The first wave of world 2 sends enemies of tier 1 alone, which drop 3.
+  for (const Enemy* enemy : enemies) EXPECT_EQ(enemy->tokenDropQuantity, 3 + 4);
 }
 
 TEST_F(FlowTest, TapsKeepTheRunFastUntilTheyStopOrTheGamePauses) {

@@ -53,6 +53,32 @@ std::size_t WarningsAbout(const tests::LogCapture& log, const RemoteVariable<T>&
   return count;
 }
 
+// A value of another JSON type than the variable's keeps the default, with one warning that names the key and the type.
+TEST_F(RemoteValuesTest, AValueOfTheWrongTypeIsToldOnceAndKeepsTheDefault) {
+  Serve("SFX_ENABLED", "true");
+  Serve("ONBOARDING_BOOSTER_COUNT", 2.0);
+  Serve("RENDER_SCALE", 1);
+  Serve("DAILY_REWARD_VALUES", 7);
+  Serve("UPGRADE_PRICES", engine::Json::array({"1.3"}));
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_FALSE(DVR::SFX_ENABLED());
+    EXPECT_EQ(DVR::ONBOARDING_BOOSTER_COUNT(), 1);
+    EXPECT_EQ(DVR::RENDER_SCALE(), 0.75);
+    EXPECT_EQ(DVR::DAILY_REWARD_VALUES.Numbers(), (std::vector{20, 3, 100, 50, 300, 100, 200}));
+  }
+  EXPECT_EQ(DVR::UPGRADE_PRICES(), "[\n  \"1.3\"\n]") << "a list is read as its JSON text";
+  EXPECT_THAT(log.Warnings(),
+              testing::ElementsAre(
+                  "The remote value SFX_ENABLED is a text, where true or false is expected: its default false is used "
+                  "instead.",
+                  "The remote value ONBOARDING_BOOSTER_COUNT is a number with a decimal point, where a whole number is "
+                  "expected: its default 1 is used instead.",
+                  "The remote value RENDER_SCALE is a whole number, where a number with a decimal point is expected: "
+                  "its default 0.75 is used instead.",
+                  "The remote value DAILY_REWARD_VALUES is a whole number, where a text is expected: its default "
+                  "\"20,3,100,50,300,100,200\" is used instead."));
+}
+
 TEST_F(RemoteValuesTest, EveryDefaultIsOneThatItsOwnRuleAccepts) {
   std::size_t variables = 0;
   DVR::ForEachVariable([&](const auto& variable) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "game/run/save/save_manager.h"
 #include "tests/support/sdk/sdk_test.h"
@@ -48,7 +49,7 @@ TEST_F(SaveTest, AFirstLaunchWritesNothingUntilAsked) {
   Load();
   EXPECT_TRUE(SaveManager::saveContainer().isFirstLaunch);
   EXPECT_EQ(SaveManager::saveContainer().appVersion, "0.14");
-  EXPECT_EQ(Progress().firstLaunchDate, engine::Clock::Now());
+  EXPECT_EQ(Progress().firstLaunchDate, engine::Calendar::LocalNow());
   EXPECT_FALSE(ReadDataFile("Save.s") || ReadDataFile("SaveBackup.s"));
 
   ASSERT_TRUE(SaveManager::Save(true, false));
@@ -68,7 +69,7 @@ TEST_F(SaveTest, TheFileHasItsFormAndReadsBackTheSame) {
   Progress().turretsOwnedDic[{Model::Sniper, Rarity::Rare}].damageLevel = 2;
   Progress().turretsOwnedDic[{Model::Classic, Rarity::Common}].revivedThisRun = true;
   Progress().boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 3, 1.5f};
-  Progress().expeditionDatas[0] = {true, engine::DateTime(2026, 1, 5, 9, 30)};
+  Progress().expeditionDatas[0] = {true, engine::Calendar::AtWall({2026, 1, 5, 9, 30})};
   SaveManager::saveContainer().isFirstLaunch = false;
   ASSERT_TRUE(SaveManager::Save(true, true));
 
@@ -104,7 +105,8 @@ TEST_F(SaveTest, ReadingToleratesMissingUnknownAndMiscountedElements) {
     <damageUpgradeLevel><int>1</int><int>2</int><int>3</int><int>4</int></damageUpgradeLevel>)"));
   EXPECT_EQ(Progress().gems, 7);
   EXPECT_EQ(Progress().money, 1);
-  EXPECT_EQ(Progress().lastClaimDate.ToIso(), "2026-01-05T08:00:00.5");
+  EXPECT_EQ(Progress().lastClaimDate.ToIso(), "2026-01-05T10:00:00.5+02:00") << "as it was written, offset and all";
+  EXPECT_EQ(Progress().lastClaimDate.At().Utc().ToIso(), "2026-01-05T08:00:00.5");
   EXPECT_THAT(Progress().turretsEquiped,
               testing::ElementsAre(TurretType{Model::Fire, Rarity::Common}, TurretType::None, TurretType::None));
   EXPECT_THAT(Progress().damageUpgradeLevel, testing::ElementsAre(1, 2, 3));
@@ -383,12 +385,12 @@ TEST_F(SaveTest, UnforcedSavesAreTenSecondsApart) {
   saveGemsAfter(2, 2);
   saveGemsAfter(5, 3);
   EXPECT_THAT(Written(), HasSubstr("<gems>2<"));
-  EXPECT_EQ(Progress().lastRecordedTime, engine::DateTime::Min());
+  EXPECT_EQ(Progress().lastRecordedTime, engine::LocalTime::Min());
   EXPECT_NEAR(Progress().levelDuration, 16, 0.1);
 
   SaveManager::Save(true, true);
   EXPECT_THAT(Written(), HasSubstr("<gems>3<"));
-  EXPECT_EQ(Progress().lastRecordedTime, engine::Clock::Now());
+  EXPECT_EQ(Progress().lastRecordedTime, engine::Calendar::LocalNow());
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/calendar.h"
 #include "game/run/power_ups/power_up_manager.h"
 #include "game/shell/ads/is_manager.h"
 #include "game/shell/ads/rv_ticket_button.h"
@@ -69,7 +70,8 @@ TEST_F(AdPlacementsTest, TheGapBetweenInterstitialsFollowsTheInstallDayAndTheHea
   SetRemoteVariables(R"({"IS_PRESSURE_D0": 100, "IS_PRESSURE_D1": 80, "IS_PRESSURE_D3": 70})");
   StartInMenu();
   for (const auto& [days, gap] : {std::pair{0, 100}, {1, 80}, {2, 80}, {3, 70}}) {
-    Progress().firstLaunchDate = engine::Clock::Now().Date().AddDays(-days).AddHours(23);
+    Progress().firstLaunchDate =
+        engine::Calendar::AtWall(engine::Calendar::LocalNow().Date().AddDays(-days).AddHours(23));
     EXPECT_EQ(Ads().minTimeBetweenInterstitials(), gap) << days;
   }
 

@@ -1,3 +1,4 @@
+#include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/scene/screen.h"
@@ -174,7 +175,9 @@ const Placement kPlacements[] = {
      "HealthRow/Pay/FreeUpgrade", [] { return Progress().turretsOwnedDic[kClassic].healthLevel; }},
     {"IdleReward", R"({"RV_COMEBACK_TOKENS": true})",
      [](auto& test) {
-       test.StartInMenu([](SaveContainer& save) { save.progression.lastRecordedTime = {2026, 1, 1}; });
+       test.StartInMenu([](SaveContainer& save) {
+         save.progression.lastRecordedTime = engine::Calendar::AtWall({2026, 1, 1});
+       });
      },
      "IdleReward/Panel/Content/Accept", [] { return Progress().tokenHealth / 400; }},
     {"SecondExpedition", "{}",

@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawables/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rectangle.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/meta/shop/offers/world_pack_popup.h"
 #include "game/run/worlds/island.h"
 #include "game/shell/menu/chapter_button.h"
 #include "platform/desktop/device_profile.h"
@@ -86,6 +91,16 @@ enum class Look { kEverything, kBannerAndEdges, kBanner };
 
 /// A large banner of a phone or a tablet, in canvas units.
 constexpr float kLargeBanner = 250;
+
+/// A save at a step of the tutorial; from the Nuke's step on, with the Nuke that the tutorial gave, equipped.
+void AtStep(SaveContainer& save, int step) {
+  save.progression.onboardingStep = step;
+  if (step < NewOnboardingManager::AskToUseBooster) return;
+  save.progression.runCount = 2;
+  save.progression.worldAttemptsDictionary.dic = {{0, 2}};
+  save.progression.boostersOwnedDic[BoosterType::NukeAll] = {BoosterType::NukeAll, 1};
+  save.progression.boostersEquiped = {BoosterType::NukeAll, BoosterType::None};
+}
 
 class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterface<Shape> {
  protected:
@@ -180,7 +195,22 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
   }
 
   void StartAt(int step) {
-    StartInMenu([step](SaveContainer& save) { save.progression.onboardingStep = step; });
+    StartInMenu([step](SaveContainer& save) { AtStep(save, step); });
+  }
+
+  /// The tutorial's hands that reach beyond an edge of the screen.
+  static std::vector<std::string> HandsOffTheScreen() {
+    std::vector<std::string> found;
+    for (const auto& scene : engine::Scenes::All()) {
+      scene->Root().Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+        if (object.Tag() != "TutorialHand") return false;
+        if (const auto area = engine::ui::ScreenBounds(object); area && !Box::OfPixels(*area).IsOnScreen()) {
+          found.push_back(object.Parent()->Name() + "/" + object.Name() + " runs off the screen");
+        }
+        return false;
+      });
+    }
+    return found;
   }
 
   /// Where the guide whose instruction is `instruction` covers the control that it asks for, whose path ends so.
@@ -202,6 +232,8 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
         faults.push_back(text["path"].get<std::string>() + " covers " + (*control)["path"].get<std::string>());
       }
     }
+    // Before the tap, which may end the step and hide the hand.
+    for (const std::string& hand : HandsOffTheScreen()) faults.push_back(hand);
     if (!Can("tap " + (*control)["path"].get<std::string>())) faults.push_back(target + " cannot be tapped");
     return faults;
   }
@@ -326,6 +358,45 @@ TEST_P(BannerLayoutTest, EverySlotAndControlOfARunIsWholeAndCanBeTouched) {
   EXPECT_TRUE(Can("tap Resume"));
 }
 
+/// The screen pixels that the models of the world pack's 3D stage take, as the main camera shows them.
+engine::Rect StageOnScreen() {
+  const engine::Camera& camera = *engine::Camera::Main();
+  engine::Vec2 low{1e9f}, high{-1e9f};
+  for (const auto* model : engine::FindObject("PackStages")->GetAllInChildren<engine::ModelRenderer>()) {
+    const engine::Bounds bounds = model->WorldBounds();
+    if (bounds.IsEmpty() || !camera.CullingMask().Contains(model->GetObject().GetLayer())) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec2 point(camera.WorldToScreenPoint(bounds.Corner(corner)));
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The pack's island stands whole between its title and its panel, however tall the banner lifts the panel, up to a
+// large banner: above that, a tablet's screen leaves no room between them.
+TEST_P(BannerLayoutTest, TheWorldPackShowsItsStageBetweenItsTitleAndItsPanel) {
+  if (std::string_view(GetParam().name) == "Tablet" && GetParam().banner > kLargeBanner) GTEST_SKIP();
+  StartInMenu([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 5};
+    save.progression.currentChapterNumber = 2;
+    save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+  });
+  Do("wait 2");
+  engine::Object* offer = engine::FindObject("WorldPackPopup", engine::Inactive::kInclude);
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(offer->Get<WorldPackPopup>()->Open(2));
+  Do("wait 3");
+  const engine::Rect stage = StageOnScreen();
+  const engine::Rect title = offer->FindDescendant("Ribbon")->Get<engine::ui::Rectangle>()->ScreenRect();
+  const engine::Rect panel = offer->FindDescendant("Panel")->Get<engine::ui::Rectangle>()->ScreenRect();
+  ASSERT_GT(stage.height, 0);
+  // A pixel of rounding.
+  EXPECT_LE(stage.Max().y, title.y + 1) << "the stage reaches behind the title";
+  EXPECT_GE(stage.y, panel.Max().y - 1) << "the stage reaches behind the panel";
+}
+
 struct Guide {
   const char* before;
   const char* instruction;
@@ -343,6 +414,9 @@ const std::pair<int, std::vector<Guide>> kGuides[] = {
        "1.5",
        "Equip the Nuke", "NukeAll/Equip"},
       {"wait 1", "Equip the Nuke", "EquipSlot1"}}},
+    // The booster's slot lies at the screen's left edge.
+    {NewOnboardingManager::AskToUseBooster,
+     {{"wait 1.5\ntap PlayRow/Play\nwait 8", "Use your Nuke booster 0/1", "BoosterButton1"}}},
     {NewOnboardingManager::AskToOpenExpeditionMenu,
      {{"wait 1.5", "Open the expeditions", "ExpeditionsButton"},
       {"wait 2", "Launch an expedition", "ShortExpedition/Actions/Launch"}}},
@@ -392,6 +466,8 @@ struct MenuGuide {
   const char* instruction;
   std::vector<const char*> leftInView;
   std::vector<const char*> leftInViewWhereThereIsRoom;
+  /// After the ads and offers that the end of a run may bring are dismissed.
+  const char* then = "";
 };
 
 const MenuGuide kMenuGuides[] = {
@@ -414,6 +490,15 @@ const MenuGuide kMenuGuides[] = {
      "Back to the world",
      {"/Balances/", "/InventoryScreen/"},
      {}},
+    // After the run with the Nuke, the shop that the invitation opens, scrolled on.
+    {NewOnboardingManager::AskToUseBooster,
+     "wait 1.5\ntap PlayRow/Play\nwait 8\ntap BoosterButton1\nautoplay 600 until save.progression.onboardingStep >= "
+     "16\n"
+     "wait 4\ntap Results/Payout/Claim\nwait 3",
+     "Seen enough? Back to the world",
+     {"/Balances/", "/ShopList/"},
+     {},
+     "tap Lifted/ShopTab\nwait 2\ndrag ShopList 0.5,0.3\nwait 2"},
 };
 
 // A guide on the menu keeps clear of the balances that the upgrade steps are about, of the art, and of what can be read
@@ -423,10 +508,17 @@ TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
     driver.reset();
     for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
     StartInMenu([&](SaveContainer& save) {
-      save.progression.onboardingStep = guide.step;
+      AtStep(save, guide.step);
       save.progression.tokenDamage = save.progression.tokenFireRate = save.progression.tokenHealth = 40;
     });
     Do(guide.before);
+    if (*guide.then) {
+      for (const char* dismiss : {"CloseAd", "StarterPackPopup/SafeArea/Panel/NoThanks"}) {
+        for (int round = 0; round < 10 && !Can(std::string("tap ") + dismiss); ++round) Do("wait 1");
+        if (Can(std::string("tap ") + dismiss)) Do(std::string("tap ") + dismiss + "\nwait 2");
+      }
+      Do(guide.then);
+    }
     const engine::Json screen = Do("screen");
     const auto shown = std::ranges::find(screen["texts"], guide.instruction,
                                          [](const engine::Json& text) { return text["text"].get<std::string>(); });
@@ -442,9 +534,12 @@ TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
         const bool named =
             std::ranges::any_of(guide.leftInView, names) ||
             (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
-        // Nor does the banner hide the box. The play area, under everything, is the field's and not the screen's.
+        // Nor does the banner hide the box, and no title or close button is ever under it. The play area, under
+        // everything, is the field's and not the screen's.
+        const bool titleOrClose = names("/Ribbon/") || path.ends_with("/Close");
         const Box box = Unmasked(screen, seen);
-        if ((path.starts_with("TestBanner/") || (named && !IsPlayArea(box))) && covering.Overlaps(box)) {
+        if ((path.starts_with("TestBanner/") || (named && !IsPlayArea(box)) || titleOrClose) &&
+            covering.Overlaps(box)) {
           covered.push_back(path);
         }
       }

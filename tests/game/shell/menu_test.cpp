@@ -1,3 +1,4 @@
+#include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "game/game_references.h"
@@ -194,11 +195,12 @@ class ReminderTest : public MenuTest {
   /// Pauses, and returns in how many hours each notification fires.
   std::vector<long> HoursAfterPause(double daysSinceFirstLaunch) {
     Do("resume");
-    Progress().firstLaunchDate = engine::Clock::Now().AddDays(-daysSinceFirstLaunch);
+    Progress().firstLaunchDate =
+        engine::Calendar::AtWall(engine::Calendar::LocalNow().Wall().AddDays(-daysSinceFirstLaunch));
     Do("pause");
     std::vector<long> hours;
     for (const auto& notification : Scheduled()) {
-      hours.push_back(std::lround((notification.fireTime - engine::Clock::Now()).TotalHours()));
+      hours.push_back(std::lround((notification.fireTime - engine::Calendar::LocalNow().Wall()).TotalHours()));
     }
     return hours;
   }
@@ -210,7 +212,7 @@ TEST_F(ReminderTest, APauseSchedulesWhatIsStillAheadAndAResumeCancelsIt) {
   EXPECT_THAT(HoursAfterPause(5), ElementsAre(48));
   EXPECT_THAT(HoursAfterPause(8), ElementsAre(18));
 
-  Progress().expeditionDatas[1] = {true, engine::Clock::Now()};
+  Progress().expeditionDatas[1] = {true, engine::Calendar::LocalNow()};
   ASSERT_EQ(HoursAfterPause(8).size(), 1u);
   EXPECT_EQ(Scheduled()[0].title, "Your expedition reward is ready.");
   Do("resume");

@@ -1,3 +1,4 @@
+#include "engine/core/calendar.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "game/run/board/toy_manager.h"
 #include "game/run/board/tray/spawn_button.h"
@@ -159,10 +160,10 @@ TEST_F(OffersTest, TheBetterBoxFitsTheWorldAndIsOfferedAgainOnlyAfterItsWait) {
   EXPECT_FALSE(IsPaused());
   EXPECT_THAT(Progress().slotDatas, testing::Contains(testing::Field(&SlotData::Tier, 3)));
 
-  // Not again until its wait is over. With the clock then set back to before the box was taken, the wait goes on from
-  // the taking, until the clock comes back past it.
+  // Not again until its wait of ten minutes is over on the game's clock, which a clock set back makes stand still
+  // until the device has caught up.
   for (const auto& [hours, isOffered] :
-       {std::pair{0.0, false}, {1.0, true}, {-3.0, false}, {0.2, false}, {1.6, false}, {0.4, true}}) {
+       {std::pair{0.0, false}, {-3.0, false}, {2.9, false}, {0.15, false}, {0.15, true}, {-1.0, true}}) {
     SCOPED_TRACE(hours);
     Do(fmt::format("skip {}", hours));
     References().BetterBoxRVPopup->OpenPopup();
@@ -213,7 +214,8 @@ TEST_F(OffersTest, TheComebackBoostLastsTwoMinutesOfUnpausedRealTime) {
   Progress().currentWave = 2;
   for (const auto& [minutesAway, step, refused] :
        {std::tuple{31, 19, false}, {29, 19, true}, {31, 14, true}, {31, 10, true}}) {
-    Progress().lastRecordedTime = engine::Clock::Now().AddMinutes(-minutesAway);
+    Progress().lastRecordedTime =
+        engine::Calendar::AtWall(engine::Calendar::LocalNow().Wall().AddMinutes(-minutesAway));
     Progress().onboardingStep = step;
     EXPECT_EQ(ComebackBoostRVPopup::CannotOpenPopup(), refused) << minutesAway << " " << step;
   }

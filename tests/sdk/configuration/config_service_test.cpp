@@ -284,9 +284,14 @@ TEST_F(ConfigServiceTest, AValueOutOfRangeIsWarnedOfOnceForAllItsHandles) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
   PatchConfig(R"({"speed": {"Value": 101}})");
   EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
+  // A value of the wrong JSON type is told the same way, naming the member and the type expected.
+  PatchConfig(R"({"speed": {"Value": "fast"}})");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Config::GetHandle<Speed>()->Config()->Value, 1);
   EXPECT_THAT(log.Warnings(),
               ElementsAre(R"(Configuration "speed": Value is -7, outside 0 to 100; it keeps its default, 1.)",
-                          R"(Configuration "speed": Value is 101, outside 0 to 100; it keeps its default, 1.)"));
+                          R"(Configuration "speed": Value is 101, outside 0 to 100; it keeps its default, 1.)",
+                          R"(Configuration "speed": Value: expected a whole number in range, not this string; it )"
+                          "keeps its default."));
 }
 
 TEST_F(ConfigServiceTest, PreparesTheExternalCacheWithItsDefaultRetentionForAnOverflowingOne) {

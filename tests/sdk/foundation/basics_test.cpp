@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/application.h"
+#include "engine/core/text.h"
 #include "sdk/foundation/app/application_info.h"
 #include "sdk/foundation/app/stopwatch.h"
 #include "sdk/foundation/app/thread_info.h"
@@ -69,6 +70,10 @@ TEST(EscapeForLog, LeavesOneLineOfValidUtf8ThatStillTellsTheOriginal) {
       {std::string_view("nul\0end", 7), "nul\\x00end"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeForLog(text), escaped) << text;
+
+  // A long one is quoted as far as a log line quotes, with its length.
+  const std::string body = "\n" + std::string(1 << 20, 'x');
+  EXPECT_EQ(EscapeForLog(body), "\\n" + std::string(engine::kLoggedBytes - 1, 'x') + "... (1048577 bytes)");
 }
 
 TEST_F(Foundation, TheAppReportsItselfAsAndroidWithTheDevicesFacts) {

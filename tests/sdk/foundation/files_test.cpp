@@ -151,10 +151,15 @@ TEST_F(FileSystem, FailuresAreClassifiedAndLoseNothing) {
   writer->WriteLine("kept");
   EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x"); }),
             FileOperationError::SharingViolation);
-  engine::DiskSpell::Begin({.folder = dataFolder.Path(), .from = 0, .until = 1e18});
-  EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "x", true); }),
+  // A write that a full disk cuts short leaves the old bytes, with the two steps or without.
+  fileSystem->WriteTextFile("privacy.json", kPersistent, "{\"old\": true}");
+  engine::DiskSpell::Begin({.folder = dataFolder.Path(), .from = 0, .until = 1e18, .room = 2});
+  EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("save", kPersistent, "other", true); }),
             FileOperationError::NoDiskSpace);
   EXPECT_EQ(fileSystem->ReadTextFile(path), "kept\n");
+  EXPECT_EQ(ErrorOf([&] { fileSystem->WriteTextFile("privacy.json", kPersistent, "{\"new\": true}"); }),
+            FileOperationError::NoDiskSpace);
+  EXPECT_EQ(fileSystem->ReadTextFile("privacy.json", kPersistent), "{\"old\": true}");
 }
 
 /// The names and bytes of every file below `folder`, links not followed.

@@ -35,7 +35,7 @@ class Privacy : public tests::ConfigTest {
  protected:
   Privacy() {
     RegisterPrivacyTypes();
-    StartConfig(R"({"sdk-privacy": {"UserTraitProviderTypes": null}})");
+    StartConfig(R"({"sdk-privacy": {}})");
     desktop->Profile().region = "FR";
     desktop->Profile().consent = ConsentBehaviour::kAccept;
   }

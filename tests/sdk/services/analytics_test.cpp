@@ -322,15 +322,18 @@ TEST_F(AttributionCounters, AnInstallAfterTodayWaitsForItsDaysAndOneAfterEveryTi
   AttributionEventCounter::Initialize();
   EXPECT_THAT(attribution->Take(), ElementsAre("Retention_D1", "Retention_D3"));
 
-  // Stored with the clock a year ahead and set right since: it stays, and no day of it has come.
-  engine::Calendar::Witness(engine::DateTime(2027, 2, 1));
+  // Stored with the clock a year ahead, which the game's clock stands at since: it stays, and its days count on it.
+  engine::Calendar::Witness(engine::Instant::FromUtc(engine::DateTime(2027, 2, 1)));
   preferences.SetString(Key("attribution_event_counter_install_date"), "2027-01-05");
-  for (const int days : {0, 300}) {
-    engine::Clock::ShiftCalendar(engine::TimeSpan::FromDays(days));
-    AttributionEventCounter::Initialize();
-    EXPECT_THAT(attribution->Take(), IsEmpty());
-    EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2027-01-05");
-  }
+  AttributionEventCounter::Initialize();
+  EXPECT_THAT(attribution->Take(), ElementsAre("Retention_D7", "Retention_D14"));
+  EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2027-01-05");
+
+  // A date without its zone, a day after the latest time seen, may have been written farther east: no damage.
+  preferences.SetString(Key("attribution_event_counter_install_date"), "2027-02-02");
+  AttributionEventCounter::Initialize();
+  EXPECT_THAT(attribution->Take(), IsEmpty());
+  EXPECT_EQ(preferences.GetString(Key("attribution_event_counter_install_date")), "2027-02-02");
 }
 
 }  // namespace

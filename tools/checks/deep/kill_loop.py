@@ -583,10 +583,11 @@ def main():
                    functools.partial(kill_after_a_pause, "silent", False)} if count("PAUSE_KILLS", 1) else {}),
                **{f"killed at random, analytics {fault}, seed {seed}":
                   functools.partial(kill_at_random, fault, count("RANDOM_KILLS", 5), seed)
-                  for fault in ("500", "503", "reset", "silent") for seed in range(count("RANDOM_SEEDS", 2))},
+                  for fault in ("500", "503", "reset", "silent") for seed in range(count("RANDOM_SEEDS", 2))
+                  if count("RANDOM_KILLS", 5)},
                **{f"killed in the start after an early kill, seed {seed}":
                   functools.partial(kill_in_the_next_start, count("RANDOM_KILLS", 5), seed)
-                  for seed in range(count("RANDOM_SEEDS", 2))},
+                  for seed in range(count("RANDOM_SEEDS", 2)) if count("RANDOM_KILLS", 5)},
                **({"disk full for 25 s": functools.partial(disk_spell, "full", 5, 25, 1000),
                    "disk read-only for 7 s": functools.partial(disk_spell, "read-only", 20, 7, 0)}
                   if count("DISK_SPELLS", 1) else {}),

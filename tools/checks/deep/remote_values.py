@@ -4,7 +4,10 @@ refused value is told once.
 
 Every number of the game's table (game/run/balancing/dvr.h) is served negative, zero, at its type's limits; every text
 is its default with each number made negative, zero, huge or empty. The world table is served with waves that send no
-enemy, and with no spawn chance.
+enemy, and with no spawn chance. Every value is served of another JSON type than its variable's, and every text,
+the world table too, its default repeated to 100 KB (longer than the game takes, shorter than the store keeps) and to
+1 MB: each refusal is one warning, and no line of the log is longer than a thousand characters but the one that quotes
+the world table being parsed, which is no longer than a valid table can be.
 """
 import collections
 import functools
@@ -73,6 +76,18 @@ def world_table(rows_changed, cell):
     return " ".join(",".join(cells) for cells in rows)
 
 
+LONGEST_LINE = 1000
+LONGEST_TABLE = 140 * 26 * 25  # kLongestTable of game/run/balancing/balancing_text.h
+
+
+def check_lines(lines):
+    """No line quotes more of a value from outside than a log line may, but the parsed table's."""
+    for number, line in enumerate(lines):
+        quotes_table = number > 0 and lines[number - 1].endswith("TEST: Parsing:")
+        longest = LONGEST_TABLE + 40 if quotes_table else LONGEST_LINE
+        require(len(line) <= longest, f"no log line is longer than {longest}, but one of {len(line)} is: {line[:200]}")
+
+
 def play(general, folder):
     with backend(folder, {"groups": {"general": general, "sdk": {}}}) as device:
         with Game(folder, device=device) as game:
@@ -88,6 +103,7 @@ def play(general, folder):
     require(not [line for line in lines if "is not written as it was" in line], "the game writes what its loader keeps")
     refusals = collections.Counter(line for line in lines if "The remote value " in line)
     require(all(count == 1 for count in refusals.values()), "each refused value is told once")
+    check_lines(lines)
     return lines, refusals
 
 
@@ -107,7 +123,42 @@ def worlds(rows_changed, cell, folder):
     return f"tutorial finished and world 1 won on the fallback table: {rejections[0].split(': ', 1)[1]}"
 
 
+def wrong_type(type_):
+    """A value of another JSON type than the variable's: a text for a Boolean or a double, a double for an integer."""
+    return {"bool": "true", "int": 2.5, "double": "0.5", "std::string": 7}[type_]
+
+
+def wrong_types(folder):
+    general = {key: wrong_type(type_) for type_, key, _ in variables()}
+    lines, refusals = play(general, folder)
+    told = {re.match(r".*The remote value (\w+) is .*, where .* is expected", line).group(1) for line in refusals}
+    for key in EVERY_GRANT + ["SFX_ENABLED", "RENDER_SCALE"]:
+        require(key in told, f"the server's {key} of the wrong type was told of")
+    return f"tutorial finished and world 1 won, {len(told)} of {len(general)} values of the wrong type told of"
+
+
+def repeated(text, length):
+    text = text or "x"
+    return (text * (length // len(text) + 1))[:length]
+
+
+def long_texts(length, folder):
+    general = {key: repeated(default_text(cpp), length) for type_, key, cpp in variables() if type_ == "std::string"}
+    general["BALANCING_WORLDS"] = repeated(" ".join((ROOT / "data/balancing/worlds.csv").read_text().split()) + " ",
+                                           length)
+    lines, refusals = play(general, folder)
+    refused = {re.match(r".*The remote value (\w+) is", line).group(1) for line in refusals}
+    for key in ["DAILY_REWARD_VALUES", "BALANCING_WORLDS", "UPGRADE_PRICES"]:
+        require(key in refused, f"the server's {key} of {length} bytes was refused")
+    longest = max(len(line) for line in lines if "The remote value " in line)
+    return f"tutorial finished and world 1 won, {len(refused)} of {len(general)} texts refused, the longest warning " \
+           f"{longest} characters"
+
+
 cases = {f"{kind} values": functools.partial(values, kind) for kind in KINDS}
+cases["values of the wrong type"] = wrong_types
+cases["texts of 100 KB"] = functools.partial(long_texts, 100_000)
+cases["texts of 1 MB"] = functools.partial(long_texts, 1 << 20)
 cases["waves of -4 enemies"] = functools.partial(worlds, [6], "-4")
 cases["no spawn chance"] = functools.partial(worlds, [7, 8, 9, 10], "0")
 run_cases(cases)

@@ -16,7 +16,7 @@ using sdk::PelkoKorvelProxy;
 
 DailyMissionManager& Manager() { return *DailyMissionManager::Instance(); }
 
-float SecondsSince(engine::DateTime moment) {
+float SecondsSince(engine::Instant moment) {
   return static_cast<float>(engine::Calendar::Since(moment).TotalSeconds());
 }
 
@@ -35,7 +35,7 @@ void UIDailyMissionsPanel::Describe(engine::Type<UIDailyMissionsPanel>& type) {
 }
 
 void UIDailyMissionsPanel::Show() {
-  openedDailyMissionsDateTime = engine::Clock::Now();
+  openedDailyMissionsDateTime = engine::Calendar::Now();
   GetObject().SetActive(true);
   Opened.Raise();
   StudioAnalytics::TrackDesignEventWithPlaytime("MenuOpened:DailyMissions");
@@ -104,9 +104,10 @@ void UIDailyMissionsPanel::Reorder() const {
 }
 
 void UIDailyMissionsPanel::ShowTimeLeft() const {
+  // At most a day and whole hours, not the hours of the day.
   const engine::TimeSpan left = Manager().TimeUntilTomorrow();
-  timer->SetText(fmt::format("<sprite=0> Time left : <material=\"LilitaOne-BLT-Time\">{:02}h {:02}min", left.Hours(),
-                             left.Minutes()));
+  timer->SetText(fmt::format("<sprite=0> Time left : <material=\"LilitaOne-BLT-Time\">{:02}h {:02}min",
+                             left.Ticks() / engine::TimeSpan::kTicksPerHour, left.Minutes()));
 }
 
 void UIDailyMissionsPanel::OnRowReplaced(UIDailyMission* row) {

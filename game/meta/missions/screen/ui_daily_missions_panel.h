@@ -48,7 +48,7 @@ class UIDailyMissionsPanel final : public engine::Component {
   engine::Ref<engine::Object> allMissionsClaimedContent;
 
   std::vector<engine::Ref<UIDailyMission>> _missions;
-  engine::DateTime openedDailyMissionsDateTime;
+  engine::Instant openedDailyMissionsDateTime;
 };
 
 }  // namespace game

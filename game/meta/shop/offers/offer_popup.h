@@ -38,7 +38,7 @@ class OfferPopup : public engine::Component {
   std::string_view menuName;
   std::string_view sku;
   std::string placement;
-  engine::DateTime openedMenuDateTime;
+  engine::Instant openedMenuDateTime;
 };
 
 /// Offers to remove the ads. The game waits while it is open.

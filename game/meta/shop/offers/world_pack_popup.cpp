@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/text/text.h"
@@ -49,7 +50,7 @@ bool WorldPackPopup::Open(int worldNumber) {
   const WorldPack* pack = PurchaseManager::Instance()->GetPackOrReport(worldNumber);
   if (!pack || !pack->canBeProposed) return false;
 
-  openedMenuDateTime = engine::Clock::Now();
+  openedMenuDateTime = engine::Calendar::Now();
   SetVisuals(*pack);
   beforePrice->SetText(InStorePriceFormat(pack->PriceString, pack->PriceValue * kBeforePriceFactor));
   References().WorldPack3DPreview->SetWorldVisuals(worldNumber, pack->TurretType);

@@ -28,7 +28,7 @@ class WorldPackPopup final : public WorldPackCard {
   /// Crossed out.
   engine::Ref<engine::ui::Text> beforePrice;
 
-  engine::DateTime openedMenuDateTime;
+  engine::Instant openedMenuDateTime;
 };
 
 }  // namespace game

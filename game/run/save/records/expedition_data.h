@@ -11,7 +11,7 @@ struct ExpeditionData {
 
   /// Launched and not yet claimed.
   bool expeditionLaunched = false;
-  engine::DateTime startTime;
+  engine::LocalTime startTime;
 };
 
 }  // namespace game

@@ -79,18 +79,10 @@ HttpClientFactory& HttpClientFactory::Instance() {
 }
 
 std::shared_ptr<const HttpClient> HttpClientFactory::CreateClient(const std::string& name) {
-  const engine::DateTime now = engine::Clock::UtcNow();
+  // A client's time is a span within one start: the steady clock, which no setting of the calendar moves.
+  const engine::TimeSpan now = engine::TimeSpan::FromSeconds(engine::Clock::RealTime());
   std::lock_guard lock(_clientsDictLock);
   HttpClientData& data = _activeClients[name];
-  if (data.Client) {
-    // A client made at a time that the clock, set back since, has not reached counts its time from now.
-    const engine::DateTime created = data._expireTime - data.Options.ExpireTime;
-    if (created > now) {
-      engine::Log::Warning("The creation of HTTP client {} is {}, after the clock's {}: it is taken as now", name,
-                           created.ToIso(), now.ToIso());
-      data._expireTime = now + data.Options.ExpireTime;
-    }
-  }
   if (!data.Client || now > data._expireTime) {
     data.Client = std::make_shared<HttpClient>(data.Options, *logger);
     data._expireTime = now + data.Options.ExpireTime;

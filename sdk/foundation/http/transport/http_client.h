@@ -55,7 +55,8 @@ class HttpClientFactory {
   struct HttpClientData {
     HttpClientOptions Options;
     std::shared_ptr<const HttpClient> Client{};
-    engine::DateTime _expireTime{};
+    /// On the steady clock.
+    engine::TimeSpan _expireTime{};
   };
 
   std::shared_ptr<ILogger> logger;

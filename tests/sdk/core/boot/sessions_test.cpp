@@ -21,18 +21,25 @@ class Sessions : public tests::BootFixture {
 
 TEST_F(Sessions, BeginAnewOnlyAfterMoreThanTenMinutesAway) {
   BootQuietly();
-  for (const double seconds : {0, 300, 600, -5000}) EXPECT_THAT(AfterAbsence(seconds), IsEmpty()) << seconds;
+  for (const double seconds : {0, 300, 600}) EXPECT_THAT(AfterAbsence(seconds), IsEmpty()) << seconds;
   time->Advance(42);
   EXPECT_THAT(AfterAbsence(660), ElementsAre(R"(session_played {"session_number":1,"session_length":42})",
                                              R"(session_started {"session_number":2,"offline_time":11.0})"));
+  // Away on a clock set back: the game's time stands until the device has caught up.
+  EXPECT_THAT(AfterAbsence(-5000), IsEmpty());
+  EXPECT_THAT(AfterAbsence(4400), IsEmpty());
+  EXPECT_THAT(AfterAbsence(1260), testing::ElementsAre(testing::StartsWith("session_played"),
+                                                       R"(session_started {"session_number":3,"offline_time":11.0})"));
 }
 
 TEST_F(Sessions, LastNoLessThanNothingWhenTheClockIsSetBackWhileTheyRun) {
   BootQuietly();
   time->Advance(10);
   engine::Clock::ShiftCalendar(engine::TimeSpan::FromHours(-1));
-  EXPECT_THAT(AfterAbsence(4200), ElementsAre(R"(session_played {"session_number":1,"session_length":0})",
-                                              R"(session_started {"session_number":2,"offline_time":70.0})"));
+  // Away 4,200 s on a clock set back an hour: the game's clock, which stood meanwhile, moved on ten minutes.
+  EXPECT_THAT(AfterAbsence(4200),
+              ElementsAre(R"(session_played {"session_number":1,"session_length":0})",
+                          testing::StartsWith(R"(session_started {"session_number":2,"offline_time":10.)")));
 }
 
 TEST_F(Sessions, ReportAnInitializationThatTheClockSetBackWouldEndBeforeItsStartAsTakingNoTime) {
