@@ -205,10 +205,12 @@ TOURS = [
     Tour("tutorial", "".join(map(tutorial_step, range(TUTORIAL_DONE + 1))), {"onboardingStep": 0}),
     Tour("buy-upgrade", "wait 4; shot buy-upgrade", {"onboardingStep": 9, **run_tokens(0), "tokenDamage": 40,
                                                       "tokenFireRate": 40, "tokenHealth": 40}, shapes=ALL_SHAPES),
-    # The invitation to the shop after the run with the first booster, and the shop that it opens, also scrolled on.
+    # The invitation to the shop after the run with the first booster, which waits for the offer before it, and the shop
+    # that it opens, also scrolled on.
     Tour("shop-invitation", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; tap Guide/Lifted/BoosterButton1;"
          "autoplay 900 until save.progression.onboardingStep >= 16; await Results/Payout/Claim;"
-         "tap Results/Payout/Claim; wait 3; tap StarterPackPopup/SafeArea/Panel/NoThanks; wait 2; shot shop-invitation; tap Lifted/ShopTab; wait 1; shot leave-shop;"
+         "tap Results/Payout/Claim; wait 3; shot shop-invitation-offer; tap StarterPackPopup/SafeArea/Panel/NoThanks; wait 2;"
+         "shot shop-invitation; tap Lifted/ShopTab; wait 1; shot leave-shop;"
          "drag ShopList 0.5,0.3; wait 1; shot leave-shop-scrolled", NUKE_TO_TRY, shapes=ALL_SHAPES),
     # The hint of the first booster, once the big wave has come; the tutorial's own step 14 is taken in the menu.
     Tour("nuke-hint", "tap PlayRow/Play; await Guide/Lifted/BoosterButton1; shot nuke-hint", NUKE_TO_TRY,

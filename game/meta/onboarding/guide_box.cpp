@@ -128,15 +128,14 @@ void GuideBox::Describe(engine::Type<GuideBox>& type) {
   type.Field("margin", &GuideBox::margin);
   type.Field("keepClear", &GuideBox::keepClear);
   type.Field("neverCover", &GuideBox::neverCover);
-  type.Field("makeRoomIn", &GuideBox::makeRoomIn).Optional();
+  type.Field("makeRoomIn", &GuideBox::makeRoomIn);
 }
 
-std::uint64_t GuideBox::Digest(const std::vector<engine::Rect>& handAreas) const {
+std::uint64_t GuideBox::Digest() const {
   Digester digest;
   const auto& rect = *engine::ui::Rectangle::Of(GetObject());
   digest.Add(engine::ui::Rectangle::Of(*GetObject().Parent())->ScreenRect());
   digest.Add(rect.LocalRect().Size());
-  for (const engine::Rect& area : handAreas) digest.Add(area);
   for (const auto& root : keepClear) digest.Add(std::uint64_t(root && root->IsActive()));
   if (std::ranges::none_of(keepClear, [](const auto& root) { return root && root->IsActive(); })) return digest.value;
 
@@ -174,13 +173,17 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   };
   for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
 
-  // The controls under the objects that it keeps clear of, and of those the ones that a press reaches.
+  // The controls under the objects that it keeps clear of, and of those the ones that a press reaches. Those that a
+  // list has scrolled out of view, or that lie off the screen, need no hit test.
+  const engine::Rect screen{0, 0, engine::Screen::Size().x, engine::Screen::Size().y};
   std::vector<engine::Object*> touchable;
   for (const auto& root : keepClear) {
     if (!root || !root->IsActive()) continue;
     root->Search(engine::Inactive::kSkip, [&](engine::Object& object) {
-      if ((engine::ui::HandlesPresses(object) || engine::ui::HandlesDrags(object)) &&
-          std::ranges::find(touchable, &object) == touchable.end() && engine::ui::FindTouchPoint(object)) {
+      if (!engine::ui::HandlesPresses(object) && !engine::ui::HandlesDrags(object)) return false;
+      const std::optional<engine::Rect> bounds = engine::ui::ScreenBounds(object);
+      if (!bounds || engine::ui::IsEmpty(engine::ui::Intersect(Unmasked(object, *bounds), screen))) return false;
+      if (std::ranges::find(touchable, &object) == touchable.end() && engine::ui::FindTouchPoint(object)) {
         touchable.push_back(&object);
       }
       return false;
@@ -215,26 +218,34 @@ std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
 }
 
 void GuideBox::MakeRoom(float pixels) {
-  if (roomMade != 0 || !makeRoomIn || !makeRoomIn->IsActive()) return;
-  if (auto* window = makeRoomIn->Get<FitToArea>()) {
-    const engine::Object* parent = makeRoomIn->Parent();
-    const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
-    if (!area || area->ScreenRect().height <= 0) return;
-    roomMade = pixels * area->LocalRect().height / area->ScreenRect().height;
-    window->LeaveRoomAbove(roomMade);
-  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn); rect && rect->ScreenRect().height > 0) {
-    roomMade = pixels * rect->LocalRect().height / rect->ScreenRect().height;
-    rect->SetOffsetMax(rect->OffsetMax() - engine::Vec2(0, roomMade));
+  if (!roomMade.empty()) return;
+  roomMade.assign(makeRoomIn.size(), 0.0f);
+  for (std::size_t index = 0; index < makeRoomIn.size(); ++index) {
+    engine::Object* room = makeRoomIn[index].Get();
+    if (!room || !room->IsActive()) continue;
+    if (auto* window = room->Get<FitToArea>()) {
+      const engine::Object* parent = room->Parent();
+      const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;
+      if (!area || area->ScreenRect().height <= 0) continue;
+      roomMade[index] = pixels * area->LocalRect().height / area->ScreenRect().height;
+      window->LeaveRoomAbove(roomMade[index]);
+    } else if (auto* rect = engine::ui::Rectangle::Of(*room); rect && rect->ScreenRect().height > 0) {
+      roomMade[index] = pixels * rect->LocalRect().height / rect->ScreenRect().height;
+      rect->SetOffsetMax(rect->OffsetMax() - engine::Vec2(0, roomMade[index]));
+    }
   }
 }
 
 void GuideBox::GiveRoomBack() {
-  const float made = std::exchange(roomMade, 0.0f);
-  if (made == 0 || !makeRoomIn) return;
-  if (auto* window = makeRoomIn->Get<FitToArea>()) {
-    window->LeaveRoomAbove(0);
-  } else if (auto* rect = engine::ui::Rectangle::Of(*makeRoomIn)) {
-    rect->SetOffsetMax(rect->OffsetMax() + engine::Vec2(0, made));
+  const std::vector<float> made = std::exchange(roomMade, {});
+  for (std::size_t index = 0; index < made.size() && index < makeRoomIn.size(); ++index) {
+    engine::Object* room = makeRoomIn[index].Get();
+    if (made[index] == 0 || !room) continue;
+    if (auto* window = room->Get<FitToArea>()) {
+      window->LeaveRoomAbove(0);
+    } else if (auto* rect = engine::ui::Rectangle::Of(*room)) {
+      rect->SetOffsetMax(rect->OffsetMax() + engine::Vec2(0, made[index]));
+    }
   }
 }
 
@@ -245,6 +256,7 @@ void GuideBox::OnEnable() {
 void GuideBox::OnDisable() {
   engine::World::System<engine::ui::LayoutSystem>().onAfterLayout.Unsubscribe(this);
   placedIn.reset();
+  keptIn.reset();
   GiveRoomBack();
   if (placed) engine::ui::Rectangle::Of(GetObject())->SetAnchoredPosition(ownPosition);
   placed = false;
@@ -259,11 +271,19 @@ void GuideBox::Place() {
     ownPosition = rect.AnchoredPosition();
     placed = true;
   }
-  // Nothing to do while the layout that it lies in stands as it was.
+  // Nothing to do while the layout that it lies in stands as it was, and the hands where they were. A hand that only
+  // bobs leaves what the box keeps clear of as it was found.
   const std::vector<engine::Rect> handAreas = TutorialHandAreas();
-  const std::uint64_t digest = Digest(handAreas);
-  if (placedIn == digest) return;
-  placedIn = digest;
+  const std::uint64_t layout = Digest();
+  Digester digest{layout};
+  for (const engine::Rect& area : handAreas) digest.Add(area);
+  if (placedIn == digest.value) return;
+  placedIn = digest.value;
+  if (keptIn != layout) {
+    keptIn = layout;
+    kept = KeptClearAreas();
+    neverCovered = NeverCoveredAreas();
+  }
 
   // Pixels per unit of the parent, which no animation scales as it may scale the box.
   const engine::Rect bounds = parent->ScreenRect();
@@ -273,7 +293,6 @@ void GuideBox::Place() {
   const engine::Rect own{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   const auto at = [&](float pixels) { return engine::Rect{own.x, own.y + pixels, own.width, own.height}; };
 
-  const std::vector<std::vector<engine::Rect>> kept = KeptClearAreas();
   const float current = shift * scale;
   const auto placeClearOf = [&](const std::vector<engine::Rect>& areas) -> std::optional<float> {
     const auto clear = [&](float pixels, float gap) {
@@ -306,7 +325,6 @@ void GuideBox::Place() {
     return found;
   };
   std::vector<engine::Rect> always = handAreas;
-  const std::vector<engine::Rect> neverCovered = NeverCoveredAreas();
   always.insert(always.end(), neverCovered.begin(), neverCovered.end());
   // Where no place is clear of all, the window below makes room before any of it is given up.
   std::optional<float> found = placeKeeping(always, kept.size());

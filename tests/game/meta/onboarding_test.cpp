@@ -7,11 +7,14 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "game/game_references.h"
+#include "game/meta/onboarding/booster_shop_popup_onboarding.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
 #include "game/meta/onboarding/onboarding_enemy_generator.h"
+#include "game/meta/shop/purchase_manager.h"
 #include "game/run/boosters/booster_manager.h"
 #include "game/run/combat/enemies/enemy.h"
 #include "game/run/save/save_manager.h"
+#include "game/shell/menu/menu_ui_manager.h"
 #include "tests/support/game/game_test.h"
 #include "tools/drive/target.h"
 
@@ -129,6 +132,31 @@ TEST_F(OnboardingTest, AStartAtTheShopGoesOnToTheExpeditions) {
   StartAt(Tutorial::AskToOpenStore);
   EXPECT_EQ(Step(), Tutorial::AskToOpenExpeditionMenu);
   EXPECT_TRUE(log.Contains("18_OpenedStore"));
+}
+
+// The invitation to the shop points at its tab, which an offer that takes the place of the menu hides: it waits behind
+// the offer that the same return to the menu shows.
+TEST_F(OnboardingTest, TheShopInvitationWaitsForTheOfferThatHidesTheShop) {
+  StartInMenu([](SaveContainer& save) {
+    save.progression.onboardingStep = Tutorial::WaitForEndOfBoosterRun;
+    save.progression.boostersEquiped[0] = BoosterType::NukeAll;
+  });
+  References().newOnboarding->NextStep();
+  ASSERT_EQ(Step(), Tutorial::AskToOpenStore);
+  MenuUiManager& menu = *References().MenuUIManager;
+  // As the world screen does when it opens after the run.
+  PurchaseManager::Instance()->ShowStarterPackPopup("FirstDeath");
+  menu.BoosterShopPopupOnboarding->Open();
+  Do("wait 1.5");
+  ASSERT_TRUE(Shows("Starter pack"));
+  EXPECT_FALSE(Shows("More boosters"));
+  EXPECT_TRUE(menu.BoosterShopPopupOnboarding->IsOpen());
+
+  Do("tap StarterPackPopup/SafeArea/Panel/NoThanks\nwait 1.5");
+  EXPECT_TRUE(Shows("More boosters"));
+  Do("tap Lifted/ShopTab\nwait 1");
+  EXPECT_FALSE(menu.BoosterShopPopupOnboarding->IsOpen());
+  EXPECT_FALSE(Shows("More boosters"));
 }
 
 TEST_F(OnboardingTest, ATapAnywhereOnTheFieldCountsAlsoOverTheDefenceLine) {

@@ -445,8 +445,21 @@ engine::Object& AtPath(const std::string& path) {
   return *found;
 }
 
-/// A guide of the menu, reached from a saved step, and the objects whose texts it leaves in view: always, and up to a
-/// large banner, above which the screen has no room beside them.
+/// The screen pixels of the art that the screens mark for the guides to leave in view, such as the island in focus.
+std::vector<std::pair<std::string, Box>> ArtInView() {
+  std::vector<std::pair<std::string, Box>> art;
+  for (const auto& scene : engine::Scenes::All()) {
+    scene->Root().Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+      const auto bounds = object.Name() == "Art" ? engine::ui::ScreenBounds(object) : std::nullopt;
+      if (bounds) art.emplace_back(object.Parent()->Name() + "/Art", Box::OfPixels(*bounds));
+      return false;
+    });
+  }
+  return art;
+}
+
+/// A guide of the menu, reached from a saved step, and the objects whose texts and controls it leaves in view: always,
+/// and up to a large banner, above which the screen has no room beside them. It never covers the art.
 struct MenuGuide {
   int step;
   const char* before;
@@ -468,8 +481,15 @@ const MenuGuide kMenuGuides[] = {
     {NewOnboardingManager::EndOfSecondRunOfferBooster,
      "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 2",
      "Your Nuke waits here",
-     {"/Balances/"},
-     {"/StartScreen/"}},
+     {"/Balances/", "/StartScreen/"},
+     {}},
+    {NewOnboardingManager::EndOfSecondRunOfferBooster,
+     "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait "
+     "1.5\n"
+     "tap NukeAll/Equip\nwait 1\ntap EquipSlot1\nwait 2",
+     "Back to the world",
+     {"/Balances/", "/InventoryScreen/"},
+     {}},
     // After the run with the Nuke, the shop that the invitation opens, scrolled on.
     {NewOnboardingManager::AskToUseBooster,
      "wait 1.5\ntap PlayRow/Play\nwait 8\ntap BoosterButton1\nautoplay 600 until save.progression.onboardingStep >= "
@@ -481,8 +501,8 @@ const MenuGuide kMenuGuides[] = {
      "tap Lifted/ShopTab\nwait 2\ndrag ShopList 0.5,0.3\nwait 2"},
 };
 
-// A guide on the menu keeps clear of the balances that the upgrade steps are about, and of the screen or popup that it
-// lies on, where there is room beside what it asks for.
+// A guide on the menu keeps clear of the balances that the upgrade steps are about, of the art, and of what can be read
+// or touched on the screen or popup that it lies on, where there is room beside what it asks for.
 TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
   for (const MenuGuide& guide : kMenuGuides) {
     driver.reset();
@@ -507,20 +527,25 @@ TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
     const std::string box = instruction.substr(0, instruction.rfind('/'));
     const Box covering = Box::OfPixels(*engine::ui::ScreenBounds(AtPath(box)));
     std::vector<std::string> covered;
-    for (const auto& [list, isText] : {std::pair{&screen["texts"], true}, {&screen["controls"], false}}) {
+    for (const engine::Json* list : {&screen["texts"], &screen["controls"]}) {
       for (const engine::Json& seen : *list) {
         const std::string path = seen["path"];
         const auto names = [&](const char* part) { return path.find(part) != std::string::npos; };
         const bool named =
             std::ranges::any_of(guide.leftInView, names) ||
             (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
-        // Nor does the banner hide the box, and no title or close button is ever under it.
+        // Nor does the banner hide the box, and no title or close button is ever under it. The play area, under
+        // everything, is the field's and not the screen's.
         const bool titleOrClose = names("/Ribbon/") || path.ends_with("/Close");
-        if ((path.starts_with("TestBanner/") || (isText && named) || titleOrClose) &&
-            covering.Overlaps(Unmasked(screen, seen))) {
+        const Box box = Unmasked(screen, seen);
+        if ((path.starts_with("TestBanner/") || (named && !IsPlayArea(box)) || titleOrClose) &&
+            covering.Overlaps(box)) {
           covered.push_back(path);
         }
       }
+    }
+    for (const auto& [path, art] : ArtInView()) {
+      if (covering.Overlaps(art)) covered.push_back(path);
     }
     EXPECT_THAT(covered, IsEmpty()) << guide.instruction;
   }
