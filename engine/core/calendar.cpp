@@ -47,15 +47,30 @@ Instant Latest() { return Instant::FromUtc(DateTime::FromTicks(Seen().latest.loa
 
 TimeSpan OffsetAt(Instant instant) { return Clock::UtcOffset(instant.Utc()); }
 
-/// The instant at which the date of `instant`, as a zone of `offset` shows it, ends.
-Instant MidnightAfter(Instant instant, TimeSpan offset) {
-  return Instant::FromUtc((instant.Utc() + offset).Date().AddDays(1) - offset);
+/// A zone in which a date is reckoned: the device's, by its own rules, or one known only by its offset.
+using Zone = std::optional<TimeSpan>;
+constexpr Zone kDeviceZone = std::nullopt;
+
+/// The zone that a moment was written in: the device's when the device's zone shows that moment with its offset, as it
+/// does in every start that has not changed zones; else a zone of that one offset, as the moment is all that is known
+/// of it.
+Zone ZoneOf(LocalTime moment) {
+  if (moment.Offset() == OffsetAt(moment.At())) return kDeviceZone;
+  return moment.Offset();
 }
 
-/// Whole days from the date of `from` to the date of `to`, both in a zone of `offset`.
-int DaysBetween(Instant from, Instant to, TimeSpan offset) {
-  return ((to.Utc() + offset).Date() - (from.Utc() + offset).Date()).Days();
+/// The date of `instant` in `zone`, with the offset that `zone` has at that instant.
+DateTime DateIn(Instant instant, Zone zone) { return (instant.Utc() + zone.value_or(OffsetAt(instant))).Date(); }
+
+/// The instant at which `date` ends in `zone`: its next midnight, with the offset that the zone has then, so that a
+/// day that a change of daylight saving lengthens or shortens ends at its own midnight.
+Instant MidnightAfter(DateTime date, Zone zone) {
+  const DateTime midnight = date.AddDays(1);
+  return zone ? Instant::FromUtc(midnight - *zone) : Calendar::FromWall(midnight);
 }
+
+/// Whole days from the date of `from` to the date of `to`, both in `zone`.
+int DaysBetween(Instant from, Instant to, Zone zone) { return (DateIn(to, zone) - DateIn(from, zone)).Days(); }
 
 }  // namespace
 
@@ -155,7 +170,8 @@ TimeSpan Calendar::TimeLeft(Instant start, TimeSpan length) {
 Instant Calendar::NextDate(LocalTime lastPaid) {
   if (lastPaid == LocalTime::Min()) return Instant::Min();
   const Instant paid = lastPaid.At();
-  return std::max(MidnightAfter(paid, lastPaid.Offset()), MidnightAfter(paid, OffsetAt(Now())));
+  const Zone paidIn = ZoneOf(lastPaid);
+  return std::max(MidnightAfter(DateIn(paid, paidIn), paidIn), MidnightAfter(DateIn(paid, kDeviceZone), kDeviceZone));
 }
 
 bool Calendar::IsNewDate(LocalTime lastPaid) { return Now() >= NextDate(lastPaid); }
@@ -163,8 +179,7 @@ bool Calendar::IsNewDate(LocalTime lastPaid) { return Now() >= NextDate(lastPaid
 int Calendar::DaysSince(LocalTime moment) {
   const Instant now = Now();
   if (moment == LocalTime::Min() || moment.At() >= now) return 0;
-  const int days =
-      std::min(DaysBetween(moment.At(), now, moment.Offset()), DaysBetween(moment.At(), now, OffsetAt(now)));
+  const int days = std::min(DaysBetween(moment.At(), now, ZoneOf(moment)), DaysBetween(moment.At(), now, kDeviceZone));
   return std::max(days, 0);
 }
 

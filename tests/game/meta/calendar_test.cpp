@@ -766,8 +766,7 @@ void CalendarRandomWalkTest::Walk(int steps, unsigned seed) {
   tell(steps);
 }
 
-TEST_F(CalendarRandomWalkTest,
-       DISABLED_ASeededWalkOfTheClockPaysNothingMoreOftenThanTheGamesClockAllowsAndLosesNothing) {
+TEST_F(CalendarRandomWalkTest, ASeededWalkOfTheClockPaysNothingMoreOftenThanTheGamesClockAllowsAndLosesNothing) {
   Walk(FromEnvironment("CLOCK_WALK_STEPS", 40), static_cast<unsigned>(FromEnvironment("CLOCK_WALK_SEED", 37)));
 }
 

@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockImplausibleFirstStartTest,
 // launched then, not an hour earlier: none ends within 40 seconds.
 struct RepeatedHour {
   const char* name;
-  /// In universal time: the second pass of the hour, and the midnights that begin and end its day of 25 hours.
-  DateTime secondPass, dayStart, dayEnd;
+  /// In universal time.
+  DateTime secondPass;
   engine::TimeSpan (*zone)(DateTime);
 };
 
@@ -267,9 +267,27 @@ TEST_P(ClockRepeatedHourTest, ATripLaunchedInTheSecondPassWaitsItsLength) {
   EXPECT_EQ(trips, 0) << "30-minute trips paid within 40 seconds in " << GetParam().name;
 }
 
-// The day that the end of summer time lengthens to 25 hours ends at its midnight, not a day after the one before: a
-// day of missions and a daily reward of its first hour come again only then.
-TEST_P(ClockRepeatedHourTest, DISABLED_TheDayThatTheEndOfSummerTimeLengthensEndsAtItsMidnight) {
+INSTANTIATE_TEST_SUITE_P(
+    ClockCaseTest, ClockRepeatedHourTest,
+    testing::Values(RepeatedHour{"Berlin, 02:10 the second time", {2026, 10, 25, 1, 10}, tests::Berlin},
+                    RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, tests::NewYork}),
+    [](const auto& info) { return info.index == 0 ? "Berlin" : "NewYork"; });
+
+// A day that a change of summer time lengthens to 25 hours or shortens to 23 ends at its own midnight, not a day of
+// the offset that it began with after its start: a day of missions and a daily reward of its first hour come again
+// only then, and then.
+struct DayOfChange {
+  const char* name;
+  /// In universal time: the midnights that begin and end the day.
+  DateTime dayStart, dayEnd;
+  engine::TimeSpan (*zone)(DateTime);
+};
+
+void PrintTo(const DayOfChange& day, std::ostream* out) { *out << day.name; }
+
+class ClockDayOfChangeTest : public ClockCaseTest, public testing::WithParamInterface<DayOfChange> {};
+
+TEST_P(ClockDayOfChangeTest, TheDayEndsAtItsMidnight) {
   WritePlayer();
   StartAt(GetParam().dayStart.AddMinutes(30), GetParam().zone);
   EXPECT_TRUE(ClaimDailyReward());
@@ -282,16 +300,14 @@ TEST_P(ClockRepeatedHourTest, DISABLED_TheDayThatTheEndOfSummerTimeLengthensEnds
   EXPECT_TRUE(ClaimDailyReward()) << "no daily reward at " << tests::DeviceLocal().ToIso();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClockCaseTest, ClockRepeatedHourTest,
-    testing::Values(
-        RepeatedHour{"Berlin, 02:10 the second time",
-                     {2026, 10, 25, 1, 10},
-                     {2026, 10, 24, 22},
-                     {2026, 10, 25, 23},
-                     tests::Berlin},
-        RepeatedHour{"New York, 01:10 EST", {2026, 11, 1, 6, 10}, {2026, 11, 1, 4}, {2026, 11, 2, 5}, tests::NewYork}),
-    [](const auto& info) { return info.index == 0 ? "Berlin" : "NewYork"; });
+constexpr DayOfChange kDaysOfChange[] = {
+    {"BerlinLong", {2026, 10, 24, 22}, {2026, 10, 25, 23}, tests::Berlin},
+    {"NewYorkLong", {2026, 11, 1, 4}, {2026, 11, 2, 5}, tests::NewYork},
+    {"NewYorkShort", {2026, 3, 8, 5}, {2026, 3, 9, 4}, tests::NewYork},
+};
+
+INSTANTIATE_TEST_SUITE_P(ClockCaseTest, ClockDayOfChangeTest, testing::ValuesIn(kDaysOfChange),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 7. The daily reward offered at 23:59:52 and claimed 15 seconds later is that date's, so the next date's is due.
 TEST_F(ClockCaseTest, ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextDatesReward) {
