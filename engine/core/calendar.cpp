@@ -62,15 +62,24 @@ Zone ZoneOf(LocalTime moment) {
 /// The date of `instant` in `zone`, with the offset that `zone` has at that instant.
 DateTime DateIn(Instant instant, Zone zone) { return (instant.Utc() + zone.value_or(OffsetAt(instant))).Date(); }
 
-/// The instant at which `date` ends in `zone`: its next midnight, with the offset that the zone has then, so that a
-/// day that a change of daylight saving lengthens or shortens ends at its own midnight.
+/// The hour by which the end of daylight saving lengthens a day.
+constexpr TimeSpan kLongestDayMore = TimeSpan::FromHours(1);
+
+/// The instant at which `date` has surely ended in `zone`: in the device's zone, its next midnight with the offset
+/// that the zone has then, so that a day that a change of daylight saving lengthens or shortens ends at its own
+/// midnight. In a zone known only by one offset, whose rules are not known, its day may have been the longest:
+/// hopping to another zone must not shorten it.
 Instant MidnightAfter(DateTime date, Zone zone) {
   const DateTime midnight = date.AddDays(1);
-  return zone ? Instant::FromUtc(midnight - *zone) : Calendar::FromWall(midnight);
+  return zone ? Instant::FromUtc(midnight - *zone + kLongestDayMore) : Calendar::FromWall(midnight);
 }
 
-/// Whole days from the date of `from` to the date of `to`, both in `zone`.
-int DaysBetween(Instant from, Instant to, Zone zone) { return (DateIn(to, zone) - DateIn(from, zone)).Days(); }
+/// Whole days from the date of `from` to the date of `to`, both in `zone`: in a zone known only by one offset, a day
+/// has surely come only when `MidnightAfter` says so.
+int DaysBetween(Instant from, Instant to, Zone zone) {
+  const Instant surely = zone ? to - kLongestDayMore : to;
+  return (DateIn(surely, zone) - DateIn(from, zone)).Days();
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/game/zones.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,117 @@ TEST(GameClockTest, HoppingZonesPaysAtMostOneDayMoreThanTheDaysThatPass) {
     }
   }
   EXPECT_LE(payments, 10 + 2) << "ten days";
+}
+
+TEST(GameClockTest, ADayThatAChangeOfSummerTimeLengthensOrShortensEndsAtItsOwnMidnight) {
+  struct Case {
+    const char* what;
+    DateTime paidUtc;
+    TimeSpan (*zone)(DateTime);
+    DateTime dueUtc;
+  };
+  const Case cases[] = {
+      {"Berlin's 25 hours, at 00:30 summer time", {2026, 10, 24, 22, 30}, tests::Berlin, {2026, 10, 25, 23}},
+      {"Berlin's 25 hours, at the second 02:30", {2026, 10, 25, 1, 30}, tests::Berlin, {2026, 10, 25, 23}},
+      {"Berlin's 23 hours, at 00:30 winter time", {2026, 3, 28, 23, 30}, tests::Berlin, {2026, 3, 29, 22}},
+      {"New York's 25 hours, at 00:30 EDT", {2026, 11, 1, 4, 30}, tests::NewYork, {2026, 11, 2, 5}},
+      {"New York's 23 hours, at 00:30 EST", {2026, 3, 8, 5, 30}, tests::NewYork, {2026, 3, 9, 4}},
+      {"the evening before New York's 23 hours", {2026, 3, 8, 4, 30}, tests::NewYork, {2026, 3, 8, 5}},
+      {"the day after Berlin's 25 hours", {2026, 10, 26, 10}, tests::Berlin, {2026, 10, 26, 23}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const GlobalScope globals;
+    Device device(test.paidUtc, test.zone);
+    const LocalTime paid = Calendar::LocalNow();
+    EXPECT_EQ(Calendar::NextDate(paid), Utc(test.dueUtc));
+    device.Set(test.dueUtc - TimeSpan::FromSeconds(1), test.zone);
+    EXPECT_FALSE(Calendar::IsNewDate(paid)) << "a second before its midnight";
+    device.Set(test.dueUtc, test.zone);
+    EXPECT_TRUE(Calendar::IsNewDate(paid));
+    EXPECT_EQ(Calendar::DaysSince(paid), 1);
+  }
+}
+
+/// A player who claims a once-a-day grant whenever it is due, every ten minutes over the week of a change of summer
+/// time, while setting the clock back across the change and forward again, and hopping to another zone: `zoneAt`
+/// gives the zone of each step. The dates of the payments, each in the zone it was paid in.
+std::vector<DateTime> ClaimAcross(DateTime from, SimulatedTime::Zone (*zoneAt)(int step)) {
+  std::vector<DateTime> dates;
+  Device device(from, zoneAt(0));
+  LocalTime paid;
+  DateTime utc = from;
+  for (int step = 0; step < 7 * 24 * 6; ++step) {
+    utc += TimeSpan::FromMinutes(10);
+    device.Set(utc, zoneAt(step));
+    if (step % 40 == 39) {
+      // Back across the change within the same start, and forward again: the game's clock stands meanwhile.
+      device.Move(TimeSpan::FromHours(-30));
+      EXPECT_FALSE(Calendar::IsNewDate(paid)) << "with the clock set back from " << utc.ToIso();
+      device.Move(TimeSpan::FromHours(30));
+    }
+    if (Calendar::IsNewDate(paid)) {
+      Calendar::StampPayment(paid, Calendar::LocalNow());
+      dates.push_back(paid.Date());
+    }
+  }
+  return dates;
+}
+
+TEST(GameClockTest, ClaimingAcrossAChangeOfSummerTimePaysOnceEachDateAndSkipsNone) {
+  struct Case {
+    const char* what;
+    DateTime from;
+    SimulatedTime::Zone (*zoneAt)(int step);
+  };
+  const Case cases[] = {
+      {"Berlin, autumn", {2026, 10, 22}, [](int) -> SimulatedTime::Zone { return tests::Berlin; }},
+      {"Berlin, spring", {2026, 3, 26}, [](int) -> SimulatedTime::Zone { return tests::Berlin; }},
+      {"New York, autumn", {2026, 10, 29, 5}, [](int) -> SimulatedTime::Zone { return tests::NewYork; }},
+      {"New York, spring", {2026, 3, 5, 5}, [](int) -> SimulatedTime::Zone { return tests::NewYork; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const GlobalScope globals;
+    const std::vector<DateTime> dates = ClaimAcross(test.from, test.zoneAt);
+    ASSERT_EQ(dates.size(), 8u) << "the first day and the seven after it";
+    for (std::size_t day = 1; day < dates.size(); ++day) {
+      EXPECT_EQ(dates[day], dates[day - 1].AddDays(1)) << "after " << dates[day - 1].ToIso();
+    }
+  }
+}
+
+TEST(GameClockTest, HoppingToTheOffsetsOfAChangeOfSummerTimePaysAtMostOneDateMore) {
+  struct Case {
+    const char* what;
+    DateTime from;
+    SimulatedTime::Zone (*zoneAt)(int step);
+  };
+  // Between a zone of summer time and a fixed zone of either of its offsets, every step or every other hour.
+  const Case cases[] = {
+      {"Berlin and UTC+1, autumn",
+       {2026, 10, 22},
+       [](int step) { return step % 2 ? SimulatedTime::Zone(tests::Berlin) : tests::Fixed(1); }},
+      {"Berlin and UTC+2, autumn",
+       {2026, 10, 22},
+       [](int step) { return step % 12 < 6 ? SimulatedTime::Zone(tests::Berlin) : tests::Fixed(2); }},
+      {"New York and UTC-5, spring",
+       {2026, 3, 5, 5},
+       [](int step) { return step % 2 ? SimulatedTime::Zone(tests::NewYork) : tests::Fixed(-5); }},
+      {"New York and UTC-4, autumn",
+       {2026, 10, 29, 5},
+       [](int step) { return step % 12 < 6 ? SimulatedTime::Zone(tests::NewYork) : tests::Fixed(-4); }},
+      {"Berlin and New York, autumn",
+       {2026, 10, 22},
+       [](int step) { return SimulatedTime::Zone(step % 2 ? tests::Berlin : tests::NewYork); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const GlobalScope globals;
+    const std::vector<DateTime> dates = ClaimAcross(test.from, test.zoneAt);
+    EXPECT_GE(dates.size(), 7u) << "a date skipped";
+    EXPECT_LE(dates.size(), 7u + 2) << "seven days";
+  }
 }
 
 TEST(GameClockTest, AGrantOfferedBeforeMidnightAndClaimedAfterIsThatDatesAndTheNextStaysDue) {
