@@ -15,13 +15,16 @@ void DailyRewardManager::Describe(engine::Type<DailyRewardManager>& type) {
 }
 
 void DailyRewardManager::OnStart() {
-  // Once a date, in the zone of the last claim and in the zone of now.
+  // Once a date, in the zone of the last claim and in the zone of now. The day's number is judged afresh at each
+  // start: a day that an earlier start found due and that was left waits, in a zone where the date of the last claim
+  // has not changed, until it has.
   const bool isNewDay = engine::Calendar::IsNewDate(Progress().lastClaimDate);
   int& day = Progress().dailyRewardDayNumber;
-  if (isNewDay) day = engine::SaturatingAdd(Progress().lastDailyRewardNumberClaimed, 1);
+  const int claimed = Progress().lastDailyRewardNumberClaimed;
+  day = isNewDay ? engine::SaturatingAdd(claimed, 1) : claimed;
   if (day < 1 || day > std::ssize(days)) day = 1;
   notification->SetActive(isNewDay);
-  const bool isClaimed = !isNewDay && Progress().lastDailyRewardNumberClaimed == day;
+  const bool isClaimed = !isNewDay && claimed == day;
 
   SetRemoteDailyRewardValues();
   for (const auto& button : days) button->SetRewardCollectable(day, isClaimed);

@@ -27,8 +27,6 @@
 // move it back and forth within a session, hop between the two ends of the span of zones, start before any time
 // was kept, or at 1970, launch in an hour that the end of summer time repeats, claim across midnight. Each pays no
 // more than the game's clock allows, the later of the device's and the latest time seen, and loses nothing.
-// They are disabled until the game keeps that clock: until then each finds its farm
-// (`--gtest_also_run_disabled_tests`).
 
 namespace game {
 namespace {
@@ -318,6 +316,20 @@ TEST_F(ClockCaseTest, ARewardOfferedBeforeMidnightAndClaimedAfterItKeepsTheNextD
   EXPECT_GE(tests::DeviceLocal(), DateTime(2026, 1, 5)) << "claimed after midnight";
   StartAt(kMenuDay);
   EXPECT_TRUE(ClaimDailyReward()) << "the reward of 2026-01-05";
+}
+
+// A reward that one start found due and left is not offered by a start in a zone where the date of the last claim
+// has not changed yet, however the day's number stands in the save; it is when that date has changed there too.
+TEST_F(ClockCaseTest, ARewardLeftInAZoneWhoseDateHasChangedWaitsInAZoneWhoseDateHasNot) {
+  WritePlayer();
+  StartAt(DateTime(2026, 1, 5, 22, 59, 40), tests::Fixed(1));
+  EXPECT_TRUE(ClaimDailyReward()) << "at 23:59:40 on 01-05 at UTC+1";
+  StartAt(DateTime(2026, 1, 5, 23, 0, 30), tests::Fixed(1));
+  EXPECT_TRUE(Can("tap DailyRewardButton")) << "due at 00:00:30 on 01-06, and left";
+  StartAt(DateTime(2026, 1, 5, 23, 1), tests::Fixed(14));
+  EXPECT_FALSE(ClaimDailyReward()) << "at 13:01 on 01-06 at UTC+14, the date of the claim there";
+  StartAt(DateTime(2026, 1, 6, 10, 0, 30), tests::Fixed(14));
+  EXPECT_TRUE(ClaimDailyReward()) << "at 00:00:30 on 01-07 at UTC+14";
 }
 
 // 8. Starts just after midnight at UTC+14 and then at UTC-12, two hours later, every day for four days: a reward and
