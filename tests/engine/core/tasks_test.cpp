@@ -360,6 +360,11 @@ TEST_F(TasksTest, ATakenResultIsMovedAlongAndThenGone) {
   const Task<Counted> shared = CompletedTask(Counted{});
   EXPECT_EQ(shared.Get().copies, 1) << "a result that others may read is copied";
   EXPECT_EQ(shared.Get().copies, 1);
+  const CompletionSource<Counted> failing;
+  failing.TrySetFailure(std::make_exception_ptr(std::runtime_error("down")));
+  const Task<Counted> relayedFailure = Relayed(failing.GetTask());
+  ASSERT_TRUE(RunUntil([&] { return relayedFailure.IsDone(); }));
+  EXPECT_THROW(relayedFailure.Take(), std::runtime_error) << "a failure is passed on, not taken for a result";
 }
 
 }  // namespace
