@@ -20,8 +20,12 @@ namespace {
 /// a stored file with many entries must not cost. Here a large object gets an index while it is built.
 class Builder : public nlohmann::json_sax<Json> {
  public:
+  explicit Builder(std::span<const std::size_t> omittedStrings = {}) : omitted(omittedStrings) {}
+
   Json root;
   bool tooDeep = false;
+  /// Whether every place to leave out was one of the text's strings.
+  bool MetEveryOmission() const { return omitted.empty(); }
   std::string failure;
 
   bool null() override { return Put(nullptr); }
@@ -29,14 +33,18 @@ class Builder : public nlohmann::json_sax<Json> {
   bool number_integer(number_integer_t value) override { return Put(value); }
   bool number_unsigned(number_unsigned_t value) override { return Put(value); }
   bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-  bool string(string_t& value) override { return Put(std::move(value)); }
+  bool string(string_t& value) override {
+    const bool omit = IsOmitted();
+    return Put(std::move(value), omit);
+  }
   bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) override { return Open(Json::object()); }
   bool end_object() override { return Close(); }
   bool start_array(std::size_t) override { return Open(Json::array()); }
   bool end_array() override { return Close(); }
   bool key(string_t& name) override {
-    frames.back().key = std::move(name);
+    if (IsOmitted() && skippedDepth == 0) skipsNext = true;
+    if (skippedDepth == 0) frames.back().key = std::move(name);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
@@ -54,7 +62,20 @@ class Builder : public nlohmann::json_sax<Json> {
     std::unordered_map<std::string, std::size_t> index;
   };
 
-  bool Put(Json value) {
+  /// The next string is the one at this place.
+  bool IsOmitted() {
+    const bool omit = !omitted.empty() && omitted.front() == strings;
+    if (omit) omitted = omitted.subspan(1);
+    ++strings;
+    return omit;
+  }
+
+  bool Put(Json value, bool omit = false) {
+    if (skippedDepth > 0) return true;
+    if (skipsNext || omit) {
+      skipsNext = false;
+      return true;
+    }
     if (frames.empty()) {
       root = std::move(value);
       return true;
@@ -86,18 +107,33 @@ class Builder : public nlohmann::json_sax<Json> {
   }
 
   bool Open(Json empty) {
-    tooDeep = frames.size() >= kMaxJsonDepth;
-    if (!tooDeep) frames.push_back({std::move(empty), {}, {}});
-    return !tooDeep;
+    tooDeep = frames.size() + skippedDepth >= kMaxJsonDepth;
+    if (tooDeep) return false;
+    if (skippedDepth > 0 || skipsNext) {
+      skipsNext = false;
+      ++skippedDepth;
+    } else {
+      frames.push_back({std::move(empty), {}, {}});
+    }
+    return true;
   }
 
   bool Close() {
+    if (skippedDepth > 0) {
+      --skippedDepth;
+      return true;
+    }
     Json done = std::move(frames.back().value);
     frames.pop_back();
     return Put(std::move(done));
   }
 
   std::vector<Frame> frames;
+  std::span<const std::size_t> omitted;
+  std::size_t strings = 0;
+  /// The value after a key that is left out goes too, and so does all inside a container that goes.
+  bool skipsNext = false;
+  std::size_t skippedDepth = 0;
 };
 
 std::string WithoutErrorCode(std::string_view message) {
@@ -126,11 +162,15 @@ bool MembersEqual(const Json& a, const Json& b) {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+std::optional<Json> ParseJson(std::string_view text, std::string* error) { return ParseJson(text, error, {}); }
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error, std::span<const std::size_t> omittedStrings) {
   try {
-    Builder builder;
+    Builder builder(omittedStrings);
     if (Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true)) {
-      return std::optional<Json>(std::move(builder.root));
+      if (builder.MetEveryOmission()) return std::optional<Json>(std::move(builder.root));
+      if (error) *error = "fewer strings than the places to leave out";
+      return std::nullopt;
     }
     if (error) *error = builder.tooDeep ? "nested too deeply" : WithoutErrorCode(builder.failure);
     return std::nullopt;

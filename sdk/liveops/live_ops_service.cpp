@@ -104,7 +104,7 @@ engine::Task<> LiveOpsService::Load() {
   const auto self = shared_from_this();
   _logger->LogTrace("Loading previous configuration");
   const auto reading = engine::RunOnPool([this] { return _cachedLiveOpsClient.GetLocalConfig(); });
-  LiveOpsResponse response = co_await reading;
+  LiveOpsResponse response = co_await reading.Taken();
   const engine::Task<> update = ResolveAndUpdateConfig(std::move(response));
   co_await update;
   _logger->LogTrace("Previous configuration loaded");
@@ -140,7 +140,7 @@ engine::Task<> LiveOpsService::PushAttributes(std::string userId, engine::Json a
 engine::Task<bool> LiveOpsService::Request(std::string userId, engine::Json attributes, NetworkWarning warning) {
   try {
     const auto fetch = _cachedLiveOpsClient.FetchConfig(std::move(userId), std::move(attributes));
-    LiveOpsResponse response = co_await fetch;
+    LiveOpsResponse response = co_await fetch.Taken();
     const engine::Task<> update = ResolveAndUpdateConfig(std::move(response));
     co_await update;
     co_return true;
@@ -156,7 +156,7 @@ engine::Task<> LiveOpsService::ResolveAndUpdateConfig(LiveOpsResponse response) 
     Publish(response, std::nullopt);
   } else if (response.SegmentationData) {
     const auto computing = engine::RunOnPool([this, response] { return ComputeOnDevice(response); });
-    std::vector<ConfigGroup> groups = co_await computing;
+    std::vector<ConfigGroup> groups = co_await computing.Taken();
     Publish(response, std::move(groups));
   } else {
     Publish(response, response.LiveOpsData.ConfigGroups);

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,17 +68,29 @@ class Task : public AnyTask {
   };
 
   struct Awaiter;
-  Awaiter operator co_await() const { return Awaiter(*this); }
+  Awaiter operator co_await() const { return Awaiter(*this, false); }
+  /// `co_await task.Taken()` is `co_await task` with the result of `Take`.
+  Awaiter Taken() const { return Awaiter(*this, true); }
 
   /// Blocks until the task is done, then returns its result or throws its exception. A result that cannot be copied
   /// is moved out. The main thread must not block on a task that needs the main thread or a simulated clock.
   T Get() const {
-    State().Wait();
-    if (const std::exception_ptr failure = Failure()) std::rethrow_exception(failure);
-    if constexpr (std::is_copy_constructible_v<T>) {
-      return *Value();
-    } else if constexpr (!std::is_void_v<T>) {
-      return std::move(*Value());
+    if constexpr (std::is_void_v<T> || std::is_copy_constructible_v<T>) {
+      return Finished();
+    } else {
+      return std::move(Finished());
+    }
+  }
+
+  /// `Get` that moves the result out instead of copying it, for the one reader of a large result. A later `Get` or
+  /// `Take` throws `std::logic_error`.
+  T Take() const {
+    if constexpr (std::is_void_v<T>) {
+      Finished();
+    } else {
+      T result = std::move(Finished());
+      Value().reset();
+      return result;
     }
   }
 
@@ -92,6 +105,15 @@ class Task : public AnyTask {
   }
 
   auto& Value() const { return static_cast<detail::TaskStateOf<T>&>(*state).value; }
+  /// Waits, and then throws the task's exception or gives its stored result.
+  decltype(auto) Finished() const {
+    State().Wait();
+    if (const std::exception_ptr failure = Failure()) std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>) {
+      if (!Value()) throw std::logic_error("The result of the task has been taken.");
+      return *Value();
+    }
+  }
 };
 
 namespace detail {
@@ -111,16 +133,17 @@ struct ThreadSwitch {
 
 template <class T>
 struct Task<T>::Awaiter {
-  explicit Awaiter(Task task) : task(std::move(task)) {}
+  Awaiter(Task task, bool takes) : task(std::move(task)), takes(takes) {}
 
   bool await_ready() const { return task.State().IsDoneHere(); }
   template <std::derived_from<detail::TaskFrame> Promise>
   void await_suspend(std::coroutine_handle<Promise> coroutine) const {
     detail::ResumeWhenDone(task, coroutine.promise().Id());
   }
-  T await_resume() const { return task.Get(); }
+  T await_resume() const { return takes ? task.Take() : task.Get(); }
 
   Task task;
+  bool takes;
 };
 
 /// A task that is completed by hand, from any thread. The first completion wins, and the others return false.

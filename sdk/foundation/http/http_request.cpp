@@ -33,22 +33,31 @@ engine::Task<> Execute(std::shared_ptr<const HttpRequestRunner> runner, engine::
   co_await execution;
 }
 
-void ReadJsonBody(const HttpResponseMessage& response, int attemptsMade, const engine::ValueType& type, void* value) {
-  if (response.Content.empty()) return;
+engine::Json ReadJsonBody(HttpResponseMessage& response, int attemptsMade, const HttpRequestSettings& settings) {
+  if (response.Content.empty()) return nullptr;
   const std::string contentType = response.Header("Content-Type").value_or("");
   if (!engine::ContainsIgnoreCase(engine::Split(contentType + ';', ';').front(), "json")) {
     throw HttpRequestExecutionException(
         "Could not find a suitable deserializer for content type '" + EscapeForLog(contentType) + "'",
         HttpRequestFailureCause::UnsupportedResponsePayload, attemptsMade,
-        std::make_shared<HttpResponseMessage>(response));
+        std::make_shared<HttpResponseMessage>(std::move(response)));
   }
 
   std::string error;
-  const std::optional<engine::Json> json = engine::ParseJson(response.Content, &error);
+  std::optional<engine::Json> json = settings.TextBound
+                                         ? ParseBoundedJson(response.Content, *settings.TextBound, &error)
+                                         : engine::ParseJson(response.Content, &error);
   // The reader's messages quote the body.
   if (!json) throw HttpPayloadException(EscapeForLog(error));
+  return std::move(*json);
+}
+
+void ReadJsonBody(HttpResponseMessage& response, int attemptsMade, const HttpRequestSettings& settings,
+                  const engine::ValueType& type, void* value) {
+  if (response.Content.empty()) return;
+  const engine::Json json = ReadJsonBody(response, attemptsMade, settings);
   PayloadReader reader;
-  if (!reader.ReadValue(*json, type, value) || !reader.Problems().empty()) {
+  if (!reader.ReadValue(json, type, value) || !reader.Problems().empty()) {
     throw HttpPayloadException(EscapeForLog(engine::Join(reader.Problems(), "; ")));
   }
 }

@@ -18,25 +18,35 @@ class HttpRequestRunner;
 namespace detail {
 
 /// Takes a 2xx response and the number of attempts that it took. What it throws fails the request.
-using ResponseReader = std::function<void(HttpResponseMessage response, int attemptsMade)>;
+using ResponseReader =
+    std::function<void(HttpResponseMessage response, int attemptsMade, const HttpRequestSettings& settings)>;
 
 std::shared_ptr<const HttpRequestRunner> MakeRunner(HttpRequestSettings settings);
 engine::Task<> Execute(std::shared_ptr<const HttpRequestRunner> runner, engine::CancellationToken token,
                        ResponseReader read);
-void ReadJsonBody(const HttpResponseMessage& response, int attemptsMade, const engine::ValueType& type, void* value);
+/// The JSON of a 2xx response's body, read within the request's `TextBound`, which blanks what it leaves out in
+/// `response` itself; null for an empty body.
+engine::Json ReadJsonBody(HttpResponseMessage& response, int attemptsMade, const HttpRequestSettings& settings);
+void ReadJsonBody(HttpResponseMessage& response, int attemptsMade, const HttpRequestSettings& settings,
+                  const engine::ValueType& type, void* value);
 
 template <class T>
-void ReadResult(HttpResponseMessage response, [[maybe_unused]] int attemptsMade, HttpResponse<T>& result) {
+void ReadResult(HttpResponseMessage response, [[maybe_unused]] int attemptsMade,
+                [[maybe_unused]] const HttpRequestSettings& settings, HttpResponse<T>& result) {
   result.StatusCode = response.StatusCode;
   if constexpr (std::same_as<T, std::string>) {
     result.Response = response.Content;
+  } else if constexpr (std::same_as<T, engine::Json>) {
+    result.Response = ReadJsonBody(response, attemptsMade, settings);
   } else if constexpr (!std::is_void_v<T>) {
-    ReadJsonBody(response, attemptsMade, engine::ValueTypeOf<T>(), &result.Response);
+    ReadJsonBody(response, attemptsMade, settings, engine::ValueTypeOf<T>(), &result.Response);
   }
   if constexpr (!std::is_void_v<T>) result.ContentString = std::move(response.Content);
 }
 
-inline void ReadResult(HttpResponseMessage response, int, HttpResponseMessage& result) { result = std::move(response); }
+inline void ReadResult(HttpResponseMessage response, int, const HttpRequestSettings&, HttpResponseMessage& result) {
+  result = std::move(response);
+}
 
 }  // namespace detail
 
@@ -59,11 +69,12 @@ class HttpRequest {
                                       engine::CancellationToken token) {
     co_await engine::ToPool();
     Result result;
-    const engine::Task<> execution = detail::Execute(runner, token, [&result](HttpResponseMessage response, int made) {
-      detail::ReadResult(std::move(response), made, result);
-    });
+    const engine::Task<> execution =
+        detail::Execute(runner, token, [&result](HttpResponseMessage response, int made, const auto& settings) {
+          detail::ReadResult(std::move(response), made, settings, result);
+        });
     co_await execution;
-    co_return result;
+    co_return std::move(result);
   }
 
   std::shared_ptr<const HttpRequestRunner> runner;

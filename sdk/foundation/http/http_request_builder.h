@@ -36,6 +36,7 @@ class RequestBuilder {
     return Set(Edit().SingleRequestTimeout, timeout);
   }
   RequestBuilder& SetRetries(int amountOfRetries) { return Set(Edit().Retries, amountOfRetries); }
+  RequestBuilder& SetTextBound(JsonTextBound bound) { return Set(Edit().TextBound, std::optional(std::move(bound))); }
   RequestBuilder& SetMetricsOptions(HttpRequestMetricsOptions options) {
     return Set(Edit().MetricsOptions, std::move(options));
   }

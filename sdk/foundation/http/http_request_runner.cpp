@@ -41,13 +41,12 @@ HttpRequestSettings Complete(HttpRequestSettings settings) {
   return settings;
 }
 
-/// Gives up with `OperationCancelled`; `task` then runs on, and its failure is not reported.
-template <class T>
-Task<T> AwaitWithTimeoutAsync(Task<T> task, engine::TimeSpan timeout, CancellationToken token) {
+/// Waits for `task` to be done, and gives up with `OperationCancelled`; `task` then runs on, and its failure is not
+/// reported. The caller reads the result, so that one that is not shared can be taken rather than copied.
+Task<> AwaitWithTimeoutAsync(engine::AnyTask task, engine::TimeSpan timeout, CancellationToken token) {
   task.IgnoreFailure();
   const bool finished = co_await engine::FinishesWithin(task, timeout, token);
   if (!finished) throw OperationCancelled("Timeout");
-  co_return task.Get();
 }
 
 Cause ClassifyFailureCause(const std::exception_ptr& failure, bool isCancelledByCaller) {
@@ -95,12 +94,13 @@ Task<> HttpRequestRunner::Execute(CancellationToken callerToken, detail::Respons
     // Before the name is looked up, and before any attempt, so that a refused address is neither tried nor retried.
     RequirePermittedAddress(settings.Uri);
     if (settings.DnsTimeout) co_await ResolveDns(&execution);
-    HttpResponseMessage response = co_await RunWithRetriesAsync(&execution);
+    const Task<HttpResponseMessage> attempts = RunWithRetriesAsync(&execution);
+    HttpResponseMessage response = co_await attempts.Taken();
     metrics.RecordResponseSize(response);
     if (!response.IsSuccessStatusCode()) {
       throw CreateNonSuccessStatusCodeException(std::move(response), execution.attemptsMade);
     }
-    read(std::move(response), execution.attemptsMade);
+    read(std::move(response), execution.attemptsMade, settings);
   } catch (const HttpRequestExecutionException&) {
     throw;
   } catch (const std::exception&) {
@@ -117,6 +117,7 @@ Task<> HttpRequestRunner::ResolveDns(const Execution* execution) const {
   try {
     const auto lookUp = DnsResolver::SharedInstance().ResolveAsync(host);
     co_await AwaitWithTimeoutAsync(lookUp, *settings.DnsTimeout, execution->token);
+    lookUp.Get();
   } catch (const OperationCancelled&) {
     if (execution->token.IsCancelled()) throw;
     throw HttpRequestExecutionException("DNS resolution timed out.", Cause::Timeout, 0);
@@ -135,9 +136,10 @@ Task<HttpResponseMessage> HttpRequestRunner::RunWithRetriesAsync(Execution* exec
     const bool isLast = ++execution->attemptsMade == maxAttempts;
     settings.Logger->LogTrace("HTTP request to {}. Attempt {} of {}", target, execution->attemptsMade, maxAttempts);
     try {
-      HttpResponseMessage response = co_await RunAttempt(execution);
+      const Task<HttpResponseMessage> attempt = RunAttempt(execution);
+      HttpResponseMessage response = co_await attempt.Taken();
       settings.Logger->LogTrace("HTTP response from {}: {}", target, HttpStatusName(response.StatusCode));
-      if (isLast || response.StatusCode < kFirstServerErrorStatus) co_return response;
+      if (isLast || response.StatusCode < kFirstServerErrorStatus) co_return std::move(response);
     } catch (const std::exception&) {
       const std::exception_ptr failure = std::current_exception();
       if (execution->token.IsCancelled() && ExceptionAs<OperationCancelled>(failure)) throw;
@@ -153,10 +155,10 @@ Task<HttpResponseMessage> HttpRequestRunner::RunAttempt(const Execution* executi
   const std::shared_ptr<IStopwatch> stopwatch = ForegroundOnlyStopwatchSource::SharedInstance().StartNew();
   try {
     const Task<HttpResponseMessage> send = SendRequestAsync(execution->attemptsMade == 1, attempt.Token());
-    HttpResponseMessage response =
-        co_await AwaitWithTimeoutAsync(send, settings.SingleRequestTimeout, execution->token);
+    co_await AwaitWithTimeoutAsync(send, settings.SingleRequestTimeout, execution->token);
+    HttpResponseMessage response = send.Take();
     metrics.RecordResponseTime(stopwatch->Elapsed(), response.StatusCode);
-    co_return response;
+    co_return std::move(response);
   } catch (const std::exception&) {
     attempt.Cancel();
     const std::exception_ptr failure = std::current_exception();

@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "sdk/foundation/http/http_message.h"
+#include "sdk/foundation/http/json_body.h"
 #include "sdk/foundation/metrics/metric_label.h"
 
 namespace sdk {
@@ -46,6 +47,8 @@ struct HttpRequestSettings {
   std::shared_ptr<ILogger> Logger{};
   /// See `HttpRequestMessage`.
   std::optional<std::size_t> MaxContentBytes{};
+  /// Strings of a JSON response that are longer are left out of what is read, and never held whole.
+  std::optional<JsonTextBound> TextBound{};
 };
 
 /// What is downloaded of a body that nothing reads, as that of a request that wants only the status.

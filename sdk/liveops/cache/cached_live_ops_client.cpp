@@ -95,7 +95,7 @@ engine::Task<LiveOpsResponse> CachedLiveOpsClient::FetchConfig(std::string userI
   PostConfigRequestBody payload = GetPostPayload(std::move(userId), std::move(attributes), asked.get());
   co_await engine::ToPool();
   const engine::Task<LiveOpsConfigResponse> request = _liveOpsClient.GetConfig(std::move(payload));
-  LiveOpsConfigResponse response = co_await request;
+  LiveOpsConfigResponse response = co_await request.Taken();
   _logger->LogTrace("Remote config received from server");
 
   Accepted next{ProcessConfigResponse(std::move(response), asked.get())};
@@ -151,7 +151,7 @@ ConfigResponseData CachedLiveOpsClient::ProcessConfigResponse(LiveOpsConfigRespo
 engine::Task<Overrides> CachedLiveOpsClient::DownloadOverrides(std::string cdnFileUrl,
                                                                std::optional<std::string> cdnFileMd5Hash) const {
   const engine::Task<std::string> download = _liveOpsClient.GetRawCdnFile(std::move(cdnFileUrl));
-  std::string bytes = co_await download;
+  std::string bytes = co_await download.Taken();
   co_return Overrides(std::move(bytes), cdnFileMd5Hash);
 }
 

@@ -36,17 +36,9 @@ std::string ErrorText(const std::exception_ptr& failure) {
   return fmt::format("{}: {}", info.typeName, info.message);
 }
 
-/// Before the answer is read into documents and copied on, so that a text too long for a variable costs no more than
-/// the answer that brought it.
-void DropOverlongVariables(engine::Json& answer) {
-  const auto groups = answer.is_object() ? answer.find("config_groups") : answer.end();
-  if (groups == answer.end() || !groups->is_array()) return;
-  for (engine::Json& group : *groups) {
-    if (const auto config = group.is_object() ? group.find("conf") : group.end(); config != group.end()) {
-      DropOverlongTexts(*config);
-    }
-  }
-}
+/// The variables of each group of the answer: a text too long for one is cut out of the answer as it is read, so
+/// that it costs no more than the answer that brought it.
+JsonTextBound VariablesBound() { return {kLongestVariableText, {"config_groups", "", "conf"}, WarnOfOverlongText}; }
 
 }  // namespace
 
@@ -59,9 +51,10 @@ engine::Task<LiveOpsConfigResponse> LiveOpsClient::GetConfig(PostConfigRequestBo
   _logger->LogTrace("Fetching LiveOps config");
 
   const engine::Task<LiveOpsConfigResponse> request = Post(std::move(payload));
+  LiveOpsConfigResponse response;
   std::exception_ptr failure;
   try {
-    co_await request;
+    response = co_await request.Taken();
   } catch (const std::exception&) {
     failure = std::current_exception();
     report.Error = ErrorText(failure);
@@ -69,19 +62,19 @@ engine::Task<LiveOpsConfigResponse> LiveOpsClient::GetConfig(PostConfigRequestBo
   report.Duration = engine::TimeSpan::FromSeconds(engine::Clock::RealTime() - start);
   TrackRequestCompleted(report);
   if (failure) throw WrapException(failure);
-  co_return request.Get();
+  co_return std::move(response);
 }
 
 engine::Task<LiveOpsConfigResponse> LiveOpsClient::Post(PostConfigRequestBody payload) const {
   const auto request = HttpRequestBuilder::Post<engine::Json>(_config.LiveOpsHost + _config.ConfigRequestPath)
                            .SetRetries(_config.RequestRetryCount)
+                           .SetTextBound(VariablesBound())
                            .SetJsonRequestBody(std::move(payload))
                            .UseHttpClient("sdk-liveops")
                            .SetSingleRequestTimeout(_config.SingleRequestTimeout)
                            .Build()
                            .ExecuteAsync();
-  HttpResponse<engine::Json> reply = co_await request;
-  DropOverlongVariables(reply.Response);
+  const HttpResponse<engine::Json> reply = co_await request.Taken();
   co_return ReadDocument<LiveOpsConfigResponse>(reply.Response);
 }
 
@@ -94,7 +87,7 @@ engine::Task<std::string> LiveOpsClient::GetRawCdnFile(std::string cdnFileUrl) c
                              .UseHttpClient("sdk-liveops-cdn")
                              .Build()
                              .ExecuteAsync();
-    HttpResponseMessage reply = co_await request;
+    HttpResponseMessage reply = co_await request.Taken();
     co_return std::move(reply.Content);
   } catch (const std::exception&) {
     throw LiveOpsRequestException(std::current_exception());

@@ -332,5 +332,40 @@ TEST_F(TasksTest, ADeferredWriteSkipsOvertakenAndUnchangedTextsAndRepeatsAFailur
   EXPECT_THAT(written, ElementsAre("a", "c", "fails", "fails", "d"));
 }
 
+/// Counts the copies made of it.
+struct Counted {
+  Counted() = default;
+  Counted(const Counted& other) : copies(other.copies + 1) {}
+  Counted(Counted&&) noexcept = default;
+  Counted& operator=(const Counted& other) {
+    copies = other.copies + 1;
+    return *this;
+  }
+  Counted& operator=(Counted&&) noexcept = default;
+  int copies = 0;
+};
+
+Task<Counted> Relayed(Task<Counted> inner) {
+  Counted value = co_await inner.Taken();
+  co_return std::move(value);
+}
+
+TEST_F(TasksTest, ATakenResultIsMovedAlongAndThenGone) {
+  const Task<Counted> source = CompletedTask(Counted{});
+  const Task<Counted> relayed = Relayed(Relayed(source));
+  ASSERT_TRUE(RunUntil([&] { return relayed.IsDone(); }));
+  EXPECT_EQ(relayed.Take().copies, 0);
+  EXPECT_THROW(relayed.Get(), std::logic_error);
+  EXPECT_THROW(source.Take(), std::logic_error);
+  const Task<Counted> shared = CompletedTask(Counted{});
+  EXPECT_EQ(shared.Get().copies, 1) << "a result that others may read is copied";
+  EXPECT_EQ(shared.Get().copies, 1);
+  const CompletionSource<Counted> failing;
+  failing.TrySetFailure(std::make_exception_ptr(std::runtime_error("down")));
+  const Task<Counted> relayedFailure = Relayed(failing.GetTask());
+  ASSERT_TRUE(RunUntil([&] { return relayedFailure.IsDone(); }));
+  EXPECT_THROW(relayedFailure.Take(), std::runtime_error) << "a failure is passed on, not taken for a result";
+}
+
 }  // namespace
 }  // namespace engine
