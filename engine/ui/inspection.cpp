@@ -127,13 +127,13 @@ std::optional<Rect> ScreenBounds(Object& object) {
   return bounds;
 }
 
-std::optional<Vec2> FindTouchPoint(Object& object) {
+std::optional<Vec2> FindTouchPoint(Object& object, const Object* without) {
   const Rect area = Intersect(ScreenBounds(object).value_or(Rect{}), WholeScreen());
   if (IsEmpty(area)) return std::nullopt;
   for (float y : kProbes) {
     for (float x : kProbes) {
       const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
-      if (Reaches(Hit(point), object)) return point;
+      if (Reaches(Hit(point, without), object)) return point;
     }
   }
   return std::nullopt;

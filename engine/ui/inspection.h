@@ -44,7 +44,7 @@ Object* PressTarget(Vec2 pixel);
 std::optional<Rect> ScreenBounds(Object& object);
 
 /// A point near its middle where a press reaches the object, or the control that it is a part of.
-/// Nothing if it is hidden or covered.
-std::optional<Vec2> FindTouchPoint(Object& object);
+/// Nothing if it is hidden or covered. With `without`, as if the layers of its tree were not there.
+std::optional<Vec2> FindTouchPoint(Object& object, const Object* without = nullptr);
 
 }  // namespace engine::ui
