@@ -127,16 +127,21 @@ std::optional<Rect> ScreenBounds(Object& object) {
   return bounds;
 }
 
-std::optional<Vec2> FindTouchPoint(Object& object, const Object* without) {
+std::optional<Vec2> FindTouchPoint(Object& object) {
   const Rect area = Intersect(ScreenBounds(object).value_or(Rect{}), WholeScreen());
   if (IsEmpty(area)) return std::nullopt;
   for (float y : kProbes) {
     for (float x : kProbes) {
       const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
-      if (Reaches(Hit(point, without), object)) return point;
+      if (Reaches(Hit(point), object)) return point;
     }
   }
   return std::nullopt;
+}
+
+bool ReachesAt(Object& object, Vec2 pixel, const Object* without) {
+  SettledCanvases();
+  return Reaches(Hit(pixel, without), object);
 }
 
 }  // namespace engine::ui

@@ -190,7 +190,12 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
       if (!engine::ui::HandlesPresses(object) && !engine::ui::HandlesDrags(object)) return false;
       const std::optional<engine::Rect> bounds = engine::ui::ScreenBounds(object);
       if (!bounds || engine::ui::IsEmpty(engine::ui::Intersect(Unmasked(object, *bounds), screen))) return false;
-      if (std::ranges::find(touchable, &object) == touchable.end() && engine::ui::FindTouchPoint(object, ownLayer)) {
+      if (std::ranges::find(touchable, &object) != touchable.end()) return false;
+      // Under the box's own layer, its middle tells; elsewhere, as a press finds it.
+      const engine::Vec2 middle = engine::ui::Intersect(Unmasked(object, *bounds), screen).Center();
+      const engine::Object* front = ownLayer ? engine::ui::Hit(middle) : nullptr;
+      if (front && front->IsWithin(*ownLayer) ? engine::ui::ReachesAt(object, middle, ownLayer)
+                                              : engine::ui::FindTouchPoint(object).has_value()) {
         touchable.push_back(&object);
       }
       return false;

@@ -26,6 +26,8 @@ constexpr float kLabelGap = 6;
 constexpr float kInside = 0.12f;
 /// Less than a pixel beyond an edge is the rounding of a picture that touches it.
 constexpr float kRounding = 0.5f;
+/// Units of the parent below which a move is the rounding of the sums that found it.
+constexpr float kSettled = 0.5f;
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -107,11 +109,12 @@ void HandInView::Turn() {
   const float own = hand.LocalScale().x;
   const float size = scale * (own > 0 && own < 1 ? 1.0f : own);
 
-  // Where its follower has just put the fingertip, or where its data put it before it moved.
-  const auto* follower = hand.Get<engine::ui::Follower>();
+  // Where its follower or its data put the fingertip, before it moved it: a follower carries the move in its offset,
+  // so that the two never undo each other's work and the layout settles.
+  auto* follower = hand.Get<engine::ui::Follower>();
   engine::Object* target = follower ? follower->Target() : nullptr;
   const engine::Vec2 tip = rect.LocalToScreen({0, 0});
-  const engine::Vec2 start = tip - (target ? engine::Vec2(0) : moved * scale);
+  const engine::Vec2 start = tip - moved * scale;
   if (!target) target = engine::ui::PressTarget(start);
   // The world's play area lies under everything; a hand on the field has no label to leave.
   const engine::Rect control = target ? engine::ui::ScreenBounds(*target).value_or(engine::Rect{}) : engine::Rect{};
@@ -183,10 +186,12 @@ void HandInView::Turn() {
 
   const engine::Quat wanted = engine::FromEuler({0, 0, chosen});
   if (hand.LocalRotation() != wanted) hand.SetLocalRotation(wanted);
-  const engine::Vec2 wantedMove = (to - start) / scale;
-  const engine::Vec2 step = wantedMove - (follower && follower->Target() ? engine::Vec2(0) : moved);
-  if (step != engine::Vec2(0)) hand.SetLocalPosition(hand.LocalPosition() + engine::Vec3(step, 0));
-  moved = wantedMove;
+  // Less than half a unit is the rounding of the sums above, and moves nothing.
+  const engine::Vec2 step = (to - start) / scale - moved;
+  if (glm::length(step) < kSettled) return;
+  hand.SetLocalPosition(hand.LocalPosition() + engine::Vec3(step, 0));
+  if (follower) follower->SetOffset(follower->Offset() + engine::Vec3(step, 0));
+  moved += step;
 }
 
 }  // namespace game
