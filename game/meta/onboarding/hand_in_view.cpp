@@ -159,8 +159,9 @@ void HandInView::Turn() {
   };
 
   std::vector<float> ways{way, twin};
-  // A hand from below may point from above; one from above keeps clear of the banner below its control.
-  if (!fromAbove) ways.insert(ways.end(), {180.0f, 90.0f});
+  // A hand from below may point from the side, and then from above, where its picture would lie over what is above the
+  // control; one from above keeps clear of the banner below its control.
+  if (!fromAbove) ways.insert(ways.end(), {90.0f, 180.0f});
   float chosen = way;
   engine::Vec2 to = start;
   bool found = false;

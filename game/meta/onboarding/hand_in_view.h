@@ -12,8 +12,8 @@ namespace game {
 ///
 /// Where the picture would lie over the control's label, the fingertip moves within the control to the nearest point
 /// from which it leaves the label whole, such as the part of a button beside or under its text; where no point of the
-/// control allows that, a hand from below points from above or from the side instead. A hand from above stays so,
-/// clear of the banner.
+/// control allows that, a hand from below points from the side, or else from above, instead. A hand from above stays
+/// so, clear of the banner.
 class HandInView final : public engine::Component {
  public:
   static void Describe(engine::Type<HandInView>& type);
