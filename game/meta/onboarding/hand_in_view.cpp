@@ -1,7 +1,6 @@
 #include "game/meta/onboarding/hand_in_view.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
