@@ -139,4 +139,9 @@ std::optional<Vec2> FindTouchPoint(Object& object) {
   return std::nullopt;
 }
 
+bool ReachesAt(Object& object, Vec2 pixel, const Object* without) {
+  SettledCanvases();
+  return Reaches(Hit(pixel, without), object);
+}
+
 }  // namespace engine::ui

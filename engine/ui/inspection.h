@@ -47,4 +47,8 @@ std::optional<Rect> ScreenBounds(Object& object);
 /// Nothing if it is hidden or covered.
 std::optional<Vec2> FindTouchPoint(Object& object);
 
+/// Whether a press at a pixel reaches the object, or the control that it is a part of, as if the layers of the tree of
+/// `without` were not there: what a press would reach beneath an overlay of its own.
+bool ReachesAt(Object& object, Vec2 pixel, const Object* without);
+
 }  // namespace engine::ui

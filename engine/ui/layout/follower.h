@@ -14,6 +14,7 @@ class Follower final : public Component {
   /// Null leaves the object where it is.
   void SetTarget(Object* value) { target = value; }
   /// In the units of the follower's parent.
+  Vec3 Offset() const { return offset; }
   void SetOffset(Vec3 value) { offset = value; }
 
  private:

@@ -65,9 +65,10 @@ bool StopsPress(const Rectangle& rect, bool inWorld, Vec2 pixel) {
          Covers(rect, rect.LocalRect(), pixel);
 }
 
-Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixel) {
+Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixel, const Object* without) {
   Object* hit = nullptr;
   for (auto layer = layers.rbegin(); layer != layers.rend() && !hit; ++layer) {
+    if (without && (*layer)->GetObject().IsWithin(*without)) continue;
     WalkLayer(**layer, [&](const Rectangle& rect, const Inherited& inherited) {
       if (!inherited.takesPointer || !StopsPress(rect, inWorld, pixel)) return;
       if (!inherited.mask || Covers(*inherited.mask, inherited.clip, pixel)) hit = &rect.GetObject();
@@ -78,10 +79,10 @@ Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixe
 
 }  // namespace
 
-Object* HitUi(Vec2 pixel) {
+Object* HitUi(Vec2 pixel, const Object* without) {
   CanvasSystem& canvases = World::System<CanvasSystem>();
-  Object* hit = HitLayers(canvases.ScreenLayers(), false, pixel);
-  return hit ? hit : HitLayers(canvases.MainCameraLayers(), true, pixel);
+  Object* hit = HitLayers(canvases.ScreenLayers(), false, pixel, without);
+  return hit ? hit : HitLayers(canvases.MainCameraLayers(), true, pixel, without);
 }
 
 Object* HitWorld(Vec2 pixel) {
@@ -92,8 +93,8 @@ Object* HitWorld(Vec2 pixel) {
   return hit ? &hit->collider->GetObject() : nullptr;
 }
 
-Object* Hit(Vec2 pixel) {
-  Object* hit = HitUi(pixel);
+Object* Hit(Vec2 pixel, const Object* without) {
+  Object* hit = HitUi(pixel, without);
   return hit ? hit : HitWorld(pixel);
 }
 

@@ -5,12 +5,13 @@
 
 namespace engine::ui {
 
-/// The frontmost UI object that stops a press at a pixel; null if there is none.
-Object* HitUi(Vec2 pixel);
+/// The frontmost UI object that stops a press at a pixel; null if there is none. With `without`, as if the layers of
+/// its tree were not there: what a press would reach beneath an overlay of its own.
+Object* HitUi(Vec2 pixel, const Object* without = nullptr);
 /// The object of the nearest collider that the main camera sees at a pixel, whatever UI is in front.
 Object* HitWorld(Vec2 pixel);
 /// The first of these two.
-Object* Hit(Vec2 pixel);
+Object* Hit(Vec2 pixel, const Object* without = nullptr);
 
 /// The component as a handler, if it is live and is one at this moment.
 PointerHandler* AsPointerHandler(Component& component);

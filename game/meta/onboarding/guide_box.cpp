@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/canvas/layer_walk.h"
 #include "engine/ui/canvas/mask.h"
@@ -173,8 +174,14 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
   };
   for (const auto& text : engine::ui::VisibleTexts()) add(*text.object, text.rect);
 
-  // The controls under the objects that it keeps clear of, and of those the ones that a press reaches. Those that a
-  // list has scrolled out of view, or that lie off the screen, need no hit test.
+  // The controls under the objects that it keeps clear of, and of those the ones that a press reaches but for the
+  // box's own layer: the dimming of a step lies over the screen that the player still sees, and a control such as an
+  // icon without a text is kept clear of as much as one with it. Those that a list has scrolled out of view, or that
+  // lie off the screen, need no hit test.
+  const engine::Object* ownLayer = nullptr;
+  for (const engine::Object* above = &GetObject(); above && !ownLayer; above = above->Parent()) {
+    if (const auto* canvas = above->Get<engine::ui::Canvas>(); canvas && canvas->SortsOnItsOwn()) ownLayer = above;
+  }
   const engine::Rect screen{0, 0, engine::Screen::Size().x, engine::Screen::Size().y};
   std::vector<engine::Object*> touchable;
   for (const auto& root : keepClear) {
@@ -183,7 +190,12 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
       if (!engine::ui::HandlesPresses(object) && !engine::ui::HandlesDrags(object)) return false;
       const std::optional<engine::Rect> bounds = engine::ui::ScreenBounds(object);
       if (!bounds || engine::ui::IsEmpty(engine::ui::Intersect(Unmasked(object, *bounds), screen))) return false;
-      if (std::ranges::find(touchable, &object) == touchable.end() && engine::ui::FindTouchPoint(object)) {
+      if (std::ranges::find(touchable, &object) != touchable.end()) return false;
+      // Under the box's own layer, its middle tells; elsewhere, as a press finds it.
+      const engine::Vec2 middle = engine::ui::Intersect(Unmasked(object, *bounds), screen).Center();
+      const engine::Object* front = ownLayer ? engine::ui::Hit(middle) : nullptr;
+      if (front && front->IsWithin(*ownLayer) ? engine::ui::ReachesAt(object, middle, ownLayer)
+                                              : engine::ui::FindTouchPoint(object).has_value()) {
         touchable.push_back(&object);
       }
       return false;

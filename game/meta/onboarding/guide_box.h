@@ -16,11 +16,11 @@ namespace game {
 /// its own place is clear again.
 ///
 /// Where a place allows, it also keeps clear of what can be read or touched under the objects of `keepClear`: their
-/// texts in view, and the controls that a press reaches and that hold no other. Where no place is clear of them all,
-/// it gives up the last of them first; the hands come before any, and so do the objects under them that `neverCover`
-/// names, such as the titles and close buttons of popups, and the art that a screen marks so. Where no place is clear
-/// of all, it has those of `makeRoomIn` that are shown leave room above themselves, as long as the box is shown: a
-/// window that fits its area shrinks, and a rectangle lowers its top edge.
+/// texts in view, and the controls that a press reaches, but for the box's own layer and its dimming, and that hold no
+/// other. Where no place is clear of them all, it gives up the last of them first; the hands come before any, and so
+/// do the objects under them that `neverCover` names, such as the titles and close buttons of popups, and the art that
+/// a screen marks so. Where no place is clear of all, it has those of `makeRoomIn` that are shown leave room above
+/// themselves, as long as the box is shown: a window that fits its area shrinks, and a rectangle lowers its top edge.
 class GuideBox final : public engine::Component {
  public:
   static void Describe(engine::Type<GuideBox>& type);

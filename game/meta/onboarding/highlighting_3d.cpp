@@ -16,11 +16,13 @@ void Highlighting3D::EnableHighlighting(bool on, engine::LayerMask layerMask) {
 }
 
 void Highlighting3D::OnLateUpdate() {
-  // The main camera's lens changes with its shot.
+  // The main camera's lens changes with its shot, and looks off its axis to keep the board clear of the banner: the
+  // highlight sees the same, or the board's highlighted parts are drawn a second time beside themselves.
   const engine::Camera* main = engine::Camera::Main();
   if (!main || !cameraOverlay2->IsEnabled()) return;
   cameraOverlay2->fieldOfView = main->fieldOfView;
   cameraOverlay2->designAspect = main->designAspect;
+  cameraOverlay2->lensShift = main->lensShift;
 }
 
 }  // namespace game

@@ -118,6 +118,7 @@ void MenuUiManager::Describe(engine::Type<MenuUiManager>& type) {
   type.Field("playGreen", &Self::playGreen);
   type.Field("playGrey", &Self::playGrey);
   type.Field("NewWorldPopup", &Self::NewWorldPopup);
+  type.Field("worldButtons", &Self::worldButtons);
   type.Field("NewWorldText", &Self::NewWorldText);
   type.Field("newPowerupsImages", &Self::newPowerupsImages);
   type.Field("settingsPopup", &Self::settingsPopup);
@@ -293,6 +294,11 @@ void MenuUiManager::ShowWorldUnlockPopup(bool shown) {
   ArrowLeft->SetEnabled(!shown);
   ArrowRight->SetEnabled(!shown);
   playButton->GetObject().SetActive(!shown);
+  // The panel lies where the world in focus shows its drops, at a height that the screen's shape decides; they cannot
+  // be pressed through its dimming, so they go as the play button does, and nothing is left half under it.
+  for (engine::Object* world : worldButtons->Children()) {
+    if (engine::Object* drops = world->FindChild("Drops")) drops->SetActive(!shown);
+  }
   NewWorldPopup->SetActive(shown);
 }
 

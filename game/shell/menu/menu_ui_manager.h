@@ -126,6 +126,8 @@ class MenuUiManager final : public engine::Component {
   engine::Ref<engine::Sprite> playGrey;
 
   engine::Ref<engine::Object> NewWorldPopup;
+  /// The carousel's world buttons, whose Drops buttons the popup takes the place of with the play button's.
+  engine::Ref<engine::Object> worldButtons;
   engine::Ref<engine::ui::Text> NewWorldText;
   std::vector<engine::Ref<engine::ui::Image>> newPowerupsImages;
 

@@ -2,6 +2,7 @@
 // what they ask for, at every shape of screen and whatever height the device gives the banner.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/core/bounds.h"
@@ -9,12 +10,17 @@
 #include "engine/render/drawables/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/controls/scroll_list.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rectangle.h"
+#include "game/game_references.h"
 #include "game/meta/onboarding/new_onboarding_manager.h"
+#include "game/meta/onboarding/onboarding_hand.h"
 #include "game/meta/shop/offers/world_pack_popup.h"
+#include "game/run/combat/waves/enemy_generator.h"
 #include "game/run/worlds/island.h"
 #include "game/shell/menu/chapter_button.h"
+#include "game/shell/menu/menu_ui_manager.h"
 #include "platform/desktop/device_profile.h"
 #include "tests/support/game/game_test.h"
 
@@ -95,6 +101,10 @@ constexpr float kLargeBanner = 250;
 /// A save at a step of the tutorial; from the Nuke's step on, with the Nuke that the tutorial gave, equipped.
 void AtStep(SaveContainer& save, int step) {
   save.progression.onboardingStep = step;
+  // The end of the first run leaves at least the price of each first upgrade.
+  if (step > NewOnboardingManager::WaitForPlayerDeath) {
+    save.progression.tokenDamage = save.progression.tokenFireRate = save.progression.tokenHealth = 40;
+  }
   if (step < NewOnboardingManager::AskToUseBooster) return;
   save.progression.runCount = 2;
   save.progression.worldAttemptsDictionary.dic = {{0, 2}};
@@ -213,7 +223,29 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     return found;
   }
 
-  /// Where the guide whose instruction is `instruction` covers the control that it asks for, whose path ends so.
+  /// The tutorial's hands that point at a control, as the screen shows them at their full size: a hand that taps
+  /// shrinks about its fingertip. The board's hands, which show a drag, are left out.
+  static std::vector<std::pair<std::string, Box>> PointingHands() {
+    std::vector<std::pair<std::string, Box>> found;
+    for (const auto& scene : engine::Scenes::All()) {
+      scene->Root().Search(engine::Inactive::kSkip, [&](engine::Object& object) {
+        if (object.Tag() != "TutorialHand" || object.GetInParents<OnboardingHand>()) return false;
+        std::optional<engine::Rect> area = engine::ui::ScreenBounds(object);
+        if (!area) return false;
+        const engine::Vec2 tip = engine::ui::Rectangle::Of(object)->LocalToScreen({0, 0});
+        if (const float tapping = object.LocalScale().x; tapping > 0 && tapping < 1) {
+          area = engine::Rect{tip.x + (area->x - tip.x) / tapping, tip.y + (area->y - tip.y) / tapping,
+                              area->width / tapping, area->height / tapping};
+        }
+        found.emplace_back(object.Parent()->Name() + "/" + object.Name(), Box::OfPixels(*area));
+        return false;
+      });
+    }
+    return found;
+  }
+
+  /// Where the guide whose instruction is `instruction` covers the control that it asks for, whose path ends so, or a
+  /// hand covers the control's own texts.
   std::vector<std::string> GuideFaults(const std::string& instruction, const std::string& target) {
     const engine::Json screen = Do("screen");
     const auto control = std::ranges::find_if(screen["controls"], [&](const engine::Json& control) {
@@ -234,6 +266,15 @@ class BannerLayoutTest : public tests::GameTest, public testing::WithParamInterf
     }
     // Before the tap, which may end the step and hide the hand.
     for (const std::string& hand : HandsOffTheScreen()) faults.push_back(hand);
+    // Up to a large banner: above that, a screen may shrink its controls below the size of a hand.
+    const std::string controlPath = (*control)["path"];
+    for (const auto& [hand, area] : GetParam().banner <= kLargeBanner ? PointingHands() : decltype(PointingHands()){}) {
+      for (const engine::Json& text : screen["texts"]) {
+        if (Contains(controlPath, text["path"]) && area.Overlaps(Box::Of(text["rect"]))) {
+          faults.push_back(hand + " covers " + text["path"].get<std::string>());
+        }
+      }
+    }
     if (!Can("tap " + (*control)["path"].get<std::string>())) faults.push_back(target + " cannot be tapped");
     return faults;
   }
@@ -397,6 +438,46 @@ TEST_P(BannerLayoutTest, TheWorldPackShowsItsStageBetweenItsTitleAndItsPanel) {
   EXPECT_GE(stage.y, panel.Max().y - 1) << "the stage reaches behind the panel";
 }
 
+/// The screen pixels of the art that the screens mark for the guides and popups to leave in view, such as the island
+/// in focus.
+std::vector<std::pair<std::string, Box>> ArtInView();
+
+// The popup that greets a new world takes the place of the controls under the island, and leaves nothing of the world
+// screen half under its panel and ribbon: no text, no control, and not the island, up to a large banner: above that,
+// the screen has no room for both.
+TEST_P(BannerLayoutTest, TheNewWorldPopupLeavesTheWorldScreenWholeAboveIt) {
+  if (GetParam().banner > kLargeBanner) GTEST_SKIP();
+  StartInMenu([](SaveContainer& save) {
+    save.progression.bestChapterWave = {2, 1};
+    save.progression.currentChapterNumber = 2;
+    save.progression.worldAttemptsDictionary.dic = {{0, 3}, {1, 3}};
+  });
+  Do("wait 2");
+  References().enemyGenerator->UnlockNewChapter = true;
+  References().MenuUIManager->Open();
+  Do("wait 2");
+  const engine::Json screen = Do("screen");
+  ASSERT_TRUE(
+      std::ranges::any_of(screen["texts"], [](const engine::Json& text) { return text["text"] == "New abilities!"; }));
+  engine::Object& popup = *engine::FindObject("NewWorldPopup");
+  std::vector<Box> panel;
+  for (const char* part : {"Panel", "Ribbon"})
+    panel.push_back(Box::OfPixels(*engine::ui::ScreenBounds(*popup.FindDescendant(part))));
+  std::vector<std::string> covered;
+  for (const auto& list : {screen["texts"], screen["controls"]}) {
+    for (const engine::Json& seen : list) {
+      const std::string path = seen["path"];
+      const Box box = Unmasked(screen, seen);
+      if (path.find("/StartScreen/") == std::string::npos || IsPlayArea(box) || box.IsEmpty()) continue;
+      if (std::ranges::any_of(panel, [&](const Box& part) { return part.Overlaps(box); })) covered.push_back(path);
+    }
+  }
+  for (const auto& [path, art] : ArtInView()) {
+    if (std::ranges::any_of(panel, [&](const Box& part) { return part.Overlaps(art); })) covered.push_back(path);
+  }
+  EXPECT_THAT(covered, IsEmpty());
+}
+
 struct Guide {
   const char* before;
   const char* instruction;
@@ -409,10 +490,11 @@ const std::pair<int, std::vector<Guide>> kGuides[] = {
     {NewOnboardingManager::AskToBuyBox,
      {{"wait 1.5", "Click to Buy a Box 0/1", "ThumbRow/Buy"}, {"wait 1.5", "Place box on Grid 0/1", "TraySlot1"}}},
     {NewOnboardingManager::AskToOpenUpgradeTab, {{"wait 3", "Upgrade your turret", "TurretsTab"}}},
+    // Three hands, one at each price.
+    {NewOnboardingManager::AskToBuyAnyUgrade, {{"wait 4", "Buy any upgrade", "DamageRow/Pay/Upgrade"}}},
     {NewOnboardingManager::EndOfSecondRunOfferBooster,
-     {{"wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait "
-       "1.5",
-       "Equip the Nuke", "NukeAll/Equip"},
+     {{"wait 4", "New booster!", "FirstBoosterPopup/SafeArea/Panel/Continue"},
+      {"wait 1\ntap TurretsTab\nwait 1\ntap OpenBoosters\nwait 1.5", "Equip the Nuke", "NukeAll/Equip"},
       {"wait 1", "Equip the Nuke", "EquipSlot1"}}},
     // The booster's slot lies at the screen's left edge.
     {NewOnboardingManager::AskToUseBooster,
@@ -458,6 +540,32 @@ std::vector<std::pair<std::string, Box>> ArtInView() {
   return art;
 }
 
+std::string PathOf(const engine::Object& object) {
+  return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+/// Every control that the screen draws, whether a press reaches it or not, as the dimming of a step leaves it in view:
+/// the part of it that no list which holds it masks out. A control that holds another leaves the room to what it holds.
+std::vector<std::pair<std::string, Box>> DrawnControls() {
+  const std::vector<engine::Object*> controls = engine::ui::Controls();
+  std::set<const engine::Object*> holders;
+  for (const engine::Object* control : controls) {
+    for (const engine::Object* above = control->Parent(); above; above = above->Parent()) holders.insert(above);
+  }
+  std::vector<std::pair<std::string, Box>> drawn;
+  for (engine::Object* control : controls) {
+    const auto bounds = holders.contains(control) ? std::nullopt : engine::ui::ScreenBounds(*control);
+    if (!bounds || !engine::ui::Rectangle::Of(*control)) continue;
+    Box box = Box::OfPixels(*bounds);
+    for (const engine::Object* above = control->Parent(); above; above = above->Parent()) {
+      const auto* list = engine::ui::Rectangle::Of(*above);
+      if (list && above->Get<engine::ui::ScrollList>()) box = box.Within(Box::OfPixels(list->ScreenRect()));
+    }
+    if (!box.IsEmpty()) drawn.emplace_back(PathOf(*control), box);
+  }
+  return drawn;
+}
+
 /// A guide of the menu, reached from a saved step, and the objects whose texts and controls it leaves in view: always,
 /// and up to a large banner, above which the screen has no room beside them. It never covers the art.
 struct MenuGuide {
@@ -471,7 +579,21 @@ struct MenuGuide {
 };
 
 const MenuGuide kMenuGuides[] = {
-    {NewOnboardingManager::AskToOpenUpgradeTab, "wait 3", "Upgrade your turret", {"/Balances/"}, {"/StartScreen/"}},
+    {NewOnboardingManager::AskToOpenUpgradeTab,
+     "wait 3",
+     "Upgrade your turret",
+     {"/Balances/"},
+     {"/MenuTabs/", "/StartScreen/"}},
+    {NewOnboardingManager::AskToOpenExpeditionMenu,
+     "wait 3",
+     "Open the expeditions",
+     {"/Balances/"},
+     {"/MenuTabs/", "/StartScreen/"}},
+    {NewOnboardingManager::AskToOpenExpeditionMenu,
+     "wait 3\ntap ExpeditionsButton\nwait 2.5",
+     "Launch an expedition",
+     {},
+     {"/Balances/"}},
     {NewOnboardingManager::AskToBuyAnyUgrade, "wait 4", "Buy any upgrade", {"/Balances/"}, {}},
     {NewOnboardingManager::AskToBuyAnyUgrade,
      "wait 4\nautoplay 60 until save.progression.onboardingStep >= 10\nwait 2",
@@ -526,22 +648,24 @@ TEST_P(BannerLayoutTest, NoGuideOfTheMenuCoversTheBalancesOrTheScreenBelowIt) {
     const std::string instruction = (*shown)["path"];
     const std::string box = instruction.substr(0, instruction.rfind('/'));
     const Box covering = Box::OfPixels(*engine::ui::ScreenBounds(AtPath(box)));
-    std::vector<std::string> covered;
+    // What the screen shows, and also the controls that the step's dimming keeps from the finger but not from view.
+    std::vector<std::pair<std::string, Box>> parts;
     for (const engine::Json* list : {&screen["texts"], &screen["controls"]}) {
-      for (const engine::Json& seen : *list) {
-        const std::string path = seen["path"];
-        const auto names = [&](const char* part) { return path.find(part) != std::string::npos; };
-        const bool named =
-            std::ranges::any_of(guide.leftInView, names) ||
-            (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
-        // Nor does the banner hide the box, and no title or close button is ever under it. The play area, under
-        // everything, is the field's and not the screen's.
-        const bool titleOrClose = names("/Ribbon/") || path.ends_with("/Close");
-        const Box box = Unmasked(screen, seen);
-        if ((path.starts_with("TestBanner/") || (named && !IsPlayArea(box)) || titleOrClose) &&
-            covering.Overlaps(box)) {
-          covered.push_back(path);
-        }
+      for (const engine::Json& seen : *list) parts.emplace_back(seen["path"], Unmasked(screen, seen));
+    }
+    for (auto& drawn : DrawnControls()) parts.push_back(std::move(drawn));
+    std::vector<std::string> covered;
+    for (const auto& [path, area] : parts) {
+      const auto names = [&](const char* part) { return path.find(part) != std::string::npos; };
+      const bool named =
+          std::ranges::any_of(guide.leftInView, names) ||
+          (GetParam().banner <= kLargeBanner && std::ranges::any_of(guide.leftInViewWhereThereIsRoom, names));
+      // Nor does the banner hide the box, and no title or close button is ever under it. The play area, under
+      // everything, is the field's and not the screen's.
+      const bool titleOrClose = names("/Ribbon/") || path.ends_with("/Close");
+      if ((path.starts_with("TestBanner/") || (named && !IsPlayArea(area)) || titleOrClose) &&
+          covering.Overlaps(area)) {
+        covered.push_back(path);
       }
     }
     for (const auto& [path, art] : ArtInView()) {
