@@ -472,8 +472,10 @@ TEST_P(BannerLayoutTest, TheNewWorldPopupLeavesTheWorldScreenWholeAboveIt) {
       if (std::ranges::any_of(panel, [&](const Box& part) { return part.Overlaps(box); })) covered.push_back(path);
     }
   }
-  for (const auto& [path, art] : ArtInView()) {
-    if (std::ranges::any_of(panel, [&](const Box& part) { return part.Overlaps(art); })) covered.push_back(path);
+  for (const auto& marked : ArtInView()) {
+    const Box& art = marked.second;
+    if (std::ranges::any_of(panel, [&](const Box& part) { return part.Overlaps(art); }))
+      covered.push_back(marked.first);
   }
   EXPECT_THAT(covered, IsEmpty());
 }
