@@ -51,6 +51,14 @@ struct Insets {
 
 inline Rect RectBetween(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 inline bool IsEmpty(const Rect& rect) { return !(rect.width > 0 && rect.height > 0); }
+/// Whether they share some area; rectangles that only touch do not.
+inline bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+/// `rect` with `by` more on every side.
+inline Rect Grown(const Rect& rect, float by) {
+  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
 /// Empty where they do not meet.
 inline Rect Intersect(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());

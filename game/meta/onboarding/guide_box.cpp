@@ -23,6 +23,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/layout/follower.h"
 #include "engine/ui/layout/layout_system.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text/text.h"
@@ -32,17 +33,12 @@
 namespace game {
 namespace {
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using engine::ui::Grown;
+using engine::ui::Overlap;
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   const engine::Vec2 low = glm::min(a.Min(), b.Min()), high = glm::max(a.Max(), b.Max());
   return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-engine::Rect Grown(const engine::Rect& rect, float by) {
-  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
 /// What a hand asks for: a drag's whole way, or the hand with the control that it points at.

@@ -19,6 +19,9 @@
 namespace game {
 namespace {
 
+using engine::ui::Grown;
+using engine::ui::Overlap;
+
 /// Canvas units kept between the hand's picture and a label that it leaves whole.
 constexpr float kLabelGap = 6;
 /// The share of the control's smaller side that the fingertip keeps inside its edges, so that it still points at it.
@@ -28,16 +31,8 @@ constexpr float kRounding = 0.5f;
 /// Units of the parent below which a move is the rounding of the sums that found it.
 constexpr float kSettled = 0.5f;
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 engine::Rect Moved(const engine::Rect& rect, engine::Vec2 to) {
   return {rect.x + to.x, rect.y + to.y, rect.width, rect.height};
-}
-
-engine::Rect Grown(const engine::Rect& rect, float by) {
-  return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
 /// The picture about its fingertip at a turn of a multiple of a quarter, from the picture unturned.
