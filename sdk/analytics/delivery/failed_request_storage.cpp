@@ -110,7 +110,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
     if (file.mayBeCut) {
       Rewrite(path, file, added);
     } else {
-      RecordLines::Append(*_fileSystem, path, added);
+      appender.Append(*_fileSystem, path, added);
     }
   } catch (const std::exception&) {
     // Once for each spell of refusals: a batch is written every few seconds.
@@ -133,6 +133,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
 }
 
 void FailedRequestStorage::Rewrite(const std::string& path, StoredFile& file, const std::string& added) {
+  appender.LetGo(path);
   std::string text;
   std::vector<Line> kept;
   if (!file.lines.empty()) {
@@ -190,8 +191,21 @@ bool FailedRequestStorage::Release(StoredId id) {
   }
   auto file = files.end();
   Line* line = Find(id, file);
-  if (line && line->state == State::Held) line->state = State::Free;
-  return line != nullptr;
+  if (!line) return false;
+  if (line->state == State::Held) line->state = State::Free;
+  ForgetIfWaiting(file);
+  return true;
+}
+
+void FailedRequestStorage::ForgetIfWaiting(std::map<std::string, StoredFile>::iterator file) {
+  StoredFile& stored = file->second;
+  if (stored.written < StorageFileSize || stored.mayBeCut ||
+      !std::ranges::all_of(stored.lines, [](const Line& line) { return line.state == State::Free; })) {
+    return;
+  }
+  for (const Line& line : stored.lines) located.erase(line.id);
+  stored.lines.clear();
+  stored.read = false;
 }
 
 bool FailedRequestStorage::IsSafe(StoredId id) {
@@ -214,6 +228,7 @@ void FailedRequestStorage::CompactIfWorthIt(std::map<std::string, StoredFile>::i
   const std::string& path = file->first;
   if (kept == 0) {
     if (path == writerPath) writerPath.clear();
+    appender.LetGo(path);
     if (_fileSystem->DeleteFile(path)) {
       files.erase(file);
     } else {

@@ -33,9 +33,10 @@ struct StoredRequest {
 /// Any thread. Every operation blocks until it is done, so the main thread calls one only when a batch closes or the
 /// app is about to stop. Failures are logged, never thrown.
 ///
-/// A request is added to the end of its file in one write, and its line is forgotten in memory when it is removed: a
-/// file is written whole again only when its removed lines outweigh its kept ones, and deleted when none is kept. A
-/// write that the disk refuses may leave the file's last line cut, so that file is written whole at its next write.
+/// A request is added to the end of its file in one write, which is all that it costs while the file stays open, and
+/// its line is forgotten in memory when it is removed: a file is written whole again only when its removed lines
+/// outweigh its kept ones, and deleted when none is kept. A write that the disk refuses may leave the file's last line
+/// cut, so that file is written whole at its next write.
 /// What the disk refuses waits in memory, to be written first by the next write, or handed to a reader when no file
 /// has anything left to read.
 class FailedRequestStorage {
@@ -98,6 +99,9 @@ class FailedRequestStorage {
   /// The file that takes the next line: the one begun, or a new one.
   std::string WriterPath();
   void Forget(std::map<std::string, StoredFile>::iterator file);
+  /// A full file of which every line waits for a later try is read again as a file of an earlier launch is, when a
+  /// reader comes to it: until then it takes no memory, however long the app stays offline.
+  void ForgetIfWaiting(std::map<std::string, StoredFile>::iterator file);
   void CompactIfWorthIt(std::map<std::string, StoredFile>::iterator file);
   void ListFiles();
   /// The first file that a reader has not read yet, or that has lines that nobody holds.
@@ -118,6 +122,8 @@ class FailedRequestStorage {
   std::map<std::string, StoredFile> files;
   /// The file that new lines go to, empty when none is begun.
   std::string writerPath;
+  /// Holds the file that lines were last added to.
+  RecordLines::Appender appender;
   /// Where each request that stands on the disk is.
   std::unordered_map<StoredId, std::string> located;
   /// What the disk refused, oldest first.

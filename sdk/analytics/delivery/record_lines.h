@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,20 @@ std::optional<std::vector<std::string>> Read(IFileSystem& fileSystem, const std:
 /// Adds whole lines at the end in one write. Throws when the disk refuses any of it, and the file may then end in a
 /// cut line: write it whole with `Replace` before anything is added again.
 void Append(IFileSystem& fileSystem, const std::string& path, std::string_view lines);
+
+/// Adds whole lines at the end of one file at a time, as `Append` does, but keeps the file open between writes, so
+/// that each costs the system one write and nothing else. A file that is replaced, set aside or deleted must be let
+/// go first, or the lines after would go to what is no longer there.
+class Appender {
+ public:
+  void Append(IFileSystem& fileSystem, const std::string& path, std::string_view lines);
+  /// Closes `path` if it is the one held.
+  void LetGo(const std::string& path);
+
+ private:
+  std::string heldPath;
+  std::unique_ptr<IFileWriterStream> held;
+};
 
 /// Writes the file whole beside its place and then puts it there, so that it holds its old lines or its new ones
 /// whatever happens. Throws when the disk refuses it.

@@ -594,6 +594,51 @@ TEST_F(Sink, AStoredLineStaysUntilItsRequestIsRemovedAndTheFileIsWrittenAgainOnl
   EXPECT_FALSE(reader.Next());
 }
 
+TEST_F(Sink, EachStoredLineIsOneWriteToTheFileThatStandsThereEvenAfterItIsWrittenAgain) {
+  struct Counting final : DefaultFileSystem {
+    std::unique_ptr<IFileWriterStream> OpenWritingStream(std::string_view path, FileMode mode) override {
+      ++opened;
+      return DefaultFileSystem::OpenWritingStream(path, mode);
+    }
+    int opened = 0;
+  };
+  const auto fileSystem = std::make_shared<Counting>();
+  FailedRequestStorage storage(fileSystem, (dataFolder.Path() / kFolder).parent_path(), 20);
+  std::vector<StoredId> ids;
+  for (const char letter : std::string_view("abcdefghijklmnopqrstuvw")) {
+    ids.push_back(storage.Keep(Named(std::string(1, letter).c_str())));
+  }
+  // One file opened for the first twenty lines, and one for the rest.
+  EXPECT_EQ(fileSystem->opened, 2);
+  EXPECT_EQ(StoredLines(1), 20u);
+
+  // Two of the second file's three lines removed: it is written again, and what follows goes to the new file.
+  storage.Remove(ids[20]);
+  storage.Remove(ids[21]);
+  const StoredId x = storage.Keep(Named("x"));
+  EXPECT_EQ(fileSystem->opened, 3);
+  for (std::size_t index = 0; index < 20; ++index) storage.Remove(ids[index]);
+  EXPECT_THAT(StoredNames(), ElementsAre("w", "x"));
+  // And once no line of it is kept it is deleted, and the next line begins a file anew.
+  storage.Remove(ids[22]);
+  storage.Remove(x);
+  storage.Keep(Named("y"));
+  EXPECT_THAT(StoredNames(), ElementsAre("y"));
+}
+
+TEST_F(Sink, RequestsThatWaitInAFullFileAreReadAgainFromItWholeAndOnce) {
+  FailedRequestStorage storage(IFileSystem::Default(), (dataFolder.Path() / kFolder).parent_path(), 2);
+  std::vector<StoredId> ids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) ids.push_back(storage.Keep(Named(name)));
+  // The server took "b"; the others wait, and the full file of "c" and "d" is left to be read again.
+  storage.Remove(ids[1]);
+  for (const std::size_t index : {0, 2, 3, 4}) EXPECT_TRUE(storage.Release(ids[index]));
+  EXPECT_TRUE(storage.IsSafe(ids[2]));
+  EXPECT_FALSE(storage.Release(ids[2]));
+  EXPECT_THAT(SendAll(storage), ElementsAre("a", "c", "d", "e"));
+  EXPECT_THAT(StoredNames(), IsEmpty());
+}
+
 TEST_F(Sink, AStoredFileThatCannotBeWrittenAgainIsKeptWhole) {
   const std::string lines = Named("a").SerializeForStorage() + '\n' + Named("b").SerializeForStorage() + '\n';
   dataFolder.Write(std::string(kFolder) + "requests_1.json", lines);
