@@ -28,13 +28,16 @@ constexpr timespec kPeriod{0, 250'000};
 
 enum class Layer { kSdk, kGameOrEngine, kDriver };
 
-/// Parts of mangled names; the first that a name holds decides. Other functions work for whoever called them.
+/// Parts of mangled names; the first that a name holds decides. Other functions work for whoever called them, but for
+/// the engine's own work that an SDK frame only starts: the world's step, the drawing, and the building of a copy of
+/// one of the game's prefabs, which a pool of the SDK asks for where the game would otherwise ask itself.
 constexpr std::pair<std::string_view, Layer> kMarks[] = {
     {"5drive", Layer::kDriver},
     {"4game", Layer::kGameOrEngine},
     {"3sdk", Layer::kSdk},
     {"6engine5World4Step", Layer::kGameOrEngine},
     {"6engine15DrawListBuilder", Layer::kGameOrEngine},
+    {"6engine6Prefab11Instantiate", Layer::kGameOrEngine},
 };
 
 struct Stack {
