@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
@@ -29,6 +30,14 @@ struct DiskSpellState {
   /// By the absolute, normal path of each file.
   std::map<fs::path, DiskSpell::Counts> counts;
   DiskSpell::Observer observer;
+
+  struct Known {
+    fs::path normal;
+    DiskSpell::Counts* counts;
+  };
+  /// By the path as the callers give it, when it is absolute: its normal form is then the same at every call, and a
+  /// file that is written often is found without being worked out again.
+  std::unordered_map<std::string, Known> known;
 };
 
 fs::path Normal(const fs::path& path) {
@@ -54,7 +63,11 @@ const DiskSpell* Current(DiskSpellState& state, const fs::path& path) {
 class Operation {
  public:
   explicit Operation(const fs::path& path)
-      : state(Global<DiskSpellState>()), lock(state.mutex), path(Normal(path)), counts(state.counts[this->path]) {
+      : state(Global<DiskSpellState>()),
+        lock(state.mutex),
+        known(Find(path)),
+        path(known.normal),
+        counts(*known.counts) {
     // The disk holds what the failed operation left, and nothing after it.
     if (state.dying) ::raise(SIGKILL);
     ++counts.operations;
@@ -65,7 +78,24 @@ class Operation {
 
   DiskSpellState& state;
   std::unique_lock<std::mutex> lock;
-  const fs::path path;
+
+ private:
+  const DiskSpellState::Known& Find(const fs::path& given) {
+    const auto add = [this](fs::path normal) {
+      DiskSpell::Counts& counts = state.counts[normal];
+      return DiskSpellState::Known{std::move(normal), &counts};
+    };
+    if (!given.is_absolute()) return relative.emplace(add(Normal(given)));
+    const auto found = state.known.find(given.native());
+    if (found != state.known.end()) return found->second;
+    return state.known.emplace(given.native(), add(Normal(given))).first->second;
+  }
+
+  std::optional<DiskSpellState::Known> relative;
+  const DiskSpellState::Known& known;
+
+ public:
+  const fs::path& path;
   DiskSpell::Counts& counts;
   bool faulted = false;
 };
