@@ -1,36 +1,47 @@
 #include "sdk/core/facade/banner_safe_area_helper.h"
 
-#include <cstdint>
+#include <vector>
 
-#include "engine/core/clock.h"
-#include "engine/core/global.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rectangle.h"
 #include "sdk/ads/banner_safe_area.h"
 
 namespace sdk {
-namespace {
 
-/// What every helper applies in a frame: the banner is measured once a frame, not once for each screen that is open.
-struct MeasuredArea {
-  std::int64_t frame = -1;
-  engine::Rect area;
+/// Measures the banner once a frame, after the updates and before the layout, and moves the safe area of every helper
+/// when it has changed: a frame in which nothing moves costs one measure, however many screens are open.
+class BannerSafeAreaHelper::Watch final : public engine::Tracked {
+ public:
+  Watch() { engine::World::On(engine::Phase::kRoutines).Subscribe(this, &Watch::Measure); }
+
+  void Add(BannerSafeAreaHelper& helper) {
+    std::erase_if(helpers, [](const engine::Ref<BannerSafeAreaHelper>& kept) { return !kept; });
+    helpers.emplace_back(&helper);
+  }
+
+ private:
+  void Measure() {
+    const engine::Rect now = GetBannerAdjustedSafeArea();
+    if (std::exchange(area, now) == now) return;
+    for (const engine::Ref<BannerSafeAreaHelper>& helper : helpers) {
+      if (helper) helper->Apply(now);
+    }
+  }
+
+  std::vector<engine::Ref<BannerSafeAreaHelper>> helpers;
+  std::optional<engine::Rect> area;
 };
-
-}  // namespace
 
 engine::Rect BannerSafeAreaHelper::GetBannerAdjustedSafeArea() { return ads::GetBannerAdjustedSafeArea(); }
 
 void BannerSafeAreaHelper::OnCreate() {
   if (const engine::Object* child = GetObject().FindChild("SafeArea")) safeArea = engine::ui::Rectangle::Of(*child);
-  UpdateSafeArea();
+  engine::World::System<Watch>().Add(*this);
+  Apply(GetBannerAdjustedSafeArea());
 }
 
-void BannerSafeAreaHelper::UpdateSafeArea() {
-  MeasuredArea& measured = engine::Global<MeasuredArea>();
-  if (measured.frame != engine::Clock::FrameCount())
-    measured = {engine::Clock::FrameCount(), GetBannerAdjustedSafeArea()};
-  const engine::Rect area = measured.area;
+void BannerSafeAreaHelper::Apply(const engine::Rect& area) {
   if (area == applied) return;
   applied = area;
   if (safeArea) safeArea->SetAnchors({area.Min() / engine::Screen::Size(), area.Max() / engine::Screen::Size()});

@@ -19,10 +19,11 @@ class BannerSafeAreaHelper final : public engine::Component {
   static engine::Rect GetBannerAdjustedSafeArea();
 
  private:
-  void OnCreate() override;
-  void OnUpdate() override { UpdateSafeArea(); }
+  class Watch;
 
-  void UpdateSafeArea();
+  void OnCreate() override;
+
+  void Apply(const engine::Rect& area);
 
   engine::Ref<engine::ui::Rectangle> safeArea;
   std::optional<engine::Rect> applied;
