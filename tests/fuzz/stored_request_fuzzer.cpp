@@ -1,4 +1,6 @@
 #include "sdk/analytics/delivery/backend_request.h"
+
+#include "engine/data/json_mapping.h"
 #include "sdk/analytics/module.h"
 #include "tests/fuzz/fuzzer.h"
 
@@ -12,5 +14,6 @@ void tests::Fuzz(std::string_view input) {
   request->SerializeForSend();
   const std::string line = request->SerializeForStorage();
   Require(line.find('\n') == line.npos, "a request is stored as one line");
+  Require(line == engine::DumpJson(engine::ToJson(*request)), "a stored line is the text of the whole request");
   Require(Request::Deserialize(line, error).has_value(), "a request that was stored again can be read");
 }

@@ -88,7 +88,25 @@ std::string Request::SerializeForSend() const {
   return engine::DumpJson(json);
 }
 
-std::string Request::SerializeForStorage() const { return engine::DumpJson(engine::ToJson(*this)); }
+std::string Request::SerializeForStorage() const {
+  // The shared data is most of a line and the same from one batch to the next: its text is made once for each change,
+  // and the events' text goes where the member "events" stands in it. The compact text of an object is that of its
+  // members in turn, so the line is the one that the whole would give.
+  struct Shared {
+    SharedEventData data;
+    std::string head, tail;
+  };
+  thread_local std::optional<Shared> shared;
+  if (!shared || !(shared->data == static_cast<const SharedEventData&>(*this))) {
+    const std::string whole = engine::DumpJson(engine::ToJson(Request{*this, {}}));
+    // Within a string a quote is escaped, so only the member itself reads so.
+    constexpr std::string_view kEvents = R"(,"events":)";
+    const std::size_t at = whole.find(std::string(kEvents) + "[]");
+    if (at == std::string::npos) return engine::DumpJson(engine::ToJson(*this));
+    shared = Shared{*this, whole.substr(0, at + kEvents.size()), whole.substr(at + kEvents.size() + 2)};
+  }
+  return shared->head + engine::DumpJson(engine::ToJson(Events)) + shared->tail;
+}
 
 std::optional<Request> Request::Deserialize(std::string_view line, std::string& error) {
   const std::optional<engine::Json> json = engine::ParseJson(line, &error);

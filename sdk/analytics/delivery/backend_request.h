@@ -70,6 +70,9 @@ struct SharedEventData {
   engine::Json UserProperties{};
   std::optional<std::vector<std::string>> VariantIds{};
   OptionalText SegmentationBitArray{}, SegmentationConfigHash{}, DebugEnvironment{}, ManifestVersionId{};
+
+  /// The same user ids are the same object.
+  bool operator==(const SharedEventData&) const = default;
 };
 
 /// One batch of events.

@@ -24,18 +24,20 @@ FailedRequestStorage::FailedRequestStorage(std::shared_ptr<IFileSystem> fileSyst
       _logger(LoggerFactory::Create("Pelko.Sdk.Analytics.PelkoAnalytics.FailedRequestStorage")) {}
 
 StoredId FailedRequestStorage::Keep(const Request& request) {
+  std::string line = request.SerializeForStorage();
   const std::lock_guard lock(mutex);
   const StoredId id = ++lastId;
   std::vector<Waiting> added;
-  added.push_back({id, request, /*held=*/true});
+  added.push_back({id, std::move(line), request.Events.size(), /*held=*/true});
   Store(std::move(added), /*keepRefused=*/true);
   return id;
 }
 
 bool FailedRequestStorage::WriteMany(std::span<const Request> requests, bool keepRefused) {
-  const std::lock_guard lock(mutex);
   std::vector<Waiting> added;
-  for (const Request& request : requests) added.push_back({++lastId, request, /*held=*/false});
+  for (const Request& request : requests) added.push_back({0, request.SerializeForStorage(), request.Events.size()});
+  const std::lock_guard lock(mutex);
+  for (Waiting& request : added) request.id = ++lastId;
   return Store(std::move(added), keepRefused);
 }
 
@@ -56,7 +58,7 @@ void FailedRequestStorage::KeepInMemory(std::size_t refused) {
   // Bounds the memory that a disk which stays full takes: the oldest go first, as a later start would lose them too.
   constexpr std::size_t kMostKept = 500;
   std::size_t events = 0;
-  for (; waiting.size() > kMostKept; waiting.pop_front()) events += waiting.front().request.Events.size();
+  for (; waiting.size() > kMostKept; waiting.pop_front()) events += waiting.front().events;
   if (events > 0) _logger->LogError("Batches with {0} event(s) permanently lost: the disk refuses them.", events);
   _logger->LogWarning("The disk refused {0} batch(es): {1} wait in memory, to be written or sent later.", refused,
                       waiting.size());
@@ -105,7 +107,7 @@ bool FailedRequestStorage::WriteWaiting() {
 
 bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, std::size_t count) {
   std::string added;
-  for (std::size_t i = 0; i < count; ++i) added += waiting[i].request.SerializeForStorage() + '\n';
+  for (std::size_t i = 0; i < count; ++i) (added += waiting[i].line) += '\n';
   try {
     if (file.mayBeCut) {
       Rewrite(path, file, added);
@@ -124,7 +126,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
   for (std::size_t i = 0; i < count; ++i) {
     Waiting request = std::move(waiting.front());
     waiting.pop_front();
-    file.lines.push_back({request.id, request.request.Events.size(), request.held ? State::Held : State::Free});
+    file.lines.push_back({request.id, request.events, request.held ? State::Held : State::Free});
     located[request.id] = path;
   }
   file.written += static_cast<int>(count);
@@ -266,10 +268,16 @@ std::vector<StoredRequest> FailedRequestStorage::Take() {
     if (std::vector<StoredRequest> taken = TakeFrom(*file); !taken.empty()) return taken;
   }
   std::vector<StoredRequest> taken;
-  for (Waiting& request : waiting) {
-    if (request.held || std::ssize(taken) >= StorageFileSize) continue;
-    request.held = true;
-    taken.push_back({request.id, request.request});
+  for (Waiting& waits : waiting) {
+    if (waits.held || std::ssize(taken) >= StorageFileSize) continue;
+    std::string error;
+    // Its own line, which reads back unless the memory is damaged.
+    if (std::optional<Request> request = Request::Deserialize(waits.line, error)) {
+      waits.held = true;
+      taken.push_back({waits.id, std::move(*request)});
+    } else {
+      _logger->LogError("Error while deserializing event from cache: {0}", error);
+    }
   }
   return taken;
 }

@@ -83,9 +83,11 @@ class FailedRequestStorage {
     /// How many lines this launch has written to it; a file takes no more than `StorageFileSize`.
     int written = 0;
   };
+  /// In the form that it is written in.
   struct Waiting {
     StoredId id = 0;
-    Request request;
+    std::string line;
+    std::size_t events = 0;
     bool held = false;
   };
 

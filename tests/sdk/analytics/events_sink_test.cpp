@@ -555,6 +555,21 @@ TEST_F(Sink, StorageFillsFilesInTurnAndReadsAnUndeletableOneOnce) {
 
 Request Named(const char* name) { return {{}, {BatchAnalyticsEvent::Create(name, "test", {})}}; }
 
+TEST_F(Sink, AStoredLineIsTheTextOfTheWholeRequestWhetherItsSharedDataIsNewOrAsBefore) {
+  Request request = Named("a");
+  // Text that reads as the member of the events, within a string.
+  request.UserAgent = R"(agent ,"events":[] "quoted")";
+  request.UserProperties = Json{{"level", 3}};
+  const auto whole = [](const Request& of) { return engine::DumpJson(engine::ToJson(of)); };
+  for (const bool changed : {false, false, true, false}) {
+    if (changed) request.UserProperties["level"] = 4;
+    request.Events.push_back(BatchAnalyticsEvent::Create("b", "test", {{"f", 0.1f}, {"s", "\x01 é"}}));
+    EXPECT_EQ(request.SerializeForStorage(), whole(request));
+  }
+  request.Events.clear();
+  EXPECT_EQ(request.SerializeForStorage(), whole(request));
+}
+
 /// The names of what a reader takes, each removed as if it had been sent.
 std::vector<std::string> SendAll(FailedRequestStorage& storage) {
   std::vector<std::string> names;
