@@ -88,6 +88,9 @@ class Operation {
     if (!given.is_absolute()) return relative.emplace(add(Normal(given)));
     const auto found = state.known.find(given.native());
     if (found != state.known.end()) return found->second;
+    // A cache of what can be worked out again, which the many files that a long offline spell writes must not grow.
+    constexpr std::size_t kMostKnown = 256;
+    if (state.known.size() >= kMostKnown) state.known.clear();
     return state.known.emplace(given.native(), add(Normal(given))).first->second;
   }
 
