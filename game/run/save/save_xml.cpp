@@ -147,10 +147,26 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
+/// The float nearest to a number that a text gives, as a field of that type takes it, so that the text that the game
+/// writes of the largest float, "3.4028235E+38", reads back as that float rather than as a number beyond it. A number
+/// that no float comes near, as an infinite one, stays as it is, for the range or the reader to refuse.
+double AsFloat(double number) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  // Half the step between the largest floats: up to it, the nearest float is the largest.
+  const double halfStep =
+      std::ldexp(1.0, std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
+  if (!std::isfinite(number) || std::abs(number) >= kMost + halfStep) return number;
+  return std::abs(number) > kMost ? std::copysign(kMost, number) : static_cast<double>(static_cast<float>(number));
+}
+
 /// A number beyond `range`, as its field takes it instead; nothing when it is within. NaN takes `otherwise`, or the
 /// lowest value.
-std::optional<double> Mended(double number, const SaveRange& range) {
-  if (number >= range.min && number <= range.max) return std::nullopt;
+///
+/// A float is judged as the field holds it, against the range's ends as a float would hold them, so that what the game
+/// writes of a float at an end, or of the largest float, reads back within.
+std::optional<double> Mended(double number, const SaveRange& range, bool isFloat) {
+  const auto held = [isFloat](double value) { return isFloat ? AsFloat(value) : value; };
+  if (held(number) >= held(range.min) && held(number) <= held(range.max)) return std::nullopt;
   if (std::isnan(number)) return range.otherwise.value_or(range.min);
   return range.outside.value_or(std::clamp(number, range.min, range.max));
 }
@@ -228,7 +244,7 @@ class RangeKeeper {
     const bool isFloat = type.Is<float>();
     const double number =
         isFloat ? *static_cast<float*>(value) : static_cast<double>(type.As<engine::IntegerType>().Get(value));
-    const std::optional<double> mended = Mended(number, range);
+    const std::optional<double> mended = Mended(number, range, isFloat);
     if (!mended) return false;
     if (isFloat) {
       *static_cast<float*>(value) = static_cast<float>(*mended);
@@ -350,10 +366,10 @@ class Reader {
     } else if (type.Is<float>()) {
       const std::optional<double> parsed = ParseReal(text);
       if (!parsed || std::isnan(*parsed)) return Unreadable(text, type, value, path, range);
-      if (!range && std::isfinite(*parsed) && std::abs(*parsed) > std::numeric_limits<float>::max()) {
+      if (!range && std::isfinite(*parsed) && std::abs(AsFloat(*parsed)) > std::numeric_limits<float>::max()) {
         return Unreadable(text, type, value, path, range);
       }
-      *static_cast<float*>(value) = static_cast<float>(Clamp(*parsed, path, range));
+      *static_cast<float*>(value) = static_cast<float>(AsFloat(Clamp(*parsed, path, range, /*isFloat=*/true)));
     } else if (type.Is<LocalTime>()) {
       const std::optional<LocalTime> parsed = ParseDate(text);
       if (!parsed) return Unreadable(text, type, value, path, range);
@@ -367,15 +383,17 @@ class Reader {
       const auto& integer = type.As<engine::IntegerType>();
       const std::optional<std::int64_t> parsed = engine::ParseNumber<std::int64_t>(text);
       if (!parsed || !integer.Set(value, *parsed)) return Unreadable(text, type, value, path, range);
-      if (range) integer.Set(value, static_cast<std::int64_t>(Clamp(static_cast<double>(*parsed), path, range)));
+      if (range) {
+        integer.Set(value, static_cast<std::int64_t>(Clamp(static_cast<double>(*parsed), path, range, false)));
+      }
     } else {
       throw std::logic_error("The save file has no form for such a value.");
     }
   }
 
   /// Within the range, and the problem told when it was not.
-  double Clamp(double number, const std::string& path, const SaveRange* range) {
-    const std::optional<double> mended = range ? Mended(number, *range) : std::nullopt;
+  double Clamp(double number, const std::string& path, const SaveRange* range, bool isFloat) {
+    const std::optional<double> mended = range ? Mended(number, *range, isFloat) : std::nullopt;
     if (!mended) return number;
     Problem(path, BeyondText(number, *range, *mended));
     return *mended;

@@ -272,6 +272,21 @@ TEST_F(SaveTest, AValueThatCannotBeReadOrWasNeverWrittenIsMendedAndTheRestLoads)
   }
 }
 
+TEST_F(SaveTest, TheLargestFloatReadsBackAsItselfAndOnlyWhatIsBeyondItIsMended) {
+  const float largest = std::numeric_limits<float>::max();
+  // The text that the game writes of the largest float, and the least beyond it that no float rounds to.
+  for (const auto& [text, mended] : {std::pair{"3.4028235E+38", false}, std::pair{"3.40282357E+38", true}}) {
+    SCOPED_TRACE(text);
+    const std::size_t before = log.Warnings().size();
+    Load(
+        SaveWith("<turretsOwned><ValueTupleOfTurretTypeTurretSaveData><Item1><model>Sniper</model><rarity>Rare</rarity>"
+                 "</Item1><Item2><currentHealth>" +
+                 std::string(text) + "</currentHealth></Item2></ValueTupleOfTurretTypeTurretSaveData></turretsOwned>"));
+    EXPECT_EQ(Progress().turretsOwnedDic.at({Model::Sniper, Rarity::Rare}).currentHealth, largest);
+    EXPECT_EQ(log.Warnings().size(), before + (mended ? 1 : 0));
+  }
+}
+
 TEST_F(SaveTest, WhatTheValuesOfAFileCannotSayTogetherIsMended) {
   std::string boxes;
   for (int box = 0; box < 50'000; ++box) boxes += "<GridObjectData><X>2</X><Y>1</Y></GridObjectData>";
