@@ -112,7 +112,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
     if (file.mayBeCut) {
       Rewrite(path, file, added);
     } else {
-      appender.Append(*_fileSystem, path, added);
+      _currentFileWriter.Append(*_fileSystem, path, added);
     }
   } catch (const std::exception&) {
     // Once for each spell of refusals: a batch is written every few seconds.
@@ -135,7 +135,7 @@ bool FailedRequestStorage::WriteTo(const std::string& path, StoredFile& file, st
 }
 
 void FailedRequestStorage::Rewrite(const std::string& path, StoredFile& file, const std::string& added) {
-  appender.LetGo(path);
+  _currentFileWriter.LetGo(path);
   std::string text;
   std::vector<Line> kept;
   if (!file.lines.empty()) {
@@ -230,7 +230,7 @@ void FailedRequestStorage::CompactIfWorthIt(std::map<std::string, StoredFile>::i
   const std::string& path = file->first;
   if (kept == 0) {
     if (path == writerPath) writerPath.clear();
-    appender.LetGo(path);
+    _currentFileWriter.LetGo(path);
     if (_fileSystem->DeleteFile(path)) {
       files.erase(file);
     } else {

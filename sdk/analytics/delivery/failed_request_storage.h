@@ -125,7 +125,7 @@ class FailedRequestStorage {
   /// The file that new lines go to, empty when none is begun.
   std::string writerPath;
   /// Holds the file that lines were last added to.
-  RecordLines::Appender appender;
+  RecordLines::Appender _currentFileWriter;
   /// Where each request that stands on the disk is.
   std::unordered_map<StoredId, std::string> located;
   /// What the disk refused, oldest first.
