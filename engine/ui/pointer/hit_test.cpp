@@ -1,6 +1,7 @@
 #include "engine/ui/pointer/hit_test.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,11 +31,23 @@ struct HandlerClasses {
 };
 
 std::uint8_t KindsOf(Component& component) {
-  auto [entry, isNew] = Global<HandlerClasses>().kinds.try_emplace(&typeid(component), 0);
+  // What a class is never changes, and a press asks of the same few classes thousands of times: the last answers are
+  // kept beside the map, by the class's address.
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::uint8_t kinds = 0;
+  };
+  constexpr std::size_t kKept = 64;
+  thread_local std::array<Known, kKept> known;
+  const std::type_info* type = &typeid(component);
+  Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kKept];
+  if (slot.type == type) return slot.kinds;
+  auto [entry, isNew] = Global<HandlerClasses>().kinds.try_emplace(type, 0);
   if (isNew) {
     entry->second = (dynamic_cast<PointerHandler*>(&component) ? kPresses : 0) |
                     (dynamic_cast<DragHandler*>(&component) ? kDrags : 0);
   }
+  slot = {type, entry->second};
   return entry->second;
 }
 
