@@ -222,19 +222,21 @@ std::vector<DateTime> ClaimAcross(DateTime from, SimulatedTime::Zone (*zoneAt)(i
   return dates;
 }
 
+/// A walk of claims from a date, with the zone of each step.
+struct ZoneCase {
+  const char* what;
+  DateTime from;
+  SimulatedTime::Zone (*zoneAt)(int step);
+};
+
 TEST(GameClockTest, ClaimingAcrossAChangeOfSummerTimePaysOnceEachDateAndSkipsNone) {
-  struct Case {
-    const char* what;
-    DateTime from;
-    SimulatedTime::Zone (*zoneAt)(int step);
-  };
-  const Case cases[] = {
+  const ZoneCase cases[] = {
       {"Berlin, autumn", {2026, 10, 22}, [](int) -> SimulatedTime::Zone { return tests::Berlin; }},
       {"Berlin, spring", {2026, 3, 26}, [](int) -> SimulatedTime::Zone { return tests::Berlin; }},
       {"New York, autumn", {2026, 10, 29, 5}, [](int) -> SimulatedTime::Zone { return tests::NewYork; }},
       {"New York, spring", {2026, 3, 5, 5}, [](int) -> SimulatedTime::Zone { return tests::NewYork; }},
   };
-  for (const Case& test : cases) {
+  for (const ZoneCase& test : cases) {
     SCOPED_TRACE(test.what);
     const GlobalScope globals;
     const std::vector<DateTime> dates = ClaimAcross(test.from, test.zoneAt);
@@ -246,13 +248,8 @@ TEST(GameClockTest, ClaimingAcrossAChangeOfSummerTimePaysOnceEachDateAndSkipsNon
 }
 
 TEST(GameClockTest, HoppingToTheOffsetsOfAChangeOfSummerTimePaysAtMostOneDateMore) {
-  struct Case {
-    const char* what;
-    DateTime from;
-    SimulatedTime::Zone (*zoneAt)(int step);
-  };
   // Between a zone of summer time and a fixed zone of either of its offsets, every step or every other hour.
-  const Case cases[] = {
+  const ZoneCase cases[] = {
       {"Berlin and UTC+1, autumn",
        {2026, 10, 22},
        [](int step) { return step % 2 ? SimulatedTime::Zone(tests::Berlin) : tests::Fixed(1); }},
@@ -269,7 +266,7 @@ TEST(GameClockTest, HoppingToTheOffsetsOfAChangeOfSummerTimePaysAtMostOneDateMor
        {2026, 10, 22},
        [](int step) { return SimulatedTime::Zone(step % 2 ? tests::Berlin : tests::NewYork); }},
   };
-  for (const Case& test : cases) {
+  for (const ZoneCase& test : cases) {
     SCOPED_TRACE(test.what);
     const GlobalScope globals;
     const std::vector<DateTime> dates = ClaimAcross(test.from, test.zoneAt);
