@@ -68,6 +68,9 @@ std::string LabelOf(const Object& control, const std::vector<VisibleText>& texts
   return Join(own, " ");
 }
 
+/// The part of the screen where a press on the object is looked for.
+Rect TouchArea(Object& object) { return Intersect(ScreenBounds(object).value_or(Rect{}), WholeScreen()); }
+
 }  // namespace
 
 std::vector<VisibleText> VisibleTexts() {
@@ -81,9 +84,10 @@ std::vector<VisibleText> VisibleTexts() {
 
 std::vector<TouchableControl> TouchableControls() {
   const std::vector<VisibleText> texts = VisibleTexts();
+  const PressMap presses;
   std::vector<TouchableControl> controls;
   for (Object* object : Controls()) {
-    if (const auto point = FindTouchPoint(*object)) {
+    if (const auto point = FindTouchPoint(*object, presses)) {
       const Control* control = object->Get<Control>();
       controls.push_back(
           {object, LabelOf(*object, texts), *ScreenBounds(*object), *point, !control || control->CanInteract()});
@@ -128,20 +132,23 @@ std::optional<Rect> ScreenBounds(Object& object) {
 }
 
 std::optional<Vec2> FindTouchPoint(Object& object) {
-  const Rect area = Intersect(ScreenBounds(object).value_or(Rect{}), WholeScreen());
+  return IsEmpty(TouchArea(object)) ? std::nullopt : FindTouchPoint(object, PressMap());
+}
+
+std::optional<Vec2> FindTouchPoint(Object& object, const PressMap& presses) {
+  const Rect area = TouchArea(object);
   if (IsEmpty(area)) return std::nullopt;
   for (float y : kProbes) {
     for (float x : kProbes) {
       const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
-      if (Reaches(Hit(point), object)) return point;
+      if (Reaches(presses.Hit(point), object)) return point;
     }
   }
   return std::nullopt;
 }
 
-bool ReachesAt(Object& object, Vec2 pixel, const Object* without) {
-  SettledCanvases();
-  return Reaches(Hit(pixel, without), object);
+bool ReachesAt(Object& object, Vec2 pixel, const Object* without, const PressMap& presses) {
+  return Reaches(presses.Hit(pixel, without), object);
 }
 
 }  // namespace engine::ui

@@ -9,6 +9,9 @@
 namespace engine {
 class Object;
 }
+namespace engine::ui {
+class PressMap;
+}
 
 // What a player can see and touch at this moment, for tools and tests. It needs no GPU.
 // Points and rectangles are screen pixels from the bottom left.
@@ -46,9 +49,11 @@ std::optional<Rect> ScreenBounds(Object& object);
 /// A point near its middle where a press reaches the object, or the control that it is a part of.
 /// Nothing if it is hidden or covered.
 std::optional<Vec2> FindTouchPoint(Object& object);
+/// The same, of the screen that `presses` was taken of, for one who asks it of many objects at once.
+std::optional<Vec2> FindTouchPoint(Object& object, const PressMap& presses);
 
 /// Whether a press at a pixel reaches the object, or the control that it is a part of, as if the layers of the tree of
 /// `without` were not there: what a press would reach beneath an overlay of its own.
-bool ReachesAt(Object& object, Vec2 pixel, const Object* without);
+bool ReachesAt(Object& object, Vec2 pixel, const Object* without, const PressMap& presses);
 
 }  // namespace engine::ui

@@ -14,7 +14,9 @@
 #include "engine/ui/canvas/layer_walk.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/pointer/pointer.h"
+#include "engine/ui/rectangle.h"
 
 namespace engine::ui {
 namespace {
@@ -67,15 +69,22 @@ bool IsPartOfControl(const Rectangle* rect) {
   return rect && (HandlesPresses(rect->GetObject()) || IsPartOfControl(rect->Parent()));
 }
 
-bool StopsPress(const Rectangle& rect, bool inWorld, Vec2 pixel) {
+/// The area in its own space where a rectangle stops a press, if it stops one at all: a control by its bounds and its
+/// reach, anything else by a graphic that blocks the pointer.
+std::optional<Rect> StopArea(const Rectangle& rect, const Inherited& inherited, bool inWorld) {
+  if (!inherited.takesPointer) return std::nullopt;
   const Object& object = rect.GetObject();
   if (HandlesPresses(object) || HandlesDrags(object)) {
     const Control* control = object.Get<Control>();
     const float reach = control ? control->Reach() : 0;
-    return Covers(rect, RectBetween(rect.LocalRect().Min() - reach, rect.LocalRect().Max() + reach), pixel);
+    return RectBetween(rect.LocalRect().Min() - reach, rect.LocalRect().Max() + reach);
   }
-  return HasBlockingGraphic(rect) && (!inWorld || IsPartOfControl(rect.Parent())) &&
-         Covers(rect, rect.LocalRect(), pixel);
+  if (HasBlockingGraphic(rect) && (!inWorld || IsPartOfControl(rect.Parent()))) return rect.LocalRect();
+  return std::nullopt;
+}
+
+bool IsUnmasked(const Inherited& inherited, Vec2 pixel) {
+  return !inherited.mask || Covers(*inherited.mask, inherited.clip, pixel);
 }
 
 Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixel, const Object* without) {
@@ -83,11 +92,18 @@ Object* HitLayers(std::span<const Canvas* const> layers, bool inWorld, Vec2 pixe
   for (auto layer = layers.rbegin(); layer != layers.rend() && !hit; ++layer) {
     if (without && (*layer)->GetObject().IsWithin(*without)) continue;
     WalkLayer(**layer, [&](const Rectangle& rect, const Inherited& inherited) {
-      if (!inherited.takesPointer || !StopsPress(rect, inWorld, pixel)) return;
-      if (!inherited.mask || Covers(*inherited.mask, inherited.clip, pixel)) hit = &rect.GetObject();
+      const std::optional<Rect> area = StopArea(rect, inherited, inWorld);
+      if (area && Covers(rect, *area, pixel) && IsUnmasked(inherited, pixel)) hit = &rect.GetObject();
     });
   }
   return hit;
+}
+
+/// Whether the plane of a rectangle of a screen layer faces the screen, so that its corners bound it there: turned
+/// about the screen's normal only. One turned out of that plane is asked pixel by pixel.
+bool LiesFlat(const Rectangle& rect) {
+  const Quat turn = rect.GetObject().Rotation();
+  return turn.x == 0 && turn.y == 0;
 }
 
 }  // namespace
@@ -96,6 +112,45 @@ Object* HitUi(Vec2 pixel, const Object* without) {
   CanvasSystem& canvases = World::System<CanvasSystem>();
   Object* hit = HitLayers(canvases.ScreenLayers(), false, pixel, without);
   return hit ? hit : HitLayers(canvases.MainCameraLayers(), true, pixel, without);
+}
+
+PressMap::PressMap() {
+  CanvasSystem& canvases = World::System<CanvasSystem>();
+  canvases.Settle();
+  const auto add = [this](std::span<const Canvas* const> shown, bool inWorld) {
+    for (auto layer = shown.rbegin(); layer != shown.rend(); ++layer) {
+      Layer& added = layers.emplace_back(Layer{&(*layer)->GetObject(), {}});
+      WalkLayer(**layer, [&](const Rectangle& rect, const Inherited& inherited) {
+        const std::optional<Rect> area = StopArea(rect, inherited, inWorld);
+        if (!area) return;
+        std::optional<Rect> onScreen;
+        // A pixel's worth more on each side, so that no rounding leaves out a pixel that the space would take.
+        if (!inWorld && LiesFlat(rect)) {
+          onScreen = Grown(MapBounds(*area, [&](Vec2 point) { return rect.LocalToScreen(point); }), 1);
+        }
+        added.stops.push_back({&rect, *area, inherited.mask, inherited.clip, onScreen});
+      });
+    }
+  };
+  add(canvases.ScreenLayers(), false);
+  add(canvases.MainCameraLayers(), true);
+}
+
+Object* PressMap::HitUi(Vec2 pixel, const Object* without) const {
+  for (const Layer& layer : layers) {
+    if (without && layer.root->IsWithin(*without)) continue;
+    for (auto stop = layer.stops.rbegin(); stop != layer.stops.rend(); ++stop) {
+      if (stop->onScreen && !stop->onScreen->Contains(pixel)) continue;
+      if (!Covers(*stop->space, stop->area, pixel)) continue;
+      if (!stop->mask || Covers(*stop->mask, stop->clip, pixel)) return &stop->space->GetObject();
+    }
+  }
+  return nullptr;
+}
+
+Object* PressMap::Hit(Vec2 pixel, const Object* without) const {
+  Object* hit = HitUi(pixel, without);
+  return hit ? hit : HitWorld(pixel);
 }
 
 Object* HitWorld(Vec2 pixel) {

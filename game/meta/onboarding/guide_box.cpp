@@ -179,6 +179,7 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
     if (const auto* canvas = above->Get<engine::ui::Canvas>(); canvas && canvas->SortsOnItsOwn()) ownLayer = above;
   }
   const engine::Rect screen{0, 0, engine::Screen::Size().x, engine::Screen::Size().y};
+  const engine::ui::PressMap presses;
   std::vector<engine::Object*> touchable;
   for (const auto& root : keepClear) {
     if (!root || !root->IsActive()) continue;
@@ -189,9 +190,9 @@ std::vector<std::vector<engine::Rect>> GuideBox::KeptClearAreas() const {
       if (std::ranges::find(touchable, &object) != touchable.end()) return false;
       // Under the box's own layer, its middle tells; elsewhere, as a press finds it.
       const engine::Vec2 middle = engine::ui::Intersect(Unmasked(object, *bounds), screen).Center();
-      const engine::Object* front = ownLayer ? engine::ui::Hit(middle) : nullptr;
-      if (front && front->IsWithin(*ownLayer) ? engine::ui::ReachesAt(object, middle, ownLayer)
-                                              : engine::ui::FindTouchPoint(object).has_value()) {
+      const engine::Object* front = ownLayer ? presses.Hit(middle) : nullptr;
+      if (front && front->IsWithin(*ownLayer) ? engine::ui::ReachesAt(object, middle, ownLayer, presses)
+                                              : engine::ui::FindTouchPoint(object, presses).has_value()) {
         touchable.push_back(&object);
       }
       return false;
