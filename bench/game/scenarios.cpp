@@ -174,20 +174,25 @@ bool MeasureSteadyFrames(const app::Options& options) {
 }
 
 bool MeasureSdkShare(const app::Options& options) {
-  SaveOrdinaryRun(options);
-  drive::Session session({options});
-  AwaitWave(session);
-  Require(session.RunUntil(drive::IsSdkInitialized, kPatience), "the SDK did not start");
+  // Over a few runs, since one run holds too few samples of the SDK to tell its share to a tenth of a percent.
+  constexpr int kRuns = 3;
+  SdkSampler::CpuSeconds spent;
+  for (int run = 0; run < kRuns; ++run) {
+    SaveOrdinaryRun(options);
+    drive::Session session({options});
+    AwaitWave(session);
+    Require(session.RunUntil(drive::IsSdkInitialized, kPatience), "the SDK did not start");
 
-  engine::DrawListBuilder builder;
-  builder.Build();
-  session.onFrame.Subscribe(engine::Process(), [&builder] { builder.Build(); });
-  const SdkSampler sampler;
-  Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
-  const SdkSampler::CpuSeconds spent = sampler.Total();
+    engine::DrawListBuilder builder;
+    builder.Build();
+    session.onFrame.Subscribe(engine::Process(), [&builder] { builder.Build(); });
+    const SdkSampler sampler;
+    Require(drive::Player(session).Play(kHour, IsRunOver), "the run did not end");
+    spent += sampler.Total();
+  }
   Require(spent.app > 0, "no stack could be read");
   constexpr std::size_t kShown = 8;
-  fmt::print("The SDK's heaviest functions, in % of main-thread CPU:\n");
+  fmt::print("The SDK's heaviest functions over {} runs, in % of main-thread CPU:\n", kRuns);
   for (const auto& [function, seconds] :
        std::span(spent.sdkByFunction).first(std::min(kShown, spent.sdkByFunction.size()))) {
     fmt::print("  {:5.2f}  {}\n", 100 * seconds / spent.app, function);

@@ -29,8 +29,8 @@ constexpr timespec kPeriod{0, 250'000};
 enum class Layer { kSdk, kGameOrEngine, kDriver };
 
 /// Parts of mangled names; the first that a name holds decides. Other functions work for whoever called them, but for
-/// the engine's own work that an SDK frame only starts: the world's step, the drawing, and the building of a copy of
-/// one of the game's prefabs, which a pool of the SDK asks for where the game would otherwise ask itself.
+/// the engine's own work that an SDK frame only starts: the world's step, the drawing, and the building and the
+/// switching on and off of the game's objects, which a pool of the SDK does where the game would otherwise do it.
 constexpr std::pair<std::string_view, Layer> kMarks[] = {
     {"5drive", Layer::kDriver},
     {"4game", Layer::kGameOrEngine},
@@ -38,6 +38,8 @@ constexpr std::pair<std::string_view, Layer> kMarks[] = {
     {"6engine5World4Step", Layer::kGameOrEngine},
     {"6engine15DrawListBuilder", Layer::kGameOrEngine},
     {"6engine6Prefab11Instantiate", Layer::kGameOrEngine},
+    {"6engine6Object9SetActive", Layer::kGameOrEngine},
+    {"6engine6Object13RefreshActive", Layer::kGameOrEngine},
 };
 
 struct Stack {
@@ -91,6 +93,13 @@ std::string Readable(std::string_view mangled) {
   return name.substr(0, name.find('('));
 }
 
+/// Most first.
+std::vector<std::pair<std::string, double>> Ranked(const std::map<std::string, double>& byFunction) {
+  std::vector<std::pair<std::string, double>> ranked(byFunction.begin(), byFunction.end());
+  std::ranges::sort(ranked, std::ranges::greater{}, &std::pair<std::string, double>::second);
+  return ranked;
+}
+
 }  // namespace
 
 SdkSampler::SdkSampler() {
@@ -110,6 +119,15 @@ SdkSampler::SdkSampler() {
 
 SdkSampler::~SdkSampler() { timer_delete(timer); }
 
+SdkSampler::CpuSeconds& SdkSampler::CpuSeconds::operator+=(const CpuSeconds& other) {
+  sdk += other.sdk;
+  app += other.app;
+  std::map<std::string, double> byFunction(sdkByFunction.begin(), sdkByFunction.end());
+  for (const auto& [function, seconds] : other.sdkByFunction) byFunction[function] += seconds;
+  sdkByFunction = Ranked(byFunction);
+  return *this;
+}
+
 SdkSampler::CpuSeconds SdkSampler::Total() const {
   CpuSeconds total;
   std::map<std::string, double> byFunction;
@@ -121,8 +139,7 @@ SdkSampler::CpuSeconds SdkSampler::Total() const {
     }
     if (layer != Layer::kDriver) total.app += stack.cpuSeconds;
   }
-  total.sdkByFunction.assign(byFunction.begin(), byFunction.end());
-  std::ranges::sort(total.sdkByFunction, std::ranges::greater{}, &std::pair<std::string, double>::second);
+  total.sdkByFunction = Ranked(byFunction);
   return total;
 }
 

@@ -18,6 +18,9 @@ class SdkSampler {
     double app = 0;
     /// The SDK's share by the innermost function of the SDK on the stack, most first.
     std::vector<std::pair<std::string, double>> sdkByFunction;
+
+    /// Adds the samples of another sampler.
+    CpuSeconds& operator+=(const CpuSeconds& other);
   };
 
   SdkSampler();
