@@ -227,11 +227,12 @@ std::vector<engine::Rect> GuideBox::NeverCoveredAreas() const {
 }
 
 void GuideBox::MakeRoom(float pixels) {
-  if (!roomMade.empty()) return;
-  roomMade.assign(makeRoomIn.size(), 0.0f);
+  // A window that was hidden when the box last made room, such as the world screen behind the turrets, makes its own
+  // once it is shown; one that has made room keeps it.
+  roomMade.resize(makeRoomIn.size(), 0.0f);
   for (std::size_t index = 0; index < makeRoomIn.size(); ++index) {
     engine::Object* room = makeRoomIn[index].Get();
-    if (!room || !room->IsActive()) continue;
+    if (roomMade[index] != 0 || !room || !room->IsActive()) continue;
     if (auto* window = room->Get<FitToArea>()) {
       const engine::Object* parent = room->Parent();
       const auto* area = parent ? engine::ui::Rectangle::Of(*parent) : nullptr;

@@ -45,7 +45,7 @@ class GuideBox final : public engine::Component {
   std::vector<engine::Ref<engine::Object>> keepClear;
   std::vector<std::string> neverCover;
   std::vector<engine::Ref<engine::Object>> makeRoomIn;
-  /// The units by which each of `makeRoomIn` left room, in its parent's or its own; empty while none has.
+  /// The units by which each of `makeRoomIn` left room, in its parent's or its own; 0 for each that has not.
   std::vector<float> roomMade;
 
   bool placed = false;

@@ -602,6 +602,13 @@ const MenuGuide kMenuGuides[] = {
      "Upgrade more, or close it",
      {"/Balances/"},
      {"/UpgradePopup/Panel/"}},
+    // The world screen was hidden when the box made room on the turrets screen: it makes its own when it is shown.
+    {NewOnboardingManager::AskToBuyAnyUgrade,
+     "wait 4\nautoplay 60 until save.progression.onboardingStep >= 10\nwait 2\ntap UpgradePopup/Panel/Close\nwait "
+     "1\ntap MenuTabs/WorldTab\nwait 2",
+     "Start a new run",
+     {"/Balances/"},
+     {"/StartScreen/"}},
     {NewOnboardingManager::EndOfSecondRunOfferBooster,
      "wait 4\ntap FirstBoosterPopup/SafeArea/Panel/Continue\nwait 2",
      "Your Nuke waits here",
