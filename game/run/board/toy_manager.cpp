@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -29,6 +31,13 @@ constexpr float kStartingMoney = 1;
 constexpr float kFirstPrice = 1, kSecondPrice = 5;
 /// Each later purchase raises the price by this much more than the one before did.
 constexpr float kPriceGrowth = 8;
+
+/// The price of the next box once `bought` (at least 2) are bought in the run: the second's, raised by the growth
+/// times 1, 2, ... up to one less than `bought`.
+float PriceAfter(int bought) {
+  const double rises = 0.5 * double(bought - 1) * double(bought);
+  return float(std::min<double>(kSecondPrice + kPriceGrowth * rises, std::numeric_limits<float>::max()));
+}
 
 }  // namespace
 
@@ -103,7 +112,10 @@ int ToyManager::GetNextSpawnPrice() {
   if (bought <= 1) {
     currentPrice = bought == 1 ? kSecondPrice : kFirstPrice;
   } else if (currentPrice == 0) {
-    currentPrice = Progress().currentAmmoBoxPrice;
+    // A run never reaches a price below the second box's from here; a save that holds one, as one edited by hand may
+    // (0 would stay 0 at every purchase), has it worked out again from the count.
+    const float saved = Progress().currentAmmoBoxPrice;
+    currentPrice = saved >= kSecondPrice ? saved : PriceAfter(bought);
   } else {
     currentPrice += kPriceGrowth * static_cast<float>(bought - 1);
   }

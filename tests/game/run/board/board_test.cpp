@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/input.h"
@@ -35,6 +37,23 @@ TEST_F(BoardTest, PricesRiseUntilTheTrayIsFull) {
   EXPECT_EQ(TrayTiers(), (Tiers{0, 0, 0}));
   EXPECT_EQ(Toys().Money(), 87);
   EXPECT_EQ(Toys().CurrentPrice(), 29);
+}
+
+// A saved price that no run reaches, as a save edited by hand may hold, is worked out from the boxes bought, and grows.
+TEST_F(BoardTest, ASavedPriceThatNoRunReachesIsTakenFromTheBoxesBought) {
+  for (const float saved : {0.0f, 1.0f, 4.99f}) {
+    driver.reset();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(file);
+    StartWith({}, {}, [&](SaveContainer& save) {
+      save.progression.money = 100;
+      save.progression.currentSpawnIndex = 3;
+      save.progression.currentAmmoBoxPrice = saved;
+    });
+    EXPECT_EQ(Toys().CurrentPrice(), 29) << saved;
+    Do("tap Buy");
+    EXPECT_EQ(Toys().CurrentPrice(), 53) << saved;
+    EXPECT_EQ(Toys().Money(), 71) << saved;
+  }
 }
 
 TEST_F(BoardTest, TheHighestRollStillDrawsABox) {
